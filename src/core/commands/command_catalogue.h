@@ -1,0 +1,48 @@
+// The catalogue of track command codes 0x80..0xFF: argument counts, names,
+// argument descriptions and icon indices. The file does not store how many
+// argument words a command has, so reading and writing depend on this table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/document/records.h"
+
+namespace quill {
+
+struct CommandDescriptor {
+    uint8_t code = 0;
+    uint8_t argumentCount = 0;  // includes the first (byte-sized) argument
+    std::string name;           // Windows-1252 bytes
+    std::array<std::string, kMaxCommandArgs> argumentNames;  // argument 1 first
+    int icon = 0;               // index into the 25-icon command strip
+};
+
+inline constexpr uint8_t kCmdFarViewSection = 0xC5;
+
+// One table of 128 descriptors, indexed by code - 0x80.
+class CommandCatalogue {
+public:
+    // The game's (GP3) track command catalogue.
+    static CommandCatalogue MakeTrackCatalogue();
+    // The GP2 table used by the GP2 import: codes and counts only, 0x80..0xE5.
+    static CommandCatalogue MakeGp2Catalogue();
+
+    // Any code; values below 0x80 are clamped into the table's range by the
+    // caller's contract (they are never commands). Never reads outside the table.
+    const CommandDescriptor& Descriptor(uint8_t code) const;
+    int ArgumentCount(uint8_t code) const { return Descriptor(code).argumentCount; }
+    const std::string& Name(uint8_t code) const { return Descriptor(code).name; }
+    // n counts from 1 to 21.
+    const std::string& ArgumentName(uint8_t code, int n) const;
+    int Icon(uint8_t code) const { return Descriptor(code).icon; }
+
+    // Argument count of 0xC5 "Define Far-View Section": 7 or 8, set by the readers.
+    void SetFarViewArgumentCount(int count);
+
+private:
+    std::array<CommandDescriptor, 128> m_entries;
+};
+
+}  // namespace quill

@@ -1,0 +1,99 @@
+#include "core/document/file_io.h"
+
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace quill {
+
+namespace {
+
+bool FlushToDisk(std::FILE* f) {
+    if (std::fflush(f) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+    std::random_device rd;
+    std::filesystem::path tmp = target;
+    tmp += ".tmp" + std::to_string(rd() % 1000000);
+    return tmp;
+}
+
+}  // namespace
+
+namespace testing_hooks {
+// When set, a write fails once this many bytes have been written: lets tests
+// simulate a full disk.
+long long g_failWriteAfterBytes = -1;
+}  // namespace testing_hooks
+
+std::filesystem::path PathFromUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+    std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p = PathFromUtf8(path);
+    if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+#ifdef _WIN32
+    std::FILE* f = _wfopen(p.c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+#endif
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+WriteResult WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::path target = PathFromUtf8(path);
+    std::filesystem::path tmp = TemporaryBeside(target);
+#ifdef _WIN32
+    std::FILE* f = _wfopen(tmp.c_str(), L"wb");
+#else
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+#endif
+    if (!f) return WriteResult::CannotCreate;
+
+    bool ok = true;
+    size_t limit = bytes.size();
+    if (testing_hooks::g_failWriteAfterBytes >= 0 && size_t(testing_hooks::g_failWriteAfterBytes) < limit) {
+        limit = size_t(testing_hooks::g_failWriteAfterBytes);
+        ok = false;
+    }
+    if (limit > 0 && std::fwrite(bytes.data(), 1, limit, f) != limit) ok = false;
+    if (ok && !FlushToDisk(f)) ok = false;
+    if (std::fclose(f) != 0) ok = false;
+
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(tmp, target, ec);
+        if (!ec) return WriteResult::Ok;
+    }
+    std::filesystem::remove(tmp, ec);
+    return WriteResult::WriteFailed;
+}
+
+}  // namespace quill

@@ -1,0 +1,25 @@
+// Whole-file reading and crash-safe whole-file writing. Paths are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quill {
+
+std::filesystem::path PathFromUtf8(const std::string& utf8);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+// The file's bytes, or nothing when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+
+enum class WriteResult { Ok, CannotCreate, WriteFailed };
+
+// Writes bytes to a temporary file beside the target, flushes it to disk and
+// renames it over the target only when everything was written. On any
+// failure the previous file stays as it was and no temporary file is left.
+WriteResult WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace quill
