@@ -1,0 +1,67 @@
+#include "core/document/editing_commands.h"
+
+#include "core/document/editing_array.h"
+#include "core/document/quillandrix_doc.h"
+
+namespace quill {
+
+namespace {
+
+const editing::RecordNames kCommandNames{"command", "commands", "a sector"};
+
+// The sector the operation works in, or nullptr when the index names none.
+TrackSector* SectorOf(CQuillandrixDoc& doc, SectorList list, int sector) {
+    if (list == SectorList::Pit)
+        return sector >= 0 && sector < doc.m_pitSectorCount ? &doc.m_pitSectors[sector] : nullptr;
+    return sector >= 0 && sector < doc.m_trackSectorCount ? &doc.m_trackSectors[sector] : nullptr;
+}
+
+void InitCommand(TrackCommand& c) {
+    c.code = 0x80;
+    c.args[0] = 0;
+}
+
+}  // namespace
+
+Outcome InsertCommands(CQuillandrixDoc& doc, SectorList list, int sector, int marked, int count, int after) {
+    Outcome outcome;
+    if (TrackSector* s = SectorOf(doc, list, sector))
+        editing::InsertRecords(s->commands, s->commandCount, kMaxCommandsPerSector, marked, count, after,
+                               kCommandNames, outcome, InitCommand);
+    return outcome;
+}
+
+void DeleteCommands(CQuillandrixDoc& doc, SectorList list, int sector, std::span<const int> indices) {
+    if (TrackSector* s = SectorOf(doc, list, sector))
+        editing::RemoveRecords(s->commands, s->commandCount, indices);
+}
+
+bool CopyCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index) {
+    TrackSector* s = SectorOf(doc, list, sector);
+    if (!s || index < 0 || index >= s->commandCount) return false;
+    doc.m_clipboardCommand = s->commands[index];
+    doc.m_clipboardKind = kClipboardCommand;
+    return true;
+}
+
+bool CutCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index) {
+    if (!CopyCommand(doc, list, sector, index)) return false;
+    const int one[] = {index};
+    DeleteCommands(doc, list, sector, one);
+    doc.UpdateAllViews();
+    return true;
+}
+
+Outcome PasteCommands(CQuillandrixDoc& doc, SectorList list, int sector, int marked, int count, int after) {
+    Outcome outcome;
+    TrackSector* s = SectorOf(doc, list, sector);
+    if (s && doc.m_clipboardKind == kClipboardCommand) {
+        const TrackCommand& clip = doc.m_clipboardCommand;
+        editing::InsertRecords(s->commands, s->commandCount, kMaxCommandsPerSector, marked, count, after,
+                               kCommandNames, outcome, [&clip](TrackCommand& c) { c = clip; });
+    }
+    doc.UpdateAllViews();
+    return outcome;
+}
+
+}  // namespace quill

@@ -1,0 +1,33 @@
+// Inserting, deleting, copying, cutting and pasting the track commands of one
+// track or pit-lane sector. The rules are those of the sector arrays
+// (editing_sectors.h) inside one sector's command array, capacity 100.
+//
+// InsertCommands and DeleteCommands do not update the views: their callers
+// refresh what they show (the navigator trims or rebuilds its command list,
+// the GP2 import and the command removal refresh once at the end). Cut and
+// Paste update the views; Copy updates nothing. A sector index that names no
+// sector of the list makes every operation do nothing.
+#pragma once
+
+#include <span>
+
+#include "core/document/editing_sectors.h"
+#include "core/document/outcome.h"
+
+namespace quill {
+
+class CQuillandrixDoc;
+
+// New commands get code 0x80 and args[0] 0; args[1..20] keep the slot's words.
+Outcome InsertCommands(CQuillandrixDoc& doc, SectorList list, int sector, int marked, int count, int after);
+// The shared entry for removing commands: indices in the order given, each
+// against the command array after the removals before it; out-of-range
+// indices are ignored.
+void DeleteCommands(CQuillandrixDoc& doc, SectorList list, int sector, std::span<const int> indices);
+bool CopyCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index);
+bool CutCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index);
+// Inserts count copies of the clipboard command when the clipboard holds a
+// command; whatever it holds, the views are updated.
+Outcome PasteCommands(CQuillandrixDoc& doc, SectorList list, int sector, int marked, int count, int after);
+
+}  // namespace quill
