@@ -1,0 +1,43 @@
+// What the navigator hands to others: the editors opened by a double-click,
+// the Insert Item dialog and the message box. The editors come with later
+// work; until one is set, a double-click on its category does nothing. Tests
+// replace the dialog and the message box so that nothing blocks.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace quill {
+class CQuillandrixDoc;
+}
+
+// What the Insert Item dialog returned; Cancel gives count 0.
+struct InsertItemChoice {
+    unsigned count = 0;
+    int side = 0;  // 0 before, 1 after
+};
+
+struct NavigatorHooks {
+    // Opens the editor of an item-list category on the given rows (every
+    // selected row, or only the marked row, as the category's editor takes
+    // them). Returns true when the editor ended with OK.
+    using ItemEditor =
+        std::function<bool(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows)>;
+    // Runs the command editing cycle on one command of a track (pitLane
+    // false) or pit-lane sector. Returns true when the command was changed.
+    using CommandEditor = std::function<bool(QWidget* parent, quill::CQuillandrixDoc& doc, bool pitLane,
+                                             int sector, int command)>;
+
+    ItemEditor itemEditors[9];  // by category
+    CommandEditor commandEditor;
+    // Asks how many records to insert and where; the default runs dialog 153.
+    std::function<InsertItemChoice(QWidget* parent)> askInsertItem;
+    // Shows one message with an OK button; the default is a message box.
+    std::function<void(QWidget* parent, const QString& text)> showMessage;
+};
+
+// The defaults: the Insert Item dialog and a warning box.
+NavigatorHooks DefaultNavigatorHooks();
