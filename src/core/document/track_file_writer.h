@@ -1,0 +1,31 @@
+// Writing a track file in the game's format. The whole file is built in
+// memory: section offsets are recomputed, shapes are laid out in their
+// original table order, the information text and the edit history are
+// brought up to date, and both checksum fields are computed over the buffer.
+// CQuillandrixDoc::OnSaveDocument (defined in track_file_writer.cpp) then
+// writes it to disk in one go through a temporary file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/document/edit_history.h"
+
+namespace quill {
+
+class CQuillandrixDoc;
+struct TrackData;
+
+// Builds the file. Like a save, it updates the document: the edit history,
+// m_lastAuthor, the "Created" value, m_sectionOffsets and the shapes'
+// fileOffset. Counts beyond a capacity are written at the capacity.
+std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key);
+
+// With fewer than 8 kerb colours, the reader takes a first track-list word
+// of the form (non-zero low byte, zero high byte) for one more kerb colour;
+// a first sector without commands is such a word. The text of the save
+// warning that explains it, or "" when the track is not affected.
+std::string KerbColourAmbiguityWarning(const TrackData& data);
+
+}  // namespace quill
