@@ -1,0 +1,47 @@
+#include "core/commands/command_removal.h"
+
+#include <array>
+
+#include "core/commands/command_catalogue.h"
+#include "core/document/editing_commands.h"
+#include "core/document/quillandrix_doc.h"
+
+namespace quill {
+
+std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue) {
+    std::vector<uint8_t> codes;
+    for (int code = 0x80; code <= 0xEE; ++code)
+        if (catalogue.ArgumentCount(uint8_t(code)) != 0) codes.push_back(uint8_t(code));
+    return codes;
+}
+
+int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<const uint8_t> codes) {
+    std::array<bool, 256> chosen{};
+    for (uint8_t code : codes) chosen[code] = true;
+    TrackSector* sectors = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
+    int sectorCount = list == SectorList::Pit ? doc.m_pitSectorCount : doc.m_trackSectorCount;
+    int removed = 0;
+    for (int s = 0; s < sectorCount; ++s) {
+        int j = 0;
+        while (j < sectors[s].commandCount) {
+            if (!chosen[sectors[s].commands[j].code]) {
+                ++j;
+                continue;
+            }
+            const int one[] = {j};
+            DeleteCommands(doc, list, s, one);  // the next command moves into place j
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit) {
+    int removed = 0;
+    if (fromTrack) removed += RemoveCommandsFromList(doc, SectorList::Track, codes);
+    if (fromPit) removed += RemoveCommandsFromList(doc, SectorList::Pit, codes);
+    doc.UpdateAllViews();
+    return removed;
+}
+
+}  // namespace quill

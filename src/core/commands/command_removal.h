@@ -1,0 +1,30 @@
+// Removing every command of chosen codes from the track, the pit lane or
+// both, in one step. Each removal goes through DeleteCommands; the command
+// that moves into a removed one's place is examined next, so runs of
+// removable commands all go.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/document/editing_sectors.h"
+
+namespace quill {
+
+class CQuillandrixDoc;
+class CommandCatalogue;
+
+// The codes that can be chosen for removal: 0x80..0xEE with a non-zero
+// argument count, ascending (the codes the command selection list offers).
+std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue);
+
+// Removes the commands whose code is in codes from every sector of one list;
+// returns how many went. Does not update the views: the caller does, once.
+int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<const uint8_t> codes);
+
+// The "Remove Commands" step: the track first, then the pit lane, as chosen;
+// then the views are updated. Returns how many commands went.
+int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit);
+
+}  // namespace quill
