@@ -94,6 +94,11 @@ struct SceneryRecord {
     bool allOffMarks[kRibbonCount] = {};
 };
 
+// Slot of ribbon index q (L1..L5 = 0..4, R1..R5 = 5..9) in ribbonDistance.
+inline constexpr int RibbonDistanceIndex(int ribbon) {
+    return ribbon < 5 ? 4 - ribbon : ribbon;
+}
+
 class TrackLayout {
 public:
     // Recomputes everything below from the document and writes back
@@ -130,7 +135,7 @@ public:
     SectorLayout m_trackSectorLayout[kMaxTrackSectors];
 
 private:
-    void LayTrack(CQuillandrixDoc& doc);
+    int LayTrack(const CQuillandrixDoc& doc);  // returns the sum of the sector lengths
     void ApplyKerbCommands();
     void LayPitLane(const CQuillandrixDoc& doc);
     void LayCcLine(const CQuillandrixDoc& doc);

@@ -1,0 +1,63 @@
+// Small helpers of the layout pass: angles in degrees, the game's angle words,
+// directions and verge widths.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/geometry/track_layout.h"
+
+namespace quill::layout {
+
+// The track commands the geometry reads; every other command leaves it alone.
+inline constexpr uint8_t kCmdWidthChange = 0x85, kCmdWidthChangeLeft = 0xB4, kCmdWidthChangeRight = 0xB5;
+inline constexpr uint8_t kCmdLeftKerbs = 0x8E, kCmdRightKerbs = 0x8F;
+inline constexpr uint8_t kCmdPitLaneStart = 0x86;
+inline constexpr uint8_t kCmdEntryJoinRight = 0xA1, kCmdEntryJoinLeft = 0xA2;
+inline constexpr uint8_t kCmdExitJoinRight = 0xA3, kCmdExitJoinLeft = 0xA4;
+inline constexpr uint8_t kCmdPitFencesBegin = 0x9F, kCmdPitFencesEnd = 0xA0;
+inline constexpr uint8_t kCmdArmPair = 0xAF, kCmdArmLeft = 0xC0, kCmdArmRight = 0xC1;
+inline constexpr uint8_t kCmdRibbonStructure = 0xEE;
+inline constexpr uint8_t kCmdAllDetailOn = 0xEA, kCmdAllDetailOff = 0xEB;
+inline constexpr uint8_t kCmdLowDetailOn = 0xEC, kCmdLowDetailOff = 0xED;
+
+// Bits of m_joinPointsSet, in the order the eight points are declared.
+inline constexpr uint8_t kEntryJoinLeftSet = 1 << 0, kFenceBeginLeftSet = 1 << 1;
+inline constexpr uint8_t kEntryJoinRightSet = 1 << 2, kFenceBeginRightSet = 1 << 3;
+inline constexpr uint8_t kExitJoinLeftSet = 1 << 4, kFenceEndLeftSet = 1 << 5;
+inline constexpr uint8_t kExitJoinRightSet = 1 << 6, kFenceEndRightSet = 1 << 7;
+
+inline double Radians(double degrees) {
+    return degrees * (kPi * (1.0 / 180.0));
+}
+
+// A 16-bit angle word counts 360/65536 degree.
+inline double AngleWordDegrees(int value) {
+    return value * 360.0 / 65536.0;
+}
+inline double SignedAngleWord(uint16_t word) {
+    return AngleWordDegrees(static_cast<int16_t>(word));
+}
+
+// The unit vector of a heading; +90 is the right-hand side, -90 the left.
+inline LayoutPoint Dir(double degrees) {
+    double r = Radians(degrees);
+    return {std::cos(r), std::sin(r)};
+}
+
+inline LayoutPoint Offset(LayoutPoint p, double distance, double degrees) {
+    LayoutPoint d = Dir(degrees);
+    return {p.x + distance * d.x, p.y + distance * d.y};
+}
+
+// A verge byte beside a half-width, as the game scales it.
+inline double VergeWidth(uint8_t verge, double halfWidth) {
+    return halfWidth * TrackLayout::kVergeFactor * verge / TrackLayout::m_vergeDivisor;
+}
+
+inline double PitVergeWidth(uint8_t verge) {
+    return (verge / TrackLayout::m_vergeDivisor) * TrackLayout::kPitHalfWidth * TrackLayout::kVergeFactor *
+           TrackLayout::kPitVergeFactor;
+}
+
+}  // namespace quill::layout

@@ -1,0 +1,148 @@
+#include "core/geometry/layout_sector.h"
+
+#include <cmath>
+
+#include "core/geometry/layout_math.h"
+
+namespace quill::layout {
+
+namespace {
+
+constexpr uint8_t kKerbLeftBit = 0x08, kKerbRightBit = 0x04;  // kerbSignFlags
+constexpr uint8_t kSelectorBit = 0x04;                        // roadSignFlags
+constexpr uint8_t kLeftBit5 = 0x20, kRightBit4 = 0x10;        // walls, on either flag byte
+
+// A half-width changes over the first `transition` units of the sector, then
+// holds; `at` is the unit's start (k) or end (k + 1).
+double WidthAt(double from, double to, int transition, int unit, int at) {
+    return unit < transition ? from + at * (to - from) / transition : to;
+}
+
+// The sector climbs along a vertical arc when its height word bends it, else
+// straight along the gradient. A length-0 sector turns by nothing, so it keeps
+// its height and gradient rather than dividing by a zero turn.
+void Climb(const TrackSector& sector, LaneCursor& cursor) {
+    double length = sector.length;
+    double turn = sector.height * length * 360.0 / 65536.0;
+    if (turn == 0.0) {
+        cursor.height += length * std::sin(Radians(cursor.gradient));
+        return;
+    }
+    cursor.height += (length * 360.0 / (kPi * turn)) * std::sin(Radians(turn / 2)) *
+                     std::sin(Radians(cursor.gradient + turn / 2));
+    cursor.gradient += turn;
+}
+
+// The sector's ends and arc. A length-0 sector is a point whatever its
+// curvature (its radius would be infinite): it lies as a straight of length 0.
+void PlaceSector(const TrackSector& sector, const LaneCursor& cursor, SectorLayout& out) {
+    double length = sector.length;
+    LayoutPoint p = cursor.point;
+    double h = cursor.heading;
+    out.start = p;
+    out.headingStart = h;
+    if (sector.curvature == 0 || sector.length == 0) {
+        out.end = Offset(p, length, h);
+        out.midpoint = Offset(p, length / 2, h);
+        out.centre = {};
+        out.radius = 0.0;
+        out.headingEnd = h;
+        return;
+    }
+    double turn = sector.curvature * length * 360.0 / 65536.0;
+    double radius = (length * 180.0 / kPi) / turn;
+    out.end = Offset(p, 2 * radius * std::sin(Radians(turn / 2)), h + turn / 2);
+    out.midpoint = Offset(p, 2 * radius * std::sin(Radians(turn / 4)), h + turn / 4);
+    out.centre = Offset(p, radius, h + 90);
+    out.radius = radius;
+    out.headingEnd = h + turn;
+}
+
+}  // namespace
+
+LaneCursor TrackStartCursor(const TrackHeader& header) {
+    LaneCursor cursor;
+    cursor.point = {header.startX / 128.0, header.startY / 128.0};
+    cursor.heading = AngleWordDegrees(header.startAngle);
+    cursor.gradient = AngleWordDegrees(header.startGradient);
+    cursor.height = header.startZ / 1024.0;
+    return cursor;
+}
+
+double TrackStartHalfWidth(const TrackHeader& header) {
+    return header.startWidth / TrackLayout::m_widthDivisor;
+}
+
+int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerbs, LaneCursor& cursor,
+              SectorLayout& out, UnitLayout* units, int firstUnit, int unitCapacity) {
+    out.leftWidthStart = edges.leftStart;
+    out.leftWidthEnd = edges.leftEnd;
+    out.rightWidthStart = edges.rightStart;
+    out.rightWidthEnd = edges.rightEnd;
+    out.leftTransitionLength = static_cast<uint16_t>(edges.leftTransition);
+    out.rightTransitionLength = static_cast<uint16_t>(edges.rightTransition);
+    out.leftOuterStart = edges.leftOuterStart;
+    out.rightOuterStart = edges.rightOuterStart;
+    out.leftOuterEnd = edges.leftOuterEnd;
+    out.rightOuterEnd = edges.rightOuterEnd;
+    out.leftBridged = (sector.roadSignFlags & kLeftBit5) != 0;
+    out.rightBridged = (sector.roadSignFlags & kRightBit4) != 0;
+    out.leftWallShown = (sector.kerbSignFlags & kLeftBit5) == 0;
+    out.rightWallShown = (sector.kerbSignFlags & kRightBit4) == 0;
+    out.gradientStart = cursor.gradient;
+    out.heightStart = cursor.height;
+    Climb(sector, cursor);
+    out.gradientEnd = cursor.gradient;
+    out.heightEnd = cursor.height;
+    PlaceSector(sector, cursor, out);
+
+    const int length = sector.length;
+    const bool selector = (sector.roadSignFlags & kSelectorBit) != 0;
+    const bool leftKerb = (sector.kerbSignFlags & kKerbLeftBit) != 0;
+    const bool rightKerb = (sector.kerbSignFlags & kKerbRightBit) != 0;
+    const bool arc = out.radius != 0.0;
+    const double step = arc ? sector.curvature * 360.0 / 65536.0 : 0.0;  // heading change per unit
+    const double unitRadius = arc ? (180.0 / kPi) / step : 0.0;
+    const LayoutPoint straightStep = Dir(cursor.heading);
+
+    LayoutPoint p = cursor.point;
+    double theta = cursor.heading;
+    int written = 0;
+    for (int k = 0; k < length && firstUnit + k < unitCapacity; ++k, ++written) {
+        UnitLayout& unit = units[firstUnit + k];
+        unit.start = p;
+        unit.headingStart = theta;
+        if (arc) {
+            p = Offset(p, 2 * unitRadius * std::sin(Radians(step / 2)), theta + step / 2);
+            theta += step;
+            unit.centre = out.centre;
+            unit.radius = unitRadius;
+        } else {
+            p = {p.x + straightStep.x, p.y + straightStep.y};
+            unit.centre = {};
+            unit.radius = 0.0;
+        }
+        unit.end = p;
+        unit.headingEnd = theta;
+        unit.leftWidthStart = WidthAt(edges.leftStart, edges.leftEnd, edges.leftTransition, k, k);
+        unit.leftWidthEnd = WidthAt(edges.leftStart, edges.leftEnd, edges.leftTransition, k, k + 1);
+        unit.rightWidthStart = WidthAt(edges.rightStart, edges.rightEnd, edges.rightTransition, k, k);
+        unit.rightWidthEnd = WidthAt(edges.rightStart, edges.rightEnd, edges.rightTransition, k, k + 1);
+        double leftRise = (edges.leftOuterEnd - edges.leftOuterStart) / length;
+        double rightRise = (edges.rightOuterEnd - edges.rightOuterStart) / length;
+        unit.leftOuterStart = edges.leftOuterStart + k * leftRise;
+        unit.leftOuterEnd = edges.leftOuterStart + (k + 1) * leftRise;
+        unit.rightOuterStart = edges.rightOuterStart + k * rightRise;
+        unit.rightOuterEnd = edges.rightOuterStart + (k + 1) * rightRise;
+        bool fromSwitches = k == 0 || kerbs == KerbRule::AllUnits || !selector;
+        unit.leftKerb = fromSwitches && leftKerb;
+        unit.rightKerb = fromSwitches && rightKerb;
+        unit.kerbSelector = selector;
+    }
+    out.unitCount = written;
+    cursor.point = out.end;
+    cursor.heading = out.headingEnd;
+    return written;
+}
+
+}  // namespace quill::layout
