@@ -1,0 +1,61 @@
+#include "core/document/gp2_import.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/commands/command_removal.h"
+#include "core/commands/gp2_command_conversion.h"
+#include "core/document/file_io.h"
+#include "core/document/quillandrix_doc.h"
+
+namespace quill {
+
+namespace {
+
+void ConvertList(TrackSector* sectors, int count, const char* name, Outcome& outcome) {
+    for (int s = 0; s < count; ++s) {
+        for (int c = 0; c < sectors[s].commandCount; ++c) {
+            if (ConvertGp2Command(sectors[s].commands[c]) != Gp2Conversion::BadRibbonSlot) continue;
+            outcome.Add("The ribbon structure (0xB8) of " + std::string(name) + " sector " +
+                        std::to_string(s) + " names slot " + std::to_string(sectors[s].commands[c].args[1]) +
+                        " (0 to 4 exist); it was removed.");
+        }
+    }
+}
+
+}  // namespace
+
+Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
+    // Read into a copy, so that a file that cannot be read leaves the document as it was.
+    auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(doc));
+    CommandCatalogue gp2 = doc.m_gp2CommandCatalogue;
+    Outcome outcome = ReadGp2Track(bytes, *track, gp2);
+    if (!outcome.ok) return outcome;
+
+    // GP2 cameras have 16 words: clear the header's 19-word flag so that a
+    // saved file is read back with the cameras it was written with.
+    track->m_trackHeader.flags &= uint16_t(~kFlagCameras19Words);
+    static_cast<TrackData&>(doc) = *track;
+    doc.m_gp2CommandCatalogue = gp2;
+    // The writer lays 0xC5 out with the GP3 count, which the header now decides.
+    doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
+
+    ConvertList(doc.m_trackSectors, doc.m_trackSectorCount, "track", outcome);
+    ConvertList(doc.m_pitSectors, doc.m_pitSectorCount, "pit lane", outcome);
+    const uint8_t marked[] = {kRemovedCommandMark};
+    RemoveCommandsFromList(doc, SectorList::Track, marked);
+    RemoveCommandsFromList(doc, SectorList::Pit, marked);
+
+    doc.SetModifiedFlag(true);
+    doc.UpdateAllViews();
+    return outcome;
+}
+
+Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path) {
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+    if (!bytes) return Outcome{}.Fail("Failed to open a file");
+    return ImportGp2Bytes(doc, *bytes);
+}
+
+}  // namespace quill
