@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/document/file_io.h"
+#include "core/document/info_text.h"
 #include "core/document/settings_store.h"
 
 namespace quill {
@@ -76,6 +77,7 @@ void CQuillandrixDoc::DeleteContents() {
     m_objectSetupCount = 0;
     m_pitSectorCount = 0;
     m_trackSectorCount = 0;
+    m_textures.Clear();
     m_jamsLoaded = 0;
 
     LoadViewSwitches();
@@ -126,24 +128,7 @@ void CQuillandrixDoc::UpdateAllViews() {
     for (auto& [id, onUpdate] : views) onUpdate();
 }
 
-void CQuillandrixDoc::NormaliseInfo() {
-    InfoEntry copy[kMaxInfoEntries];
-    int copyCount = m_infoCount > kMaxInfoEntries ? kMaxInfoEntries : m_infoCount;
-    for (int i = 0; i < copyCount; ++i) copy[i] = m_info[i];
-    for (int i = 0; i < 15; ++i) {
-        InfoEntry& entry = m_info[i];
-        std::memset(entry.key, 0, sizeof entry.key);
-        std::memset(entry.value, 0, sizeof entry.value);
-        std::strncpy(entry.key, kInfoKeys[i], kInfoTextSize - 1);
-        for (int j = 0; j < copyCount; ++j) {
-            if (std::strncmp(copy[j].key, kInfoKeys[i], kInfoTextSize) == 0) {
-                std::memcpy(entry.value, copy[j].value, kInfoTextSize);
-                entry.value[kInfoTextSize - 1] = '\0';
-            }
-        }
-    }
-    m_infoCount = 15;
-}
+void CQuillandrixDoc::NormaliseInfo() { NormaliseInfoTable(m_info, m_infoCount); }
 
 std::string CQuillandrixDoc::InfoValue(int canonicalIndex) const {
     if (canonicalIndex < 0 || canonicalIndex >= 15) return {};

@@ -1,0 +1,113 @@
+#include "core/document/track_file_reader.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+
+#include "core/document/file_io.h"
+#include "core/document/info_text.h"
+#include "core/document/track_read_context.h"
+
+namespace quill {
+
+namespace track_read {
+
+std::string Format(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+bool Context::Intact(const char* what) {
+    if (!in.Failed()) return true;
+    Fail(Format("The file is damaged: it ends inside the %s (at byte %zu).", what, in.FailOffset()));
+    return false;
+}
+
+}  // namespace track_read
+
+namespace {
+
+void ReportInfoCuts(Outcome& outcome, const InfoParseResult& parsed, const char* source) {
+    using track_read::Format;
+    if (parsed.dropped > 0)
+        outcome.Add(Format("The %s has %d entries; only the first %d were read.", source,
+                           parsed.count + parsed.dropped, kMaxInfoEntries));
+    if (parsed.textsCut > 0)
+        outcome.Add(Format("%d texts of the %s were longer than %d characters and were cut.", parsed.textsCut,
+                           source, kInfoTextSize - 1));
+}
+
+}  // namespace
+
+Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<const uint8_t>> companion,
+                      TrackData& track, CommandCatalogue& catalogue) {
+    Outcome outcome;
+    track.m_infoCount = 0;
+    if (companion) {
+        InfoParseResult parsed = ParseCompanionInfo(companion->data(), companion->size(), track.m_info);
+        track.m_infoCount = uint16_t(parsed.count);
+        ReportInfoCuts(outcome, parsed, "companion information file");
+    }
+    NormaliseInfoTable(track.m_info, track.m_infoCount);
+
+    track_read::Context c{file, ByteReader(file.data(), file.size()), track, catalogue, outcome};
+    uint16_t firstItemWord = 0;
+    bool read = track_read::ReadHeaderAndShapes(c) && track_read::ReadObjectSetups(c) &&
+                track_read::ReadTrackHeader(c, firstItemWord) &&
+                track_read::ReadTrackItems(c, firstItemWord) && track_read::ReadCcLine(c) &&
+                track_read::ReadMagicData(c) && track_read::ReadPitItems(c) && track_read::ReadCameras(c) &&
+                track_read::ReadJamList(c);
+    if (!read) return outcome;
+    track_read::ReadInfoText(c);
+    NormaliseInfoTable(track.m_info, track.m_infoCount);
+    track_read::ReadHistory(c);
+
+    // The offsets were checked on entry: the checksum field lies in the file.
+    c.in.Seek(track.m_sectionOffsets.checksumOffset);
+    track.m_fileChecksum = c.in.U32();
+    c.Intact("checksum field");
+    return outcome;
+}
+
+std::string CompanionInfoPath(const std::string& trackPath) {
+    // Count three characters back from the end, a UTF-8 sequence being one.
+    size_t cut = trackPath.size();
+    for (int chars = 0; chars < 3; ++chars) {
+        if (cut == 0) return {};
+        do --cut;
+        while (cut > 0 && (uint8_t(trackPath[cut]) & 0xC0) == 0x80);
+    }
+    return trackPath.substr(0, cut) + "inf";
+}
+
+Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+    if (!bytes) return Outcome{}.Fail("Failed to open a file");
+    std::optional<std::vector<uint8_t>> companionBytes;
+    if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty())
+        companionBytes = ReadWholeFile(companionPath);
+    std::optional<std::span<const uint8_t>> companion;
+    if (companionBytes) companion = std::span<const uint8_t>(*companionBytes);
+
+    // A failed read must leave the open document as it was: read into fresh
+    // copies and take them over only when the whole file was read.
+    auto fresh = std::make_unique<TrackData>();
+    auto catalogue = std::make_unique<CommandCatalogue>(m_commandCatalogue);
+    Outcome outcome = ReadTrackFile(*bytes, companion, *fresh, *catalogue);
+    if (!outcome.ok) return outcome;
+
+    static_cast<TrackData&>(*this) = std::move(*fresh);
+    m_commandCatalogue = std::move(*catalogue);
+    SetPathName(path);
+    SetModifiedFlag(false);
+    m_selectionKind = 0;
+    m_selectionCount = 0;
+    m_jamsLoaded = 0;
+    return outcome;
+}
+
+}  // namespace quill
