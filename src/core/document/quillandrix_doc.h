@@ -13,6 +13,7 @@
 #include "core/commands/command_catalogue.h"
 #include "core/document/outcome.h"
 #include "core/document/records.h"
+#include "core/textures/texture_catalogue.h"
 
 namespace quill {
 
@@ -151,6 +152,8 @@ public:
     int m_backgroundCentre = 0;
     int m_backgroundStretch = 0;
 
+    // The texture cache: every texture of the jam files, filled by LoadAllJams().
+    TextureCatalogue m_textures;
     int m_jamsLoaded = 0;
 
 private:

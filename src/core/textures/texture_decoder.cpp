@@ -1,0 +1,87 @@
+#include "core/textures/texture_decoder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/document/file_io.h"
+#include "core/document/quillandrix_doc.h"
+#include "core/textures/game_path.h"
+#include "core/textures/hardware_jam.h"
+#include "core/textures/jam_slots.h"
+#include "core/textures/software_jam.h"
+
+namespace quill {
+
+namespace {
+
+std::string DecodeMessage(int fileIndex, const std::string& text) {
+    return "Jamfile " + std::to_string(fileIndex) + ": " + text;
+}
+
+std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int fileIndex, const std::string& path,
+                                            Outcome& outcome) {
+    GamePath resolved = ResolveGamePath(doc.m_gp3Directory, path);
+    if (!resolved.ok) {
+        outcome.Fail(DecodeMessage(fileIndex, resolved.message));
+        return std::nullopt;
+    }
+    auto bytes = ReadWholeFile(Utf8FromPath(resolved.path));
+    if (!bytes) outcome.Fail(DecodeMessage(fileIndex, path + " not found"));
+    return bytes;
+}
+
+// Turns what went wrong into the outcome; partial images are kept.
+void Report(DecodedTexture& result, DecodeProblem problem, int fileIndex, const std::string& path, uint16_t id) {
+    std::string texture = "texture " + std::to_string(id);
+    switch (problem) {
+        case DecodeProblem::None:
+            return;
+        case DecodeProblem::NotThisForm:
+            result.outcome.ok = false;
+            return;
+        case DecodeProblem::Damaged:
+            result.outcome.Fail(DecodeMessage(fileIndex, path + " is damaged: its header cannot be read"));
+            return;
+        case DecodeProblem::OutsideAtlas:
+            result.outcome.Fail(DecodeMessage(fileIndex, path + " is damaged: " + texture + " lies outside its atlas"));
+            return;
+        case DecodeProblem::AtlasCutShort:
+            result.outcome.Add(DecodeMessage(fileIndex, path + " ends inside " + texture +
+                                                            "; the missing pixels are shown black"));
+            return;
+    }
+}
+
+}  // namespace
+
+DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareTexture& texture, int palette) {
+    DecodedTexture result;
+    int slot = JamSlotOfFileIndex(texture.fileIndex);
+    if (slot < 0) return result.outcome.ok = false, result;
+    std::string path = JamRelativePath(doc, texture.fileIndex);
+    auto bytes = ReadJam(doc, texture.fileIndex, path, result.outcome);
+    if (!bytes) return result;
+    uint32_t remapTotal = ReadJamSlotResult(doc, slot).remapTotal;
+    DecodeProblem problem = DecodeSoftwareJamTexture(*bytes, texture, remapTotal, palette, result.image);
+    Report(result, problem, texture.fileIndex, path, texture.id);
+    return result;
+}
+
+DecodedTexture DecodeHardwareTexture(const CQuillandrixDoc& doc, const HardwareTexture& texture) {
+    DecodedTexture result;
+    int slot = JamSlotOfFileIndex(texture.fileIndex);
+    if (slot < 0) return result.outcome.ok = false, result;
+    std::string path = JamHardwarePath(doc, texture.fileIndex);
+    auto bytes = ReadJam(doc, texture.fileIndex, path, result.outcome);
+    if (!bytes) return result;
+    HardwareDecode decode = DecodeHardwareJamTexture(*bytes, texture, result.image);
+    if (decode.problem != DecodeProblem::NotThisForm && decode.problem != DecodeProblem::Damaged &&
+        decode.produced != decode.expectedSize)
+        result.outcome.Add("Size mismatch!  size: " + std::to_string(decode.expectedSize) +
+                           "   decoded: " + std::to_string(decode.produced));
+    Report(result, decode.problem, texture.fileIndex, path, texture.id);
+    return result;
+}
+
+}  // namespace quill

@@ -1,0 +1,143 @@
+#include "core/textures/jam_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/textures/jam_slots.h"
+#include "game_dir_fixture.h"
+
+namespace quill {
+namespace {
+
+using fixtures::JamSpec;
+using testing::GameDirTest;
+using testing::OneTexture;
+
+class JamLoader : public GameDirTest {};
+
+TEST_F(JamLoader, EmptyJamListStillLoadsTheFiveFixedFiles) {
+    // Each fixed file gets its own id: file index -5 has id 5, ... -1 has id 1.
+    for (int i = 0; i < kFixedJamFiles; ++i) WriteBothForms(kFixedJamNames[i], OneTexture(uint16_t(5 - i)));
+    Outcome outcome = LoadAllJams(*m_doc);
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages.front();
+    EXPECT_EQ(m_doc->m_jamsLoaded, 1);
+    const TextureCatalogue& cat = m_doc->m_textures;
+    ASSERT_EQ(cat.SoftwareCount(), 5);
+    ASSERT_EQ(cat.HardwareCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(cat.Software(i).id, i + 1);
+        EXPECT_EQ(cat.Software(i).fileIndex, -(i + 1));
+        EXPECT_EQ(cat.Hardware(i).fileIndex, -(i + 1));
+        EXPECT_EQ(cat.SoftwareLoaded(i).fileIndex, i - 5);  // loaded -5 first
+    }
+    EXPECT_EQ(JamRelativePath(*m_doc, -5), "gp3jams\\genjam\\clines1.jam");
+    EXPECT_EQ(JamHardwarePath(*m_doc, -1), "gp3jamsH\\genjam\\templite.jam");
+}
+
+TEST_F(JamLoader, EqualIdsAcrossFilesKeepLoadOrderFixedFilesFirst) {
+    WriteFixedFiles(OneTexture(42));
+    JamSpec track = OneTexture(42);
+    track.textures.push_back(track.textures[0]);
+    track.textures[1].id = 7;
+    WriteBothForms("gp3jams\\track\\a.jam", track);
+    WriteBothForms("gp3jams\\track\\b.jam", OneTexture(42));
+    AddJamName("gp3jams\\track\\a.jam");
+    AddJamName("gp3jams\\track\\b.jam");
+    ASSERT_TRUE(LoadAllJams(*m_doc).ok);
+    const TextureCatalogue& cat = m_doc->m_textures;
+    ASSERT_EQ(cat.SoftwareCount(), 8);
+    ASSERT_EQ(cat.HardwareCount(), 8);
+    EXPECT_EQ(cat.Software(0).id, 7);
+    EXPECT_EQ(cat.Hardware(0).id, 7);
+    const int expectedFiles[] = {-5, -4, -3, -2, -1, 0, 1};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(cat.Software(i + 1).id, 42);
+        EXPECT_EQ(cat.Software(i + 1).fileIndex, expectedFiles[i]) << i;
+        EXPECT_EQ(cat.Hardware(i + 1).fileIndex, expectedFiles[i]) << i;
+    }
+}
+
+TEST_F(JamLoader, PathOutsideGp3jamsGivesSoftwareTexturesOnly) {
+    WriteFixedFiles(OneTexture(1));
+    // Written in capitals: the hardware pass only takes "gp3jams\" exactly.
+    WriteBothForms("GP3JAMS\\x\\caps.jam", OneTexture(2));
+    Write("mine\\own.jam", fixtures::BuildSoftwareJam(OneTexture(3)));
+    AddJamName("GP3JAMS\\x\\caps.jam");
+    AddJamName("mine\\own.jam");
+    Outcome outcome = LoadAllJams(*m_doc);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 7);
+    EXPECT_EQ(m_doc->m_textures.HardwareCount(), 5);
+    EXPECT_EQ(ReadJamSlotResult(*m_doc, 0).hasHardware, 0u);
+    EXPECT_EQ(JamHardwarePath(*m_doc, 0), "");
+}
+
+TEST_F(JamLoader, WrongGameDirectoryLoadsNothing) {
+    m_doc->m_gp3Directory = (m_dir / "nowhere").string() + "/";
+    Outcome outcome = LoadAllJams(*m_doc);
+    EXPECT_FALSE(outcome.ok);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0], "It seems that GP3 directory is not correct.\nPlease check the path and try again");
+    EXPECT_EQ(m_doc->m_jamsLoaded, 0);
+    EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 0);
+}
+
+TEST_F(JamLoader, MissingFilesAreReportedAndTheOthersLoad) {
+    Write(kFixedJamNames[0], fixtures::BuildSoftwareJam(OneTexture(1)));  // no hardware form
+    WriteBothForms("gp3jams\\t\\here.jam", OneTexture(2));
+    AddJamName("gp3jams\\t\\gone.jam");
+    AddJamName("gp3jams\\t\\here.jam");
+    Outcome outcome = LoadAllJams(*m_doc);
+    EXPECT_TRUE(outcome.ok);
+    const std::vector<std::string> expected = {
+        "Jamfile [-4]: gp3jams\\genjam\\seatner.jam not found",
+        "Jamfile [-3]: gp3jams\\genjam\\farcrwdb.jam not found",
+        "Jamfile [-2]: gp3jams\\genjam\\seatsfar.jam not found",
+        "Jamfile [-1]: gp3jams\\genjam\\templite.jam not found",
+        "Jamfile [0]: gp3jams\\t\\gone.jam not found",
+        "Jamfile [-5]: gp3jamsH\\genjam\\clines1.jam not found",
+        "Jamfile [-4]: gp3jamsH\\genjam\\seatner.jam not found",
+        "Jamfile [-3]: gp3jamsH\\genjam\\farcrwdb.jam not found",
+        "Jamfile [-2]: gp3jamsH\\genjam\\seatsfar.jam not found",
+        "Jamfile [-1]: gp3jamsH\\genjam\\templite.jam not found",
+        "Jamfile [0]: gp3jamsH\\t\\gone.jam not found",
+    };
+    EXPECT_EQ(outcome.messages, expected);
+    EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 2);
+    EXPECT_EQ(m_doc->m_textures.HardwareCount(), 1);
+}
+
+TEST_F(JamLoader, SlotRecordsWhatLoadingFound) {
+    WriteFixedFiles(OneTexture(1));
+    JamSpec spec = OneTexture(9);
+    spec.atlasHeight = 6;
+    spec.textures[0].remap = {std::vector<uint8_t>(3, 1), std::vector<uint8_t>(3, 2), std::vector<uint8_t>(3, 3),
+                              std::vector<uint8_t>(3, 4)};
+    spec.textures.push_back(spec.textures[0]);
+    WriteBothForms("gp3jams\\t\\a.jam", spec);
+    AddJamName("gp3jams\\t\\a.jam");
+    ASSERT_TRUE(LoadAllJams(*m_doc).ok);
+    JamSlotResult slot = ReadJamSlotResult(*m_doc, 0);
+    EXPECT_EQ(slot.textureCount, 2u);
+    EXPECT_EQ(slot.atlasHeight, 6u);
+    EXPECT_EQ(slot.headerLength, 4u + 64u);
+    EXPECT_EQ(slot.remapTotal, 6u);
+    EXPECT_EQ(slot.atlasOffset, 4u + 64u + 24u);
+    EXPECT_EQ(slot.hasHardware, 1u);
+    EXPECT_EQ(m_doc->m_textures.Software(6).remapOffset, 3u);  // second texture of file 0
+    EXPECT_EQ(JamRelativePath(*m_doc, 0), "gp3jams\\t\\a.jam");  // the name itself is kept
+}
+
+TEST_F(JamLoader, RefusesPathsLeavingTheGameDirectory) {
+    WriteFixedFiles(OneTexture(1));
+    ASSERT_TRUE(fixtures::WriteGameFile(m_root, "secret.jam", fixtures::BuildSoftwareJam(OneTexture(2))));
+    AddJamName("gp3jams\\..\\..\\secret.jam");
+    Outcome outcome = LoadAllJams(*m_doc);
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages[0],
+              "Jamfile [0]: gp3jams\\..\\..\\secret.jam is outside the GP3 directory and was not read");
+    EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 5);
+}
+
+}  // namespace
+}  // namespace quill
