@@ -1,18 +1,19 @@
 #include "ui/panes/data_form.h"
 
-#include <QHeaderView>
 #include <QResizeEvent>
-#include <QTreeWidget>
+#include <algorithm>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/geometry/track_layout.h"
+#include "ui/panes/navigator_list.h"
+#include "ui/panes/property_rows.h"
 
-CDataForm::CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
-    m_table = new QTreeWidget(this);
+CDataForm::CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_layout(std::make_unique<quill::TrackLayout>()) {
+    m_table = new NavigatorList(this);
     m_table->setObjectName("propertyList");
-    m_table->setRootIsDecorated(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->header()->setSectionsClickable(false);
-    m_table->setColumnCount(0);
+    m_table->SetEditKeysEnabled(false);
     // On a document update the pane only re-lays itself out; its table keeps
     // what it shows until the navigator asks again.
     if (m_doc) m_viewId = m_doc->AddView([this] { LayOut(); });
@@ -23,9 +24,21 @@ CDataForm::~CDataForm() {
     if (m_doc) m_doc->RemoveView(m_viewId);
 }
 
-void CDataForm::ShowProperties(int, int, int) {
-    m_table->clear();
-    m_table->setColumnCount(0);
+void CDataForm::ShowProperties(int category, int item, int command) {
+    m_table->RemoveColumns();
+    if (!m_doc || item == -1) return;
+    // The sector and scenery values come from the layout; recompute it so the
+    // pane never shows values of an older track.
+    m_layout->ComputeLayout(*m_doc);
+    PropertyTable table = BuildProperties(*m_doc, *m_layout, category, item, command);
+    if (table.columns.empty()) return;
+    m_table->SetColumns(table.columns);
+    for (const auto& row : table.rows) m_table->AddRow({row[0], row[1], row[2]}, QIcon());
+    m_table->update();
+}
+
+QTreeWidget* CDataForm::Table() const {
+    return m_table;
 }
 
 void CDataForm::resizeEvent(QResizeEvent* event) {

@@ -7,10 +7,12 @@
 #include <memory>
 
 class QTreeWidget;
+class NavigatorList;
 
 namespace quill {
 class CQuillandrixDoc;
-}
+class TrackLayout;
+}  // namespace quill
 
 class CDataForm : public QWidget {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
     explicit CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
     ~CDataForm() override;
 
-    QTreeWidget* Table() const { return m_table; }
+    QTreeWidget* Table() const;
 
 public slots:
     // category: a navigator category; item: the record index or -1 for none;
@@ -32,6 +34,7 @@ private:
     void LayOut();
 
     quill::CQuillandrixDoc* m_doc;
-    QTreeWidget* m_table = nullptr;
+    std::unique_ptr<quill::TrackLayout> m_layout;
+    NavigatorList* m_table = nullptr;
     int m_viewId = 0;
 };

@@ -1,17 +1,25 @@
 #include "ui/panes/left_form.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTreeWidget>
+#include <algorithm>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/geometry/track_layout.h"
 #include "ui/panes/data_form.h"
+#include "ui/panes/navigator_rows.h"
+#include "ui/panes/strip_icons.h"
 
 CLeftForm::CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_hooks(DefaultNavigatorHooks()) {
+    : QWidget(parent),
+      m_doc(doc),
+      m_hooks(DefaultNavigatorHooks()),
+      m_layout(std::make_unique<quill::TrackLayout>()) {
     m_selectedRow.fill(-1);
     BuildControls();
+    FillItemList(kCategoryTrackSector);
     if (m_doc) m_viewId = m_doc->AddView([this] { OnDocumentUpdated(); });
 }
 
@@ -19,83 +27,247 @@ CLeftForm::~CLeftForm() {
     if (m_doc) m_doc->RemoveView(m_viewId);
 }
 
-void CLeftForm::SetHooks(NavigatorHooks hooks) {
-    m_hooks = std::move(hooks);
-}
-
 void CLeftForm::BuildControls() {
     m_categorySelector = new QComboBox(this);
     m_categorySelector->setObjectName("categorySelector");
+    m_categorySelector->setIconSize(QSize(16, 16));
+    for (int i = 0; i < kCategoryCount; ++i) m_categorySelector->addItem(CategoryIcon(i), kCategoryNames[i]);
+    m_categorySelector->setCurrentIndex(kCategoryTrackSector);
+    connect(m_categorySelector, &QComboBox::currentIndexChanged, this, &CLeftForm::OnCategoryChanged);
+
+    // Only one view exists; the selector is there but does nothing.
     m_viewSelector = new QComboBox(this);
     m_viewSelector->setObjectName("viewSelector");
     m_viewSelector->addItem("Track View");
     m_viewSelector->setEnabled(false);
-    m_itemList = new QTreeWidget(this);
+
+    m_itemList = new NavigatorList(this);
     m_itemList->setObjectName("itemList");
-    m_commandList = new QTreeWidget(this);
+    m_commandList = new NavigatorList(this);
     m_commandList->setObjectName("commandList");
+    m_lastFocusedList = m_itemList;
+    for (NavigatorList* list : {m_itemList, m_commandList}) {
+        bool commands = list == m_commandList;
+        connect(list, &NavigatorList::focused, this, [this, list] { m_lastFocusedList = list; });
+        connect(list, &NavigatorList::editKeyPressed, this,
+                [this, commands](NavigatorList::EditKey key) { OnEditKey(key, commands); });
+        connect(list, &NavigatorList::contextMenuAt, this, [this, commands](const QPoint& at) {
+            std::unique_ptr<QMenu> menu(commands ? CreateCommandMenu() : CreateItemMenu());
+            if (menu) menu->exec(at);
+        });
+    }
+    connect(m_itemList, &NavigatorList::leftClicked, this, &CLeftForm::OnItemClicked);
+    connect(m_itemList, &NavigatorList::doubleClicked, this, &CLeftForm::OnItemDoubleClicked);
+    connect(m_commandList, &NavigatorList::leftClicked, this, &CLeftForm::OnCommandClicked);
+    connect(m_commandList, &NavigatorList::doubleClicked, this, &CLeftForm::OnCommandDoubleClicked);
+
     m_upButton = new QPushButton("U", this);
     m_upButton->setObjectName("commandUp");
+    m_upButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_downButton = new QPushButton("D", this);
     m_downButton->setObjectName("commandDown");
+    m_downButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    for (QPushButton* button : {m_upButton, m_downButton}) {
+        button->setToolTip(button == m_upButton ? "U" : "D");
+        button->setText(QString());           // the arrow says it; the letter stays in the tooltip
+        button->setFocusPolicy(Qt::NoFocus);  // the command list keeps its marked row
+    }
+    connect(m_upButton, &QPushButton::clicked, this, &CLeftForm::OnMoveCommandUp);
+    connect(m_downButton, &QPushButton::clicked, this, &CLeftForm::OnMoveCommandDown);
     LayOut();
 }
 
-void CLeftForm::LayOut() {}
-void CLeftForm::FillItemList(int category) {
-    m_currentCategory = category;
+void CLeftForm::LayOut() {
+    const int cx = width(), cy = height();
+    const int m = (cy - 60) / 2;
+    auto place = [](QWidget* w, int x, int y, int cw, int ch) {
+        w->setGeometry(x, y, std::max(0, cw), std::max(0, ch));
+    };
+    place(m_categorySelector, 3, 3, cx - 6, m_categorySelector->sizeHint().height());
+    place(m_viewSelector, 3, 33, cx - 6, m_viewSelector->sizeHint().height());
+    place(m_itemList, 3, 60, cx - 6, m - 5);
+    place(m_commandList, 3, m + 65, cx - 26, m - 10);
+    place(m_upButton, cx - 24, m + 82, 23, 30);
+    place(m_downButton, cx - 24, m + 122, 23, 30);
+    update();
 }
-void CLeftForm::RefreshCommandList() {}
-bool CLeftForm::CanCut() const {
-    return false;
-}
-bool CLeftForm::CanCopy() const {
-    return false;
-}
-bool CLeftForm::CanPaste() const {
-    return false;
-}
-bool CLeftForm::CanDelete() const {
-    return false;
-}
-bool CLeftForm::CanInsert() const {
-    return false;
-}
-void CLeftForm::Cut() {}
-void CLeftForm::Copy() {}
-void CLeftForm::Paste() {}
-void CLeftForm::Delete() {}
-void CLeftForm::Insert() {}
-void CLeftForm::OnInsertItem() {}
-void CLeftForm::OnDeleteItem() {}
-void CLeftForm::OnCutItem() {}
-void CLeftForm::OnCopyItem() {}
-void CLeftForm::OnPasteItemBefore() {}
-void CLeftForm::OnPasteItemAfter() {}
-void CLeftForm::OnInsertCommand() {}
-void CLeftForm::OnDeleteCommand() {}
-void CLeftForm::OnCutCommand() {}
-void CLeftForm::OnCopyCommand() {}
-void CLeftForm::OnPasteCommandBefore() {}
-void CLeftForm::OnPasteCommandAfter() {}
-void CLeftForm::OnMoveCommandUp() {}
-void CLeftForm::OnMoveCommandDown() {}
+
 void CLeftForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    LayOut();
 }
-bool CLeftForm::eventFilter(QObject* watched, QEvent* event) {
-    return QWidget::eventFilter(watched, event);
+
+void CLeftForm::OnDocumentUpdated() {
+    LayOut();
+    FillItemList(m_categorySelector->currentIndex());
+    RefreshCommandList();
 }
-void CLeftForm::OnDocumentUpdated() {}
-void CLeftForm::OnCategoryChanged(int) {}
-void CLeftForm::OnItemClicked() {}
-void CLeftForm::OnCommandClicked() {}
-void CLeftForm::OnItemDoubleClicked() {}
-void CLeftForm::OnCommandDoubleClicked() {}
-void CLeftForm::ShowItemMenu(const QPoint&) {}
-void CLeftForm::ShowCommandMenu(const QPoint&) {}
-void CLeftForm::ShowProperties(int, int, int) {}
-void CLeftForm::ShowOutcomeMessages(const std::vector<std::string>&) {}
-bool CLeftForm::CommandListFocused() const {
-    return false;
+
+void CLeftForm::FillItemList(int category) {
+    if (category < 0 || category >= kCategoryCount || !m_doc) return;
+    if (m_currentCategory >= 0) {
+        m_topRow[m_currentCategory] = m_itemList->TopRow();
+        m_selectedRow[m_currentCategory] = m_itemList->FirstSelectedRow();
+    }
+    m_layout->ComputeLayout(*m_doc);
+    m_itemList->SetColumns(ItemColumns(category));
+    for (const ListRow& row : ItemRows(*m_doc, *m_layout, category))
+        m_itemList->AddRow(row.texts, ItemIcon(row.icon));
+    m_currentCategory = category;
+    // Only the first selected row is remembered, so a refill leaves at most
+    // one row selected. It also becomes the marked row, so that the popups
+    // and the keyboard go on working on it. Select before scrolling: making
+    // a row current may scroll the list.
+    m_itemList->SelectOnly(m_selectedRow[category]);
+    m_itemList->ScrollToTopRow(m_topRow[category]);
+}
+
+void CLeftForm::RefreshCommandList() {
+    if (!m_doc) return;
+    m_commandTopRow = m_commandList->TopRow();
+    m_commandList->RemoveColumns();
+    const std::vector<int> rows = m_itemList->SelectedRows();
+    const int sel = rows.empty() ? -1 : rows.front();
+    const int cat = m_categorySelector->currentIndex();
+    switch (cat) {
+        case kCategoryTrackSector:
+        case kCategoryPitSector: {
+            const bool pit = cat == kCategoryPitSector;
+            const int count = pit ? std::min<int>(m_doc->m_pitSectorCount, quill::kMaxPitSectors)
+                                  : std::min<int>(m_doc->m_trackSectorCount, quill::kMaxTrackSectors);
+            // No valid sector: the pane and the published selection stay.
+            if (sel < 0 || sel >= count) return;
+            if (rows.size() == 1) {
+                const quill::TrackSector& sector =
+                    pit ? m_doc->m_pitSectors[sel] : m_doc->m_trackSectors[sel];
+                m_commandList->SetColumns(CommandColumns());
+                for (int j = 0; j < std::min<int>(sector.commandCount, quill::kMaxCommandsPerSector); ++j) {
+                    ListRow row = CommandRow(m_doc->m_commandCatalogue, sector.commands[j], j);
+                    m_commandList->AddRow(row.texts, CommandIcon(row.icon));
+                }
+                ShowProperties(cat, sel, -1);
+            } else {
+                ShowProperties(cat, -1, -1);
+            }
+            Publish(cat, rows);
+            break;
+        }
+        case kCategoryCcSector:
+        case kCategoryCamera:
+        case kCategoryScenery:
+            Publish(cat, rows);
+            if (rows.size() == 1) ShowProperties(cat, sel, -1);
+            break;
+        case kCategoryBumps:
+            Publish(cat, rows);
+            break;
+        default:
+            break;  // Jamfile, Object Setting, Object Shaping publish nothing
+    }
+    m_commandList->ScrollToTopRow(m_commandTopRow);
+}
+
+void CLeftForm::Publish(int kind, const std::vector<int>& rows) {
+    m_doc->m_selectionKind = kind;
+    m_doc->m_selectionCount = static_cast<int>(std::min<size_t>(rows.size(), quill::kMaxSelection));
+    std::copy_n(rows.begin(), m_doc->m_selectionCount, m_doc->m_selection);
+    emit selectionPublished();
+}
+
+void CLeftForm::ShowProperties(int category, int item, int command) {
+    CDataForm* form = m_dataForm ? m_dataForm : (window() ? window()->findChild<CDataForm*>() : nullptr);
+    if (form) form->ShowProperties(category, item, command);
+}
+
+void CLeftForm::OnCategoryChanged(int category) {
+    FillItemList(category);
+    RefreshCommandList();
+    ShowProperties(category, -1, -1);
+}
+
+void CLeftForm::OnItemClicked() {
+    RefreshCommandList();
+    emit selectionPublished();
+}
+
+void CLeftForm::OnCommandClicked() {
+    ShowProperties(m_categorySelector->currentIndex(), m_itemList->FirstSelectedRow(),
+                   m_commandList->FirstSelectedRow());
+}
+
+void CLeftForm::OnItemDoubleClicked() {
+    const int cat = m_currentCategory;
+    if (cat < 0 || !m_doc || !m_hooks.itemEditors[cat]) return;  // no editor for this category yet
+    std::vector<int> rows = m_itemList->SelectedRows();
+    switch (cat) {
+        case kCategoryTrackSector:
+        case kCategoryPitSector:
+        case kCategoryCcSector:
+            break;  // every selected row
+        case kCategoryScenery:
+            rows.clear();
+            break;
+        case kCategoryJamfile:
+            return;
+        default:  // the marked row
+            if (rows.empty() || m_itemList->MarkedRow() < 0) return;
+            rows = {m_itemList->MarkedRow()};
+    }
+    if (rows.empty() && cat != kCategoryScenery) return;
+    if (m_hooks.itemEditors[cat](this, *m_doc, rows) && cat != kCategoryScenery) m_doc->SetModifiedFlag();
+    m_doc->UpdateAllViews();
+}
+
+void CLeftForm::OnCommandDoubleClicked() {
+    const int cat = m_currentCategory;
+    if ((cat != kCategoryTrackSector && cat != kCategoryPitSector) || !m_hooks.commandEditor || !m_doc)
+        return;
+    const int item = m_itemList->FirstSelectedRow();
+    const int command = m_commandList->FirstSelectedRow();
+    const bool pit = cat == kCategoryPitSector;
+    const int count = pit ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
+    if (item < 0 || item >= count || command < 0) return;
+    m_hooks.commandEditor(this, *m_doc, pit, item, command);
+    ShowProperties(cat, item, command);
+    const quill::TrackSector& sector = pit ? m_doc->m_pitSectors[item] : m_doc->m_trackSectors[item];
+    if (command < sector.commandCount && command < m_commandList->topLevelItemCount()) {
+        ListRow row = CommandRow(m_doc->m_commandCatalogue, sector.commands[command], command);
+        m_commandList->SetRow(m_commandList->topLevelItem(command), row.texts, CommandIcon(row.icon));
+    }
+    // The rebuilt row is no longer the marked one: "U" and "D" wait for a click.
+    m_commandList->selectionModel()->clearCurrentIndex();
+}
+
+QMenu* CLeftForm::CreateItemMenu() {
+    const int cat = m_currentCategory;
+    const bool sectorMenu = cat == kCategoryTrackSector || cat == kCategoryPitSector ||
+                            cat == kCategoryCcSector || cat == kCategoryBumps;
+    // The "Jamfile" popup ("Rename") belongs to the texture list.
+    if (!sectorMenu || (m_itemList->MarkedRow() < 0 && !m_itemList->SelectedRows().empty())) return nullptr;
+    auto* menu = new QMenu("Sector", this);
+    menu->addAction("Insert Item", this, &CLeftForm::OnInsertItem)->setObjectName("insertItem");
+    menu->addAction("Delete Item", this, &CLeftForm::OnDeleteItem)->setObjectName("deleteItem");
+    menu->addSeparator();
+    menu->addAction("Cut Item", this, &CLeftForm::OnCutItem)->setObjectName("cutItem");
+    menu->addAction("Copy Item", this, &CLeftForm::OnCopyItem)->setObjectName("copyItem");
+    menu->addAction("Paste Before", this, &CLeftForm::OnPasteItemBefore)->setObjectName("pasteItemBefore");
+    menu->addAction("Paste After", this, &CLeftForm::OnPasteItemAfter)->setObjectName("pasteItemAfter");
+    return menu;
+}
+
+QMenu* CLeftForm::CreateCommandMenu() {
+    const int cat = m_currentCategory;
+    if ((cat != kCategoryTrackSector && cat != kCategoryPitSector) ||
+        (m_commandList->MarkedRow() < 0 && !m_commandList->SelectedRows().empty()))
+        return nullptr;
+    auto* menu = new QMenu("Command", this);
+    menu->addAction("Insert Command", this, &CLeftForm::OnInsertCommand)->setObjectName("insertCommand");
+    menu->addAction("Delete Command", this, &CLeftForm::OnDeleteCommand)->setObjectName("deleteCommand");
+    menu->addSeparator();
+    menu->addAction("Cut Command", this, &CLeftForm::OnCutCommand)->setObjectName("cutCommand");
+    menu->addAction("Copy Command", this, &CLeftForm::OnCopyCommand)->setObjectName("copyCommand");
+    menu->addAction("Paste Before", this, &CLeftForm::OnPasteCommandBefore)
+        ->setObjectName("pasteCommandBefore");
+    menu->addAction("Paste After", this, &CLeftForm::OnPasteCommandAfter)->setObjectName("pasteCommandAfter");
+    return menu;
 }

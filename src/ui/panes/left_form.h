@@ -9,19 +9,22 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/panes/navigator_hooks.h"
+#include "ui/panes/navigator_list.h"
 
 class QComboBox;
+class QMenu;
 class QPushButton;
-class QTreeWidget;
 class CDataForm;
 
 namespace quill {
 class CQuillandrixDoc;
+class TrackLayout;
+struct TrackSector;
 }  // namespace quill
 
 class CLeftForm : public QWidget {
@@ -33,19 +36,21 @@ public:
     // Where ShowProperties goes. Without one the navigator looks for the
     // CDataForm in its own window.
     void SetDataForm(CDataForm* form) { m_dataForm = form; }
-    // Replaceable for tests and for the editors that later issues bring.
-    void SetHooks(NavigatorHooks hooks);
+    // The editors, the Insert Item dialog and the message box; replaceable
+    // for tests and for the editors that come later.
     NavigatorHooks& Hooks() { return m_hooks; }
 
     void FillItemList(int category);
     void RefreshCommandList();
     int CurrentCategory() const { return m_currentCategory; }
 
-    QTreeWidget* ItemList() const { return m_itemList; }
-    QTreeWidget* CommandList() const { return m_commandList; }
+    NavigatorList* ItemList() const { return m_itemList; }
+    NavigatorList* CommandList() const { return m_commandList; }
+    QComboBox* CategorySelector() const { return m_categorySelector; }
 
     // The Edit menu and the keyboard act on the navigator list that has the
-    // focus (or had it last): the item list or the command list.
+    // focus, or had it last: the item list or the command list. The Can...
+    // queries say whether the action would do anything there.
     bool CanCut() const;
     bool CanCopy() const;
     bool CanPaste() const;
@@ -55,7 +60,7 @@ public:
 public slots:
     void Cut();
     void Copy();
-    void Paste();
+    void Paste();  // pastes after the marked row
     void Delete();
     void Insert();
 
@@ -77,41 +82,58 @@ public slots:
     void OnMoveCommandUp();
     void OnMoveCommandDown();
 
+    // What a click, a double-click or the category selector does.
+    void OnCategoryChanged(int category);
+    void OnItemClicked();
+    void OnCommandClicked();
+    void OnItemDoubleClicked();
+    void OnCommandDoubleClicked();
+
+    // The popups as they would appear now (nullptr: no popup here); the
+    // caller owns the menu.
+    QMenu* CreateItemMenu();
+    QMenu* CreateCommandMenu();
+
 signals:
     // The published selection changed: the map should repaint.
     void selectionPublished();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void LayOut();
     void OnDocumentUpdated();
-    void OnCategoryChanged(int category);
-    void OnItemClicked();
-    void OnCommandClicked();
-    void OnItemDoubleClicked();
-    void OnCommandDoubleClicked();
-    void ShowItemMenu(const QPoint& pos);
-    void ShowCommandMenu(const QPoint& pos);
     void ShowProperties(int category, int item, int command);
-    void ShowOutcomeMessages(const std::vector<std::string>& messages);
-    bool CommandListFocused() const;
+    void Publish(int kind, const std::vector<int>& rows);
+    void ShowMessages(const std::vector<std::string>& messages);
+    void OnEditKey(NavigatorList::EditKey key, bool commandList);
+    NavigatorList* ActiveList() const;
+    // The row that Cut, Copy and Paste act on: the first selected, else the
+    // marked row, else -1.
+    static int ActedRow(const NavigatorList* list);
+    bool IsSectorCategory() const;
+    void PasteItem(int after);
+    void PasteCommand(int after);
+    void MoveCommand(int from, int to);
+    // The sector the command popup works on, or -1.
+    int CommandSector() const;
+    quill::TrackSector* SectorAt(int sector) const;
 
     quill::CQuillandrixDoc* m_doc;
     CDataForm* m_dataForm = nullptr;
     NavigatorHooks m_hooks;
     int m_viewId = 0;
+    std::unique_ptr<quill::TrackLayout> m_layout;
 
     QComboBox* m_categorySelector = nullptr;
     QComboBox* m_viewSelector = nullptr;
-    QTreeWidget* m_itemList = nullptr;
-    QTreeWidget* m_commandList = nullptr;
+    NavigatorList* m_itemList = nullptr;
+    NavigatorList* m_commandList = nullptr;
     QPushButton* m_upButton = nullptr;
     QPushButton* m_downButton = nullptr;
-    QTreeWidget* m_lastFocusedList = nullptr;
+    NavigatorList* m_lastFocusedList = nullptr;
 
     int m_currentCategory = -1;  // none before the first fill
     std::array<int, 9> m_topRow{};

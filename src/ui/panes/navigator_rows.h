@@ -1,0 +1,59 @@
+// The rows the navigator shows, as plain data: column headings and widths,
+// and per row its texts (label first, then the sub-items) and its icon index
+// in the item icon strip. Texts are the file's 8-bit bytes; the lists convert
+// them when they put them on screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quill {
+class CQuillandrixDoc;
+class CommandCatalogue;
+class TrackLayout;
+struct TrackCommand;
+}  // namespace quill
+
+// Navigator categories: the position in the selector, and the kind of the
+// selection published to the document.
+enum NavigatorCategory : int {
+    kCategoryTrackSector = 0,
+    kCategoryPitSector = 1,
+    kCategoryCcSector = 2,
+    kCategoryCamera = 3,
+    kCategoryScenery = 4,
+    kCategoryJamfile = 5,
+    kCategoryObjectSetting = 6,
+    kCategoryObjectShaping = 7,
+    kCategoryBumps = 8,
+};
+inline constexpr int kCategoryCount = 9;
+extern const char* const kCategoryNames[kCategoryCount];
+
+struct ListColumn {
+    const char* title;
+    int width;
+};
+
+struct ListRow {
+    std::vector<std::string> texts;  // label, then one text per further column
+    int icon = 0;
+};
+
+std::vector<ListColumn> ItemColumns(int category);
+// The layout must be current: the sector columns and the scenery list come
+// from it.
+std::vector<ListRow> ItemRows(const quill::CQuillandrixDoc& doc, const quill::TrackLayout& layout,
+                              int category);
+
+// The command list of one sector: "Cmd" and "Definition"; the icon is the
+// code's index in the command icon strip.
+std::vector<ListColumn> CommandColumns();
+ListRow CommandRow(const quill::CommandCatalogue& catalogue, const quill::TrackCommand& command, int index);
+
+// printf-style formatting into a std::string, for the fixed row formats.
+std::string FormatText(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
