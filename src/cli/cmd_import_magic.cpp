@@ -1,0 +1,29 @@
+// quill import-magic FILE MDFILE -o OUT
+#include "cli/cli_registry.h"
+#include "cli/edit_tool_support.h"
+#include "core/document/magic_data.h"
+
+namespace quill::cli {
+namespace {
+
+const char* const kUsage = "import-magic FILE MDFILE -o OUT";
+
+int RunImportMagic(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::optional<std::string> output = TakeOutputOption(args);
+    if (!output || args.size() != 2) return UsageError(kUsage);
+    auto tool = OpenForEditing("import-magic", args[0]);
+    if (!tool) return kExitFailed;
+    MagicDataCopy copy = MagicDataCopy::From(*tool->doc);
+    Outcome imported = ImportMagicFile(args[1], copy);
+    PrintMessages("import-magic", imported);
+    if (!imported.ok) return kExitFailed;
+    copy.StoreInto(*tool->doc);
+    return SaveEdited("import-magic", *tool, *output) ? kExitOk : kExitFailed;
+}
+
+QUILL_REGISTER_COMMAND({"import-magic", kUsage, "replace the magic data and bumps from a .md text file",
+                        RunImportMagic});
+
+}  // namespace
+}  // namespace quill::cli

@@ -1,0 +1,75 @@
+// quill remove-commands FILE --codes 0x8e,0x8f [--track] [--pit] -o OUT
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/cli_registry.h"
+#include "cli/edit_tool_support.h"
+#include "core/commands/command_removal.h"
+
+namespace quill::cli {
+namespace {
+
+const char* const kUsage = "remove-commands FILE --codes 0x8e,0x8f [--track] [--pit] -o OUT";
+
+// "0x8e,0x8f,150": hexadecimal with 0x, else decimal. Only the codes the
+// "Remove Commands" dialog offers are accepted.
+bool ParseCodes(const std::string& text, const std::vector<uint8_t>& offered, std::vector<uint8_t>& codes,
+                std::string& problem) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        char* end = nullptr;
+        unsigned long code = std::strtoul(item.c_str(), &end, 0);
+        if (item.empty() || *end != '\0' || code > 0xFF ||
+            std::find(offered.begin(), offered.end(), uint8_t(code)) == offered.end()) {
+            problem = "'" + item + "' is no removable command code (0x80..0xEE, with arguments)";
+            return false;
+        }
+        codes.push_back(uint8_t(code));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+int RunRemoveCommands(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::optional<std::string> output = TakeOutputOption(args);
+    if (!output) return UsageError(kUsage);
+    std::string file, codesText;
+    bool track = false, pit = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--track") {
+            track = true;
+        } else if (args[i] == "--pit") {
+            pit = true;
+        } else if (args[i] == "--codes" && i + 1 < args.size()) {
+            codesText = args[++i];
+        } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            return UsageError(kUsage, "unexpected argument '" + args[i] + "'");
+        }
+    }
+    if (file.empty() || codesText.empty()) return UsageError(kUsage);
+    // Naming neither list means both: a tool run that removes nothing helps nobody.
+    if (!track && !pit) track = pit = true;
+
+    auto tool = OpenForEditing("remove-commands", file);
+    if (!tool) return kExitFailed;
+    std::vector<uint8_t> codes;
+    std::string problem;
+    if (!ParseCodes(codesText, RemovableCommandCodes(tool->doc->m_commandCatalogue), codes, problem))
+        return UsageError(kUsage, problem);
+    int removed = RemoveCommands(*tool->doc, codes, track, pit);
+    std::printf("Removed %d command%s.\n", removed, removed == 1 ? "" : "s");
+    return SaveEdited("remove-commands", *tool, *output) ? kExitOk : kExitFailed;
+}
+
+QUILL_REGISTER_COMMAND({"remove-commands", kUsage, "remove every command of the given codes",
+                        RunRemoveCommands});
+
+}  // namespace
+}  // namespace quill::cli

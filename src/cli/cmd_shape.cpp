@@ -1,0 +1,58 @@
+// quill shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT]
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/cli_registry.h"
+#include "cli/edit_tool_support.h"
+#include "core/document/object_shape_file.h"
+
+namespace quill::cli {
+namespace {
+
+const char* const kUsage = "shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT]";
+
+int RunShape(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::optional<std::string> output = TakeOutputOption(args);
+    if (args.size() != 2 && args.size() != 4) return UsageError(kUsage);
+    char* end = nullptr;
+    long index = std::strtol(args[1].c_str(), &end, 10);
+    if (args[1].empty() || *end != '\0' || index < 0)
+        return UsageError(kUsage, "INDEX is a shape number from 0");
+    const bool exporting = args.size() == 4 && args[2] == "--export";
+    const bool importing = args.size() == 4 && args[2] == "--import";
+    if (args.size() == 4 && !exporting && !importing) return UsageError(kUsage);
+    if (importing != output.has_value()) return UsageError(kUsage, "--import needs -o OUT, and only it");
+
+    auto tool = OpenForEditing("shape", args[0]);
+    if (!tool) return kExitFailed;
+    CQuillandrixDoc& doc = *tool->doc;
+    if (index >= doc.m_objectShapeCount) {
+        std::fprintf(stderr, "quill shape: there is no shape %ld; the track has %d.\n", index,
+                     int(doc.m_objectShapeCount));
+        return kExitFailed;
+    }
+    ObjectShape& shape = doc.m_objectShapes[index];  // in file-offset order, as the navigator lists them
+    if (exporting) {
+        Outcome exported = ExportObjectShape(shape, args[3]);
+        PrintMessages("shape", exported);
+        return exported.ok ? kExitOk : kExitFailed;
+    }
+    if (importing) {
+        Outcome imported = ImportObjectShape(shape, args[3]);
+        PrintMessages("shape", imported);
+        if (!imported.ok) return kExitFailed;
+        doc.SetModifiedFlag(true);
+        return SaveEdited("shape", *tool, *output) ? kExitOk : kExitFailed;
+    }
+    // No option: the word listing of the "Object Shaping" dialog.
+    for (const ShapeWordRow& row : ShapeWordListing(shape))
+        std::printf("%s\t%s\t%s\n", row.offset.c_str(), row.hex.c_str(), row.dec.c_str());
+    return kExitOk;
+}
+
+QUILL_REGISTER_COMMAND({"shape", kUsage, "list a shape's words, or export or import it as a .g3o file",
+                        RunShape});
+
+}  // namespace
+}  // namespace quill::cli

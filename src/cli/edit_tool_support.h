@@ -1,0 +1,38 @@
+// What the editing commands of quill share: opening the input track,
+// printing a core Outcome's messages, and saving the result to "-o OUT".
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/document/outcome.h"
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+
+namespace quill::cli {
+
+// A document with the in-memory settings the tool runs with.
+struct ToolDocument {
+    MemorySettingsStore settings;
+    std::unique_ptr<CQuillandrixDoc> doc;
+};
+
+// Prints every message of outcome to stderr, one per line, prefixed "quill <command>: ".
+void PrintMessages(const std::string& command, const Outcome& outcome);
+
+// Opens path into a fresh document; nullptr (messages printed) when it fails.
+std::unique_ptr<ToolDocument> OpenForEditing(const std::string& command, const std::string& path);
+
+// Saves the document to path; false (messages printed) when it fails.
+bool SaveEdited(const std::string& command, ToolDocument& tool, const std::string& path);
+
+// Splits "-o OUT" off the arguments: the value of the last "-o", with the
+// rest left in args; nothing when "-o" is missing or has no value.
+std::optional<std::string> TakeOutputOption(std::vector<std::string>& args);
+
+// Prints "usage: quill <usage>" to stderr and returns the usage exit code.
+int UsageError(const std::string& usage, const std::string& problem = "");
+
+}  // namespace quill::cli
