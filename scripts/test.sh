@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and GUI
-# tests (ctest) and a bounded run of every fuzz target.
+# tests (ctest), a bounded run of every fuzz target, and the core tests a
+# second time under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,3 +10,4 @@ BUILD_DIR=${QUILL_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
 scripts/fuzz.sh "${QUILL_FUZZ_SECONDS:-20}"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
+scripts/sanitize.sh
