@@ -325,6 +325,44 @@ TEST_F(Gp2Import, ListsPastTheCapacitiesAreCutWithAMessage) {
               }));
 }
 
+TEST_F(Gp2Import, AnImportedTrackSavesAndReadsBackWithItsCamerasAndCommands) {
+    // A GP3 header with 19-word cameras, a GP2 file whose flags also claim them,
+    // and a far-view section whose GP2 count (7) differs from the GP3 one (8).
+    Gp2FileSpec spec =
+        WithTrackCommands({Cmd(0xC5, {0, 1, 2, 3, 4, 5, 6}), Cmd(0xCB, {0, 7, 8, 9, 10}),
+                           Cmd(0xB8, {0, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), Cmd(0x8A)});
+    spec.trackHeader.flags = 0x0240;
+    ASSERT_TRUE(Import(spec).ok);
+    doc->m_trackHeader.kerbColourCount = 4;  // a list that starts with a command reads back either way
+
+    const std::string path = (std::filesystem::path(QUILL_BINARY_DIR) / "test_gp2_import_saved.dat").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path).ok);
+    MemorySettingsStore otherSettings;
+    auto back = std::make_unique<CQuillandrixDoc>(otherSettings);
+    back->OnNewDocument();
+    Outcome opened = back->OnOpenDocument(path);
+    ASSERT_TRUE(opened.ok);
+
+    EXPECT_EQ(back->m_cameraWordCount, 16);
+    ASSERT_EQ(back->m_cameraCount, doc->m_cameraCount);
+    for (int c = 0; c < doc->m_cameraCount; ++c)
+        for (int w = 0; w < 16; ++w) EXPECT_EQ(back->m_cameras[c].words[w], doc->m_cameras[c].words[w]);
+    ASSERT_EQ(back->m_trackSectorCount, doc->m_trackSectorCount);
+    const TrackSector& saved = doc->m_trackSectors[0];
+    const TrackSector& read = back->m_trackSectors[0];
+    ASSERT_EQ(read.commandCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.commands[i].code, saved.commands[i].code);
+        int n = back->m_commandCatalogue.ArgumentCount(read.commands[i].code);
+        for (int a = 0; a < n; ++a) EXPECT_EQ(read.commands[i].args[a], saved.commands[i].args[a]) << a;
+    }
+    EXPECT_EQ(read.commands[2].code, 0xEE);
+    EXPECT_EQ(read.commands[2].args[5], 1);
+    ASSERT_EQ(back->m_pitSectorCount, doc->m_pitSectorCount);
+    EXPECT_EQ(back->m_ccSectorCount, doc->m_ccSectorCount);
+}
+
 TEST(Gp2RibbonSwitch, Remapping) {
     const std::pair<uint16_t, uint16_t> cases[] = {
         {0x35, 0x355}, {0x00, 0x000}, {0x0F, 0x0FF}, {0x10, 0x100}, {0x20, 0x200}, {0xFFC3, 0x033},
