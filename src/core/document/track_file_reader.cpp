@@ -27,21 +27,16 @@ bool Context::Intact(const char* what) {
     return false;
 }
 
-}  // namespace track_read
-
-namespace {
-
 void ReportInfoCuts(Outcome& outcome, const InfoParseResult& parsed, const char* source) {
-    using track_read::Format;
     if (parsed.dropped > 0)
         outcome.Add(Format("The %s has %d entries; only the first %d were read.", source,
                            parsed.count + parsed.dropped, kMaxInfoEntries));
     if (parsed.textsCut > 0)
-        outcome.Add(Format("%d texts of the %s were longer than %d characters and were cut.", parsed.textsCut,
-                           source, kInfoTextSize - 1));
+        outcome.Add(Format("The %s has texts of %d characters or more; they were cut to %d characters.",
+                           source, kInfoTextSize, kInfoTextSize - 1));
 }
 
-}  // namespace
+}  // namespace track_read
 
 Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<const uint8_t>> companion,
                       TrackData& track, CommandCatalogue& catalogue) {
@@ -50,7 +45,7 @@ Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<con
     if (companion) {
         InfoParseResult parsed = ParseCompanionInfo(companion->data(), companion->size(), track.m_info);
         track.m_infoCount = uint16_t(parsed.count);
-        ReportInfoCuts(outcome, parsed, "companion information file");
+        track_read::ReportInfoCuts(outcome, parsed, "companion information file");
     }
     NormaliseInfoTable(track.m_info, track.m_infoCount);
 

@@ -8,6 +8,7 @@
 
 #include "core/commands/command_catalogue.h"
 #include "core/document/byte_reader.h"
+#include "core/document/info_text.h"
 #include "core/document/outcome.h"
 #include "core/document/quillandrix_doc.h"
 
@@ -34,6 +35,10 @@ struct Context {
 
 // printf-style message text.
 std::string Format(const char* format, ...);
+
+// Reports what a capacity cut from an information text ("information text",
+// "companion information file").
+void ReportInfoCuts(Outcome& outcome, const InfoParseResult& parsed, const char* source);
 
 // Sections, in file order. Each returns false when the open must fail.
 bool ReadHeaderAndShapes(Context& c);

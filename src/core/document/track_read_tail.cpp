@@ -48,8 +48,8 @@ bool ReadJamList(Context& c) {
     if (found > kMaxJamFiles)
         c.Report(Format("The file has %d jam file names; only the first %d were read.", found, kMaxJamFiles));
     if (cut > 0)
-        c.Report(Format("%d jam file names were longer than %d characters and were cut.", cut,
-                        kJamNameTextSize - 1));
+        c.Report(Format("Jam file names of %d characters or more were cut to %d characters.",
+                        kJamNameTextSize, kJamNameTextSize - 1));
     for (int k = 0; k < kFixedJamFiles; ++k) {
         std::memset(t.m_jamFiles[kMaxJamFiles + k], 0, kJamNameSize);
         std::strncpy(t.m_jamFiles[kMaxJamFiles + k], kFixedJamNames[k], kJamNameTextSize - 1);
@@ -65,12 +65,7 @@ void ReadInfoText(Context& c) {
         InfoParseResult parsed = ParseTrackInfoText(c.file.data(), checksumOffset, pos, t.m_info);
         t.m_infoCount = uint16_t(parsed.count);
         c.in.Seek(parsed.end);
-        if (parsed.dropped > 0)
-            c.Report(Format("The information text has %d entries; only the first %d were read.",
-                            parsed.count + parsed.dropped, kMaxInfoEntries));
-        if (parsed.textsCut > 0)
-            c.Report(Format("%d texts of the information text were longer than %d characters and were cut.",
-                            parsed.textsCut, kInfoTextSize - 1));
+        ReportInfoCuts(c.outcome, parsed, "information text");
     } else {
         // A file of the game's own: no information text, so the values come
         // from the stock circuit its checksum field names.
