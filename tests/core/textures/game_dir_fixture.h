@@ -41,9 +41,12 @@ protected:
     void WriteFixedFiles(const fixtures::JamSpec& spec) {
         for (const char* name : kFixedJamNames) WriteBothForms(name, spec);
     }
+    // The hardware stream starts with an empty run (E = 0), which must not
+    // disturb anything.
     void WriteBothForms(const std::string& relative, const fixtures::JamSpec& spec) {
         Write(relative, fixtures::BuildSoftwareJam(spec));
-        Write(relative.substr(0, 7) + "H" + relative.substr(7), fixtures::BuildHardwareJam(spec));
+        Write(relative.substr(0, 7) + "H" + relative.substr(7),
+              fixtures::BuildHardwareJam(spec, fixtures::HardwareOptions{.leadingEmptyRun = true}));
     }
     // Appends a track jam name.
     void AddJamName(const std::string& relative) {
