@@ -22,4 +22,10 @@ enum class WriteResult { Ok, CannotCreate, WriteFailed };
 // failure the previous file stays as it was and no temporary file is left.
 WriteResult WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
+namespace testing_hooks {
+// When 0 or more, WriteFileAtomically fails after writing this many bytes,
+// as on a full disk. Tests only; -1 (the default) writes normally.
+extern long long g_failWriteAfterBytes;
+}  // namespace testing_hooks
+
 }  // namespace quill
