@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/geometry/layout_math.h"
 #include "core/geometry/layout_sector.h"
@@ -16,25 +17,29 @@ namespace {
 
 // The track's length goes into the information table only where entry 10 is
 // the canonical "LengthMeters" (the reader normalises the table).
-void WriteLengthMeters(CQuillandrixDoc& doc, int lengthUnits) {
+void WriteLengthMeters(CQuillandrixDoc& doc, const std::string& text) {
     if (doc.m_infoCount <= kInfoLengthMeters) return;
     InfoEntry& entry = doc.m_info[kInfoLengthMeters];
     if (std::strncmp(entry.key, "LengthMeters", kInfoTextSize) != 0) return;
     std::memset(entry.value, 0, sizeof entry.value);
-    std::snprintf(entry.value, sizeof entry.value, "%u", static_cast<unsigned>(lengthUnits * kMetresPerUnit));
+    std::snprintf(entry.value, sizeof entry.value, "%s", text.c_str());
 }
 
 }  // namespace
 
 void TrackLayout::ComputeLayout(CQuillandrixDoc& doc) {
-    int lengthUnits = LayTrack(doc);
+    LayTrack(doc);
     ApplyKerbCommands();
     doc.m_layoutUnitCount = m_trackUnitCount;
-    WriteLengthMeters(doc, lengthUnits);
+    WriteLengthMeters(doc, LengthMetersText());
     LayPitLane(doc);
     LayCcLine(doc);
     CollectScenery(doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors), true);
     CollectScenery(doc.m_pitSectors, std::min<int>(doc.m_pitSectorCount, kMaxPitSectors), false);
+}
+
+std::string TrackLayout::LengthMetersText() const {
+    return std::to_string(static_cast<unsigned>(m_lengthUnits * kMetresPerUnit));
 }
 
 bool TrackLayout::HasJoinLine(int line) const {
@@ -43,7 +48,7 @@ bool TrackLayout::HasJoinLine(int line) const {
     return (m_joinPointsSet & both) == both;
 }
 
-int TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
+void TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
     const TrackHeader& header = doc.m_trackHeader;
     for (UnitLayout& unit : m_trackUnits) {
         unit.leftKerb = unit.rightKerb = false;
@@ -66,7 +71,8 @@ int TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
     m_pitEntryHeading = cursor.heading;
     m_joinPointsSet = 0;
 
-    int sum = 0;
+    int& sum = m_lengthUnits;
+    sum = 0;
     const int sectorCount = std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
     for (int i = 0; i < sectorCount; ++i) {
         const TrackSector& sector = doc.m_trackSectors[i];
@@ -149,7 +155,6 @@ int TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
         vL = vLEnd;
         vR = vREnd;
     }
-    return sum;
 }
 
 // A kerb command takes the kerb off its own unit and lays one over its range,

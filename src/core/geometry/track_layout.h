@@ -6,6 +6,8 @@
 // nothing and recomputes every result from the document.
 #pragma once
 
+#include <string>
+
 #include "core/document/quillandrix_doc.h"
 
 namespace quill {
@@ -109,6 +111,9 @@ public:
     // has both its ends set by commands in the last pass.
     bool HasJoinLine(int line) const;
 
+    // The track's length in whole metres, as "LengthMeters" stores it.
+    std::string LengthMetersText() const;
+
     static constexpr double m_widthDivisor = 629.921259843;
     static constexpr double m_vergeDivisor = 18.067305;
     static constexpr double kVergeFactor = 0.6142883469500584;
@@ -133,9 +138,10 @@ public:
     LayoutPoint m_exitJoinLeft, m_pitFenceEndLeft, m_exitJoinRight, m_pitFenceEndRight;
     uint8_t m_joinPointsSet = 0;  // bit i: the i-th of the eight points above was set
     SectorLayout m_trackSectorLayout[kMaxTrackSectors];
+    int m_lengthUnits = 0;  // sum of the track sector lengths, also past the unit capacity
 
 private:
-    int LayTrack(const CQuillandrixDoc& doc);  // returns the sum of the sector lengths
+    void LayTrack(const CQuillandrixDoc& doc);
     void ApplyKerbCommands();
     void LayPitLane(const CQuillandrixDoc& doc);
     void LayCcLine(const CQuillandrixDoc& doc);

@@ -74,7 +74,8 @@ TEST(SampleCircuit, ReadsBackFromItsSavedFileAndStillCloses) {
     LayoutFixture g;
     const Outcome opened = g.doc->OnOpenDocument(path.string());
     std::filesystem::remove(path);
-    ASSERT_TRUE(opened.ok) << (opened.messages.empty() ? "" : opened.messages[0]);
+    ASSERT_TRUE(opened.ok);
+    for (const std::string& message : opened.messages) ADD_FAILURE() << "reading back: " << message;
     EXPECT_EQ(g.doc->m_trackSectorCount, f.doc->m_trackSectorCount);
     EXPECT_EQ(g.doc->m_pitSectorCount, f.doc->m_pitSectorCount);
     EXPECT_EQ(g.doc->m_jamCount, f.doc->m_jamCount);
