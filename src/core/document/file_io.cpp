@@ -23,11 +23,33 @@ bool FlushToDisk(std::FILE* f) {
 #endif
 }
 
+// Temporary files are named "<target name>.quill-save-<random>": a save
+// killed before its rename leaves one behind, and the next successful save of
+// the same target recognises it by that prefix and removes it.
+constexpr const char* kTemporaryMark = ".quill-save-";
+
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     std::random_device rd;
     std::filesystem::path tmp = target;
-    tmp += ".tmp" + std::to_string(rd() % 1000000);
+    tmp += kTemporaryMark + std::to_string(rd() % 1000000000u);
     return tmp;
+}
+
+// Removes what killed saves of this target left behind. A concurrent save of
+// the same target by another process would lose its temporary file and
+// report its save as failed; its target stays whole either way.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    std::error_code ec;
+    std::filesystem::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = Utf8FromPath(target.filename()) + kTemporaryMark;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8FromPath(it->path().filename());
+        std::error_code removeError;
+        if (name.compare(0, prefix.size(), prefix) == 0 && it->is_regular_file(removeError))
+            std::filesystem::remove(it->path(), removeError);
+    }
 }
 
 }  // namespace
@@ -90,7 +112,10 @@ WriteResult WriteFileAtomically(const std::string& path, const std::vector<uint8
     std::error_code ec;
     if (ok) {
         std::filesystem::rename(tmp, target, ec);
-        if (!ec) return WriteResult::Ok;
+        if (!ec) {
+            RemoveStaleTemporaries(target);
+            return WriteResult::Ok;
+        }
     }
     std::filesystem::remove(tmp, ec);
     return WriteResult::WriteFailed;
