@@ -12,14 +12,18 @@ CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$FUZZ_DIR" -j "$(nproc)"
 mkdir -p "$FUZZ_DIR/corpus"
 "$FUZZ_DIR/fuzz/make_seeds" "$FUZZ_DIR/corpus"
-for fuzzer in "$FUZZ_DIR"/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
-  name=$(basename "$fuzzer")
+# One run per target source, so a stale binary of a removed target is not run
+# and a missing one is noticed.
+for source in fuzz/fuzz_*.cpp; do
+  name=$(basename "$source" .cpp)
+  fuzzer="$FUZZ_DIR/fuzz/$name"
+  [ -x "$fuzzer" ] || { echo "fuzz target $name was not built"; exit 1; }
   corpus="$FUZZ_DIR/corpus/$name"
   mkdir -p "$corpus"
   echo "fuzzing $name for ${SECONDS_EACH}s"
   "$fuzzer" "$corpus" -max_total_time="$SECONDS_EACH" -timeout=1 -rss_limit_mb=2048 \
     -artifact_prefix="$FUZZ_DIR/$name-" -print_final_stats=1 2>"$FUZZ_DIR/$name.log" \
     || { tail -n 60 "$FUZZ_DIR/$name.log"; echo "fuzz target $name failed"; exit 1; }
-  grep -E 'stat::number_of_executed_units|cov:' "$FUZZ_DIR/$name.log" | tail -n 2
+  # Executions, coverage (cov: edges, ft: features) and corpus size of the run.
+  grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units' "$FUZZ_DIR/$name.log" || true
 done
