@@ -6,12 +6,45 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/gp2_file_builder.h"
+
 namespace {
 
-void WriteSeed(const std::filesystem::path& dir, const std::string& name, const std::vector<unsigned char>& bytes) {
+void WriteSeed(const std::filesystem::path& dir, const std::string& name,
+               const std::vector<unsigned char>& bytes) {
     std::filesystem::create_directories(dir);
     std::ofstream out(dir / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// GP2 import: a small circuit, one with every converted and a removed code,
+// and one with an unknown word.
+void Gp2ImportSeeds(const std::filesystem::path& out) {
+    using namespace quill::fixtures;
+    const std::filesystem::path dir = out / "fuzz_gp2_import";
+    Gp2FileSpec spec = MinimalGp2Spec();
+    WriteSeed(dir, "minimal", BuildGp2Bytes(spec));
+    spec.trackItems.insert(spec.trackItems.begin(),
+                           {Cmd(0xCB, {0, 7, 8, 9, 10}), Cmd(0xB9, {0, 0x35}), Cmd(0xB8, {0, 4, 1, 2, 3}),
+                            Cmd(0xBB), Cmd(0x8A), Cmd(0xC5, {0, 1, 2, 3, 4, 5, 6, 7})});
+    spec.trackHeader.flags = 0x0F40;
+    WriteSeed(dir, "conversions", BuildGp2Bytes(spec));
+    spec.pitItems.insert(spec.pitItems.begin(), RawWord(0x0123));
+    WriteSeed(dir, "unknown_word", BuildGp2Bytes(spec));
+}
+
+// Magic data text: headings, 91 values, three skipped lines, bumps.
+void MagicTextSeeds(const std::filesystem::path& out) {
+    std::string text = "magic\r\n-----\r\n";
+    for (int row = 0; row < 91; ++row) text += std::to_string(row * 37 - 500) + "\r\n";
+    text += "\r\nbumps\r\n\r\n10,5\r\n200,-3\r\nno comma\r\n65535,1\r\n";
+    WriteSeed(out / "fuzz_magic_text", "full", std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+// Object shape import: an even and an odd shape.
+void ShapeImportSeeds(const std::filesystem::path& out) {
+    WriteSeed(out / "fuzz_shape_import", "even", {0x34, 0x12, 0xFF, 0xFF, 0x00, 0x80});
+    WriteSeed(out / "fuzz_shape_import", "odd", {0x01, 0x02, 0x03});
 }
 
 }  // namespace
@@ -22,6 +55,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path out = argv[1];
+    Gp2ImportSeeds(out);
+    MagicTextSeeds(out);
+    ShapeImportSeeds(out);
     // Targets add their seeds here: WriteSeed(out / "fuzz_<parser>", "name", bytes);
     (void)WriteSeed;
     (void)out;
