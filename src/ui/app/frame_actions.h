@@ -1,0 +1,57 @@
+// The one table of the main window's commands. Each row gives a command's
+// number, menu text, prompt and tooltip, shortcuts, icon, handler and its
+// enabled or checked rule; the menus, the three toolbars and the shortcuts
+// are all built from it, so a command is declared exactly once.
+#pragma once
+
+#include <span>
+
+class CMainFrame;
+class QWidget;
+
+namespace quill {
+
+class CQuillandrixDoc;
+class UserPrompts;
+
+enum class ActionRule {
+    Enabled,    // always enabled
+    Greyed,     // never enabled: the command has no handler
+    EditFocus,  // Cut/Copy/Paste: enabled when the focused navigator list can act
+    Dialog,     // enabled once its dialog is wired in (`dialog` not null)
+};
+
+// Opens a dialog of another part of the editor on the document. The dialog
+// stores its values, marks the document modified and updates the views itself.
+using DialogLauncher = void (*)(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
+
+struct ActionSpec {
+    int id;
+    const char* menuText;     // mnemonic and "\t"-shortcut text included; null: toolbar only
+    const char* commandText;  // "status-bar prompt\ntooltip"; null: none
+    const char* shortcuts;    // QKeySequence texts separated by ';'; null: none
+    const char* icon;         // name of an icon in the resources; null: none
+    ActionRule rule;
+    void (CMainFrame::*handler)();
+    int CQuillandrixDoc::*viewSwitch;  // the document switch the command flips and shows checked
+    DialogLauncher dialog;
+};
+
+std::span<const ActionSpec> FrameActionTable();
+
+// Menu and toolbar layouts, by command number; 0 is a separator.
+inline constexpr int kSeparator = 0;
+// In the File menu: where the recent-file entries go.
+inline constexpr int kRecentFilesSlot = -1;
+
+struct MenuLayout {
+    const char* title;
+    std::span<const int> items;
+};
+
+std::span<const MenuLayout> FrameMenus();
+std::span<const int> MainToolbarLayout();
+std::span<const int> ViewSwitchesToolbarLayout();
+std::span<const int> ZoomToolbarLayout();
+
+}  // namespace quill

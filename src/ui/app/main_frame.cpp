@@ -1,0 +1,219 @@
+// Building the main window: actions from the table, menus, toolbars, the
+// status bar and the splitters.
+#include "ui/app/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "core/document/quillandrix_doc.h"
+#include "ui/app/app_icons.h"
+#include "ui/app/command_ids.h"
+#include "ui/app/frame_actions.h"
+#include "ui/app/right_frame.h"
+#include "ui/app/user_prompts.h"
+#include "ui/panes/data_form.h"
+#include "ui/panes/left_form.h"
+#include "ui/view/track_view.h"
+
+namespace {
+
+const QString kTitlePrefix = QStringLiteral("Zentrovale GP3 Quillandrix - ");
+
+}  // namespace
+
+CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), m_doc(doc), m_settings(settings), m_recentFiles(settings) {
+    setObjectName(QStringLiteral("MainFrame"));
+    m_ownPrompts = std::make_unique<quill::QtUserPrompts>(this);
+    m_prompts = m_ownPrompts.get();
+    m_recentFiles.Load();
+
+    CreateActions();
+    CreateMenus();
+    m_mainToolBar = CreateToolBar("MainToolbar", QStringLiteral("Main"), quill::MainToolbarLayout());
+    m_viewSwitchesToolBar = CreateToolBar("ViewSwitchesToolbar", QStringLiteral("View Switches"),
+                                          quill::ViewSwitchesToolbarLayout());
+    m_zoomToolBar = CreateToolBar("ZoomToolbar", QStringLiteral("Zoom"), quill::ZoomToolbarLayout());
+    CreateStatusBar();
+    CreateClientArea();
+    setMinimumSize(640, 480);
+    setAcceptDrops(true);
+    RestoreBarState();
+    RebuildRecentFileMenu();
+
+    m_viewId = m_doc.AddView([this] {
+        UpdateTitle();
+        UpdateActionStates();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActionStates(); });
+    connect(m_leftForm, &CLeftForm::selectionPublished, this, [this] {
+        UpdateActionStates();
+        m_trackView->viewport()->update();
+    });
+    for (QToolBar* bar : {m_mainToolBar, m_viewSwitchesToolBar, m_zoomToolBar})
+        connect(bar, &QToolBar::visibilityChanged, this, [this] { UpdateActionStates(); });
+    UpdateTitle();
+    UpdateActionStates();
+}
+
+CMainFrame::~CMainFrame() {
+    m_doc.RemoveView(m_viewId);
+}
+
+void CMainFrame::SetPrompts(quill::UserPrompts* prompts) {
+    m_prompts = prompts ? prompts : m_ownPrompts.get();
+}
+
+QAction* CMainFrame::Action(int id) const {
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions() {
+    for (const quill::ActionSpec& spec : quill::FrameActionTable()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("action%1").arg(spec.id));
+        // The command text is the status-bar prompt, a newline, the tooltip.
+        const QStringList parts = QString::fromLatin1(spec.commandText ? spec.commandText : "").split('\n');
+        const QString tooltip = parts.size() > 1 ? parts[1] : QString();
+        action->setText(spec.menuText ? QString::fromLatin1(spec.menuText) : tooltip);
+        action->setStatusTip(parts[0]);
+        if (!tooltip.isEmpty()) action->setToolTip(tooltip);
+        if (spec.shortcuts) {
+            QList<QKeySequence> keys;
+            for (const QString& key : QString::fromLatin1(spec.shortcuts).split(';'))
+                keys << QKeySequence(key);
+            action->setShortcuts(keys);
+        }
+        if (spec.icon) action->setIcon(quill::AppIcon(spec.icon));
+        action->setCheckable(spec.viewSwitch != nullptr || spec.id == quill::cmd::kViewToolbar ||
+                             spec.id == quill::cmd::kViewStatusBar);
+        connect(action, &QAction::triggered, this, [this, &spec] { OnAction(spec); });
+        addAction(action);  // shortcuts work whether or not a menu shows the command
+        m_actions[spec.id] = action;
+        m_specs[spec.id] = &spec;
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    for (const quill::MenuLayout& layout : quill::FrameMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(layout.title));
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
+        for (int id : layout.items) {
+            if (id == quill::kSeparator) {
+                menu->addSeparator();
+            } else if (id == quill::kRecentFilesSlot) {
+                m_fileMenu = menu;
+                m_recentAnchor = menu->addAction(QStringLiteral("Recent File"));
+                m_recentAnchor->setObjectName(QStringLiteral("recentFilePlaceholder"));
+                m_recentAnchor->setEnabled(false);
+            } else {
+                menu->addAction(m_actions.at(id));
+            }
+        }
+    }
+}
+
+QToolBar* CMainFrame::CreateToolBar(const char* objectName, const QString& title,
+                                    std::span<const int> layout) {
+    auto* bar = new QToolBar(title, this);
+    bar->setObjectName(QString::fromLatin1(objectName));
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(true);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : layout) {
+        if (id == quill::kSeparator)
+            bar->addSeparator();
+        else
+            bar->addAction(m_actions.at(id));
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_messagePane = new QLabel(QStringLiteral("Ready"), this);
+    m_messagePane->setObjectName(QStringLiteral("MessagePane"));
+    statusBar()->addWidget(m_messagePane, 1);
+#ifdef Q_OS_WIN
+    // Only Windows lets a program read the lock keys' state.
+    const char* names[3] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        m_lockIndicators[i] = new QLabel(QString::fromLatin1(names[i]), this);
+        statusBar()->addPermanentWidget(m_lockIndicators[i]);
+    }
+    UpdateLockIndicators();
+    qApp->installEventFilter(this);
+#endif
+}
+
+void CMainFrame::CreateClientArea() {
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("MainSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_leftForm = new CLeftForm(&m_doc, m_splitter);
+    m_rightFrame = new CRightFrame(&m_doc, m_splitter);
+    m_trackView = m_rightFrame->GetTrackView();
+    m_dataForm = m_rightFrame->GetDataForm();
+    m_leftForm->SetDataForm(m_dataForm);
+    m_splitter->addWidget(m_leftForm);
+    m_splitter->addWidget(m_rightFrame);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 3);
+    setCentralWidget(m_splitter);
+    SetInitialSplit();
+}
+
+void CMainFrame::SetInitialSplit() {
+    // The navigator gets a quarter of the frame's width, the right-hand frame
+    // the rest; the map 85 % of the height.
+    const int w = std::max(width(), minimumWidth());
+    const int h = std::max(height(), minimumHeight());
+    m_splitter->setSizes({w / 4, w * 3 / 4});
+    m_rightFrame->SetInitialSplit(h);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_initialSplitDone && !event->spontaneous()) {
+        m_initialSplitDone = true;
+        SetInitialSplit();
+    }
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(kTitlePrefix + QString::fromStdString(m_doc.GetTitle()));
+}
+
+void CMainFrame::UpdateActionStates() {
+    for (const auto& [id, spec] : m_specs) {
+        QAction* action = m_actions.at(id);
+        bool enabled = false;
+        switch (spec->rule) {
+            case quill::ActionRule::Enabled:
+                enabled = true;
+                break;
+            case quill::ActionRule::Greyed:
+                enabled = false;
+                break;
+            case quill::ActionRule::Dialog:
+                enabled = spec->dialog != nullptr;
+                break;
+            case quill::ActionRule::EditFocus:
+                enabled = m_leftForm && (id == quill::cmd::kEditCut    ? m_leftForm->CanCut()
+                                         : id == quill::cmd::kEditCopy ? m_leftForm->CanCopy()
+                                                                       : m_leftForm->CanPaste());
+                break;
+        }
+        action->setEnabled(enabled);
+        if (spec->viewSwitch) action->setChecked(m_doc.*(spec->viewSwitch) != 0);
+    }
+    if (m_mainToolBar) Action(quill::cmd::kViewToolbar)->setChecked(!m_mainToolBar->isHidden());
+    Action(quill::cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
+}

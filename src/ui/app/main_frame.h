@@ -1,0 +1,138 @@
+// The main window: menus, the three toolbars (main, view switches, zoom),
+// the status bar and the client area, the navigator beside a right-hand
+// frame that holds the map over the property pane. It opens, saves and
+// closes the one document, and routes every command of the action table.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/app/recent_files.h"
+
+class CDataForm;
+class CLeftForm;
+class CRightFrame;
+class CTrackView;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+
+namespace quill {
+class CQuillandrixDoc;
+class SettingsStore;
+class UserPrompts;
+struct ActionSpec;
+}  // namespace quill
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // The frame keeps references to the document and the settings; both must
+    // outlive it. The recent-file list is read from the settings here.
+    CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Where messages, questions and file choosers go; null restores the
+    // real dialogs. Tests put in their own.
+    void SetPrompts(quill::UserPrompts* prompts);
+    quill::UserPrompts& Prompts() const { return *m_prompts; }
+
+    QAction* Action(int id) const;
+    CTrackView* GetTrackView() const { return m_trackView; }
+    CLeftForm* GetLeftForm() const { return m_leftForm; }
+    CDataForm* GetDataForm() const { return m_dataForm; }
+    CRightFrame* GetRightFrame() const { return m_rightFrame; }
+    const quill::RecentFileList& RecentFiles() const { return m_recentFiles; }
+
+    // Opens a track as the document, after offering to save a modified one.
+    // Every message of the reader is shown. True when the file was opened.
+    bool OpenDocumentFile(const QString& path);
+    // Offers to save a modified document: false when the user cancelled (or
+    // the save failed), so whatever was about to replace it must not.
+    bool SaveModified();
+    // Saves under path, or asks for one when it is empty. True when saved.
+    bool DoSave(const QString& path);
+    void ShowMessages(const std::vector<std::string>& messages);
+
+    void UpdateTitle();
+    // Greys, enables and checks every action by its rule.
+    void UpdateActionStates();
+
+    // Handlers named in the action table.
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnImportGp2();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnRedraw();
+    void OnPreferences();
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnAppAbout();
+    void OnSeeLicence();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomHome();
+    void OnZoomBest();
+    void OnNextPane();
+    void OnPrevPane();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    QToolBar* CreateToolBar(const char* objectName, const QString& title, std::span<const int> layout);
+    void CreateStatusBar();
+    void CreateClientArea();
+    void SetInitialSplit();
+    void RebuildRecentFileMenu();
+    void SaveBarState();
+    void RestoreBarState();
+    void OnAction(const quill::ActionSpec& spec);
+    void ToggleViewSwitch(int quill::CQuillandrixDoc::*field);
+    void CyclePane(int direction);
+    void UpdateLockIndicators();
+    enum class OpenResult { Opened, Cancelled, Failed };
+    OpenResult OpenDocument(const QString& path);
+
+    quill::CQuillandrixDoc& m_doc;
+    quill::SettingsStore& m_settings;
+    std::unique_ptr<quill::UserPrompts> m_ownPrompts;
+    quill::UserPrompts* m_prompts = nullptr;
+    quill::RecentFileList m_recentFiles;
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, const quill::ActionSpec*> m_specs;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentAnchor = nullptr;  // the separator before "E&xit"
+    std::vector<QAction*> m_recentActions;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_viewSwitchesToolBar = nullptr;
+    QToolBar* m_zoomToolBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QLabel* m_lockIndicators[3] = {};
+
+    QSplitter* m_splitter = nullptr;
+    CLeftForm* m_leftForm = nullptr;
+    CRightFrame* m_rightFrame = nullptr;
+    CTrackView* m_trackView = nullptr;
+    CDataForm* m_dataForm = nullptr;
+    int m_viewId = 0;
+    bool m_initialSplitDone = false;
+    bool m_closed = false;
+};

@@ -1,0 +1,60 @@
+#include "ui/app/quillandrix_app.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/document/quillandrix_doc.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/qt_settings_store.h"
+
+StartOptions ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    QCommandLineOption gp3(QStringLiteral("gp3"), QStringLiteral("Game directory for this run only."),
+                           QStringLiteral("DIR"));
+    parser.addOption(gp3);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Track file to open."));
+    StartOptions options;
+    if (!parser.parse(arguments)) {
+        options.error = parser.errorText();
+        return options;
+    }
+    if (parser.positionalArguments().size() > 1) {
+        options.error = QStringLiteral("Only one track file can be opened.");
+        return options;
+    }
+    if (parser.isSet(gp3)) {
+        // Like a directory chosen with Browse: absolute, with its separator.
+        QString dir = QDir::toNativeSeparators(QFileInfo(parser.value(gp3)).absoluteFilePath());
+        if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
+        options.gameDirectory = dir;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        options.file = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    return options;
+}
+
+CQuillandrixApp::CQuillandrixApp(quill::SettingsStore& settings, quill::UserPrompts* prompts)
+    : m_userSettings(settings), m_prompts(prompts) {}
+
+CQuillandrixApp::~CQuillandrixApp() {
+    m_frame.reset();  // its views unregister from the document first
+}
+
+bool CQuillandrixApp::InitInstance(const StartOptions& options) {
+    quill::SettingsStore* settings = &m_userSettings;
+    if (!options.gameDirectory.isEmpty()) {
+        m_override = std::make_unique<quill::GameDirectoryOverride>(m_userSettings,
+                                                                    options.gameDirectory.toStdString());
+        settings = m_override.get();
+    }
+    // The document reads the game directory when it is made, the view
+    // switches when it is reset.
+    m_doc = std::make_unique<quill::CQuillandrixDoc>(*settings);
+    m_frame = std::make_unique<CMainFrame>(*m_doc, *settings);
+    if (m_prompts) m_frame->SetPrompts(m_prompts);
+    m_doc->OnNewDocument();
+    m_doc->UpdateAllViews();
+    if (options.file.isEmpty()) return true;
+    return m_frame->OpenDocumentFile(options.file);
+}

@@ -1,0 +1,50 @@
+// The application object: reads the command line, creates the settings
+// adapter, the document and the main window in the order the editor starts
+// in, and opens a file named on the command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+
+namespace quill {
+class CQuillandrixDoc;
+class GameDirectoryOverride;
+class SettingsStore;
+class UserPrompts;
+}  // namespace quill
+
+// What the command line asks for: `quillandrix [--gp3 DIR] [FILE]`.
+struct StartOptions {
+    QString gameDirectory;  // for this run only; empty: the stored one
+    QString file;           // empty: start with an empty track
+    QString error;          // not empty when the command line is wrong
+};
+
+StartOptions ParseCommandLine(const QStringList& arguments);
+
+class CQuillandrixApp {
+public:
+    // settings: the user's store (QSettings in the editor, a memory store in
+    // tests). prompts: null for the real message boxes.
+    explicit CQuillandrixApp(quill::SettingsStore& settings, quill::UserPrompts* prompts = nullptr);
+    ~CQuillandrixApp();
+
+    // Creates the document and the main window, resets the document (which
+    // reads the view switches) and opens options.file. False when that file
+    // could not be opened: its messages have been shown and the program
+    // should end, as it cannot do what it was started for.
+    bool InitInstance(const StartOptions& options);
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    quill::CQuillandrixDoc* Document() const { return m_doc.get(); }
+
+private:
+    quill::SettingsStore& m_userSettings;
+    quill::UserPrompts* m_prompts;
+    std::unique_ptr<quill::GameDirectoryOverride> m_override;
+    std::unique_ptr<quill::CQuillandrixDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};

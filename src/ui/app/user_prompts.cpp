@@ -1,0 +1,60 @@
+#include "ui/app/user_prompts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace quill {
+
+QString MessageBoxTitle() {
+    return QStringLiteral("Quillandrix");
+}
+
+void QtUserPrompts::ShowMessage(const QString& text) {
+    QMessageBox::warning(m_parent, MessageBoxTitle(), text);
+}
+
+void QtUserPrompts::ShowMessageList(const QString& summary, const QStringList& messages) {
+    // A scrolling list rather than a message box: the list can be hundreds
+    // of lines long and a box grows past the screen.
+    QDialog box(m_parent);
+    box.setWindowTitle(MessageBoxTitle());
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(summary, &box));
+    auto* list = new QPlainTextEdit(messages.join(QLatin1Char('\n')), &box);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.resize(560, 360);
+    box.exec();
+}
+
+SaveAnswer QtUserPrompts::AskToSave(const QString& documentTitle) {
+    auto answer = QMessageBox::question(m_parent, MessageBoxTitle(),
+                                        QStringLiteral("Save changes to %1?").arg(documentTitle),
+                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) return SaveAnswer::Yes;
+    if (answer == QMessageBox::No) return SaveAnswer::No;
+    return SaveAnswer::Cancel;
+}
+
+QString QtUserPrompts::ChooseFileToOpen(const QString& filter, const QString& startDirectory) {
+    return QFileDialog::getOpenFileName(m_parent, QString(), startDirectory, filter);
+}
+
+QString QtUserPrompts::ChooseFileToSave(const QString& filter, const QString& suggestedPath) {
+    return QFileDialog::getSaveFileName(m_parent, QString(), suggestedPath, filter);
+}
+
+bool QtUserPrompts::RunDialog(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace quill

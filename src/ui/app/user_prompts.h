@@ -1,0 +1,51 @@
+// Everything modal the shell asks of the user: message boxes, the
+// save-changes question, file choosers and running a dialog. The editor
+// uses QtUserPrompts; tests put in their own so nothing blocks.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+namespace quill {
+
+enum class SaveAnswer { Yes, No, Cancel };
+
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+    // One message box with an OK button.
+    virtual void ShowMessage(const QString& text) = 0;
+    // One box for many messages: the summary, with the full list to scroll.
+    virtual void ShowMessageList(const QString& summary, const QStringList& messages) = 0;
+    virtual SaveAnswer AskToSave(const QString& documentTitle) = 0;
+    // The chosen file's path, or an empty text when the user cancels.
+    // Filters use Qt's form: "GP3 Track Files (*.dat);;All Files (*.*)".
+    virtual QString ChooseFileToOpen(const QString& filter, const QString& startDirectory) = 0;
+    virtual QString ChooseFileToSave(const QString& filter, const QString& suggestedPath) = 0;
+    // Runs a modal dialog; true when the user confirmed it.
+    virtual bool RunDialog(QDialog& dialog) = 0;
+};
+
+// The real thing: QMessageBox, QFileDialog, QDialog::exec().
+class QtUserPrompts : public UserPrompts {
+public:
+    explicit QtUserPrompts(QWidget* parent) : m_parent(parent) {}
+
+    void ShowMessage(const QString& text) override;
+    void ShowMessageList(const QString& summary, const QStringList& messages) override;
+    SaveAnswer AskToSave(const QString& documentTitle) override;
+    QString ChooseFileToOpen(const QString& filter, const QString& startDirectory) override;
+    QString ChooseFileToSave(const QString& filter, const QString& suggestedPath) override;
+    bool RunDialog(QDialog& dialog) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// The title of the editor's message boxes.
+QString MessageBoxTitle();
+
+}  // namespace quill

@@ -1,0 +1,53 @@
+#include "ui/document/preferences_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QString DirectoryOfChosenFile(const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    const int cut = std::max(native.lastIndexOf(QLatin1Char('\\')), native.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? QString() : native.left(cut + 1);
+}
+
+PreferencesDialog::PreferencesDialog(const QString& gameDirectory, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PreferencesDialog"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    auto* layout = new QGridLayout(this);
+    auto* label = new QLabel(QStringLiteral("GP3.EXE Location"), this);
+    m_location = new QLineEdit(gameDirectory, this);
+    m_location->setObjectName(QStringLiteral("gp3Location"));
+    m_location->setMinimumWidth(320);
+    label->setBuddy(m_location);
+    m_browse = new QPushButton(QStringLiteral("Browse"), this);
+    m_browse->setObjectName(QStringLiteral("browseButton"));
+    m_browse->setAutoDefault(false);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    layout->addWidget(label, 0, 0, 1, 2);
+    layout->addWidget(m_location, 1, 0);
+    layout->addWidget(m_browse, 1, 1);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+
+    m_chooser = [this](const QString& filter, const QString& start) {
+        return QFileDialog::getOpenFileName(this, QString(), start, filter);
+    };
+    connect(m_browse, &QPushButton::clicked, this, &PreferencesDialog::OnBrowse);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QString PreferencesDialog::Directory() const {
+    return m_location->text();
+}
+
+void PreferencesDialog::OnBrowse() {
+    const QString chosen = m_chooser(
+        QStringLiteral("Gp3 Engine (gp3.exe);;Executables (*.exe);;All Files (*.*)"), m_location->text());
+    if (chosen.isEmpty()) return;  // cancelled: the edit keeps its text
+    m_location->setText(DirectoryOfChosenFile(chosen));
+}

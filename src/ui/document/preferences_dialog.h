@@ -1,0 +1,36 @@
+// Dialog 152 "Preferences": where the game is installed. Browse picks the
+// game's gp3.exe and keeps its directory, trailing separator included; OK
+// hands the text back unchecked (a wrong directory shows up only when the
+// game's files are read).
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+// The directory part of a chosen file's path: everything up to and
+// including the last separator ("D:\Games\GP3\gp3.exe" gives "D:\Games\GP3\").
+QString DirectoryOfChosenFile(const QString& path);
+
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PreferencesDialog(const QString& gameDirectory, QWidget* parent = nullptr);
+
+    // Returns the chosen file's path, or an empty text on cancel. The
+    // default is the platform's file-open dialog.
+    using FileChooser = std::function<QString(const QString& filter, const QString& startDirectory)>;
+    void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+
+    QString Directory() const;
+
+public slots:
+    void OnBrowse();
+
+private:
+    QLineEdit* m_location = nullptr;
+    QPushButton* m_browse = nullptr;
+    FileChooser m_chooser;
+};

@@ -1,0 +1,72 @@
+// Draws the circuit from a computed layout and the document onto any
+// QPainter: the editor's map, `quill render` and the tests share it. Layers
+// follow the view switches, in a fixed order; the items the navigator
+// published as selected get their highlight colours. Only what can touch the
+// target's visible rectangle is drawn, so a deep zoom costs no more than a
+// whole-circuit view.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+#include "ui/view/map_transform.h"
+
+class QBrush;
+class QPainter;
+class QPolygon;
+
+namespace quill {
+
+class CQuillandrixDoc;
+class TrackLayout;
+struct SectorLayout;
+struct UnitLayout;
+
+class TrackPainter {
+public:
+    // The layout must have been computed from this document. Drawing writes
+    // `shownRibbons` of the scenery records and nothing else.
+    TrackPainter(const CQuillandrixDoc& doc, TrackLayout& layout, const MapTransform& transform,
+                 const MapSwitches& switches);
+
+    // Where the background picture goes, when its switch is on.
+    void SetBackgroundPainter(std::function<void(QPainter&, const MapTransform&)> paint) {
+        m_background = std::move(paint);
+    }
+
+    // visible: the part of the target to draw, in target pixels.
+    void Paint(QPainter& painter, const QRect& visible);
+
+private:
+    bool Selected(int kind, int index) const;
+    bool Visible(const QRect& bounds) const;
+    bool LineVisible(QPoint a, QPoint b) const;
+    void Line(QPainter& p, const LayoutPoint& a, const LayoutPoint& b) const;
+    const UnitLayout* TrackUnit(int index) const;
+
+    void DrawWorldBorder(QPainter& p) const;
+    void DrawSectorPolygon(QPainter& p, const SectorLayout& sector, const UnitLayout* units, int unitCount,
+                           const QBrush& fill) const;
+    void DrawKerbs(QPainter& p, const SectorLayout& sector, const UnitLayout* units, int unitCount,
+                   bool straight) const;
+    void DrawUnitOverlay(QPainter& p) const;
+    void DrawFences(QPainter& p, bool track, int sector) const;
+    void DrawPitFenceJoins(QPainter& p) const;
+    void DrawBumps(QPainter& p) const;
+    void DrawSectorNumbers(QPainter& p) const;
+    void DrawCcSector(QPainter& p, int index) const;
+    void DrawArc(QPainter& p, const LayoutPoint& centre, double ra, double rb, double from, double to) const;
+    void DrawCameras(QPainter& p) const;
+    void DrawScenery(QPainter& p, bool track) const;
+    void DrawNumber(QPainter& p, QPoint at, int number) const;
+
+    const CQuillandrixDoc& m_doc;
+    TrackLayout& m_layout;
+    MapTransform m_t;
+    MapSwitches m_switches;
+    QRect m_visible;
+    std::function<void(QPainter&, const MapTransform&)> m_background;
+};
+
+}  // namespace quill

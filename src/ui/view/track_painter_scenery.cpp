@@ -1,0 +1,74 @@
+// Scenery on the map: the swivel arms of each ribbon structure and the
+// ribbons that join consecutive arms of the same side.
+#include <QPainter>
+#include <algorithm>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/geometry/layout_math.h"
+#include "ui/view/map_styles.h"
+#include "ui/view/track_painter.h"
+
+namespace quill {
+
+using layout::Offset;
+
+namespace {
+
+// ribbonDistance runs left-most to right-most (L5..L1, R1..R5); ribbon
+// indices run L1..L5, R1..R5.
+double RibbonDistance(const SceneryRecord& r, int ribbon) {
+    return r.ribbonDistance[ribbon < 5 ? 4 - ribbon : ribbon];
+}
+
+LayoutPoint RibbonPoint(const SceneryRecord& r, int ribbon) {
+    return Offset(r.anchor, RibbonDistance(r, ribbon), ribbon < 5 ? r.leftArmAngle : r.rightArmAngle);
+}
+
+}  // namespace
+
+void TrackPainter::DrawScenery(QPainter& p, bool track) const {
+    SceneryRecord* records = track ? m_layout.m_trackScenery : m_layout.m_pitScenery;
+    const int count = std::clamp(track ? m_layout.m_trackSceneryCount : m_layout.m_pitSceneryCount, 0,
+                                 track ? kMaxTrackScenery : kMaxPitScenery);
+    // Next record with a left / right arm, for each record (-1: none; no
+    // wrap-around to record 0).
+    int nextLeft[kMaxTrackScenery], nextRight[kMaxTrackScenery];
+    int left = -1, right = -1;
+    for (int k = count - 1; k >= 0; --k) {
+        nextLeft[k] = left;
+        nextRight[k] = right;
+        if (records[k].hasLeftArm) left = k;
+        if (records[k].hasRightArm) right = k;
+    }
+    const bool hi = m_switches.hiResScenery, lo = m_switches.loResScenery;
+    p.setBrush(Qt::NoBrush);
+
+    for (int k = 0; k < count; ++k) {
+        SceneryRecord& r = records[k];
+        for (int q = 0; q < kRibbonCount; ++q)
+            r.shownRibbons[q] = (hi && r.allDetailOn[q]) || (lo && r.lowDetailOn[q]);
+
+        // The same index selects a record of the track and of the pit lane.
+        const QPen armPen = Selected(4, k)           ? map_style::Pen(map_style::kSceneryArmSelected, 2)
+                            : m_switches.sceneryArms ? map_style::Pen(map_style::kSceneryArm)
+                                                     : QPen(Qt::NoPen);
+        for (int side = 0; side < 2; ++side) {
+            const bool isLeft = side == 0;
+            if (!(isLeft ? r.hasLeftArm : r.hasRightArm)) continue;
+            const int next = isLeft ? nextLeft[k] : nextRight[k];
+            for (int q = isLeft ? 0 : 5; q < (isLeft ? 5 : 10); ++q) {
+                const LayoutPoint at = RibbonPoint(r, q);
+                // Switched-off ribbons leave a gap up to the next arm, unless
+                // the toggle commands are to be ignored.
+                if (next >= 0 && (r.shownRibbons[q] || !m_switches.noticeToggleCommands)) {
+                    p.setPen(map_style::Pen(map_style::RibbonColour(q)));
+                    Line(p, at, RibbonPoint(records[next], q));
+                }
+                p.setPen(armPen);
+                Line(p, r.anchor, at);
+            }
+        }
+    }
+}
+
+}  // namespace quill

@@ -1,0 +1,67 @@
+#include "ui/view/zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/geometry/track_layout.h"
+
+namespace quill {
+
+namespace {
+
+// Device values are ints; keep absurd zooms from overflowing the conversion.
+int TruncateToInt(double value) {
+    if (!(value > -1e9)) return -1000000000;  // also catches NaN
+    if (value > 1e9) return 1000000000;
+    return static_cast<int>(std::trunc(value));
+}
+
+void Widen(WorldBounds& b, const LayoutPoint& p) {
+    b.minX = std::min(b.minX, p.x);
+    b.maxX = std::max(b.maxX, p.x);
+    b.minY = std::min(b.minY, p.y);
+    b.maxY = std::max(b.maxY, p.y);
+}
+
+}  // namespace
+
+int ScrollExtentFor(double zoom) {
+    return std::max(0, TruncateToInt(zoom * 2.0 * kWorldHalfExtent));
+}
+
+ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition scroll, double step, bool zoomIn) {
+    double factor = zoomIn ? step : 1.0 / step;
+    return {TruncateToInt((x + scroll.x) * factor) - x, TruncateToInt((y + scroll.y) * factor) - y};
+}
+
+std::optional<WorldBounds> LaidOutBounds(const TrackLayout& layout) {
+    int trackUnits = std::clamp(layout.m_trackUnitCount, 0, kMaxTrackUnits);
+    int pitUnits = std::clamp(layout.m_pitUnitCount, 0, kMaxPitUnits);
+    if (trackUnits == 0) return std::nullopt;
+    const LayoutPoint& first = layout.m_trackUnits[0].start;
+    WorldBounds b{first.x, first.y, first.x, first.y};
+    for (int i = 0; i < trackUnits; ++i) Widen(b, layout.m_trackUnits[i].end);
+    for (int i = 0; i < pitUnits; ++i) Widen(b, layout.m_pitUnits[i].end);
+    return b;
+}
+
+std::optional<ZoomFit> FitBounds(const WorldBounds& b, int outerWidth, int outerHeight) {
+    double mx = (b.maxX - b.minX) * kZoomBestMargin;
+    double my = (b.maxY - b.minY) * kZoomBestMargin;
+    double spanX = b.maxX - b.minX + 2 * mx;
+    double spanY = b.maxY - b.minY + 2 * my;
+    if (!(spanX > 0) && !(spanY > 0)) return std::nullopt;
+    double w = outerWidth - kZoomBestSlack;
+    double h = outerHeight - kZoomBestSlack;
+    // One zero extent makes its quotient infinite, and the other one decides.
+    double zoomX = spanX > 0 ? w / spanX : INFINITY;
+    double zoomY = spanY > 0 ? h / spanY : INFINITY;
+    double zoom = std::min(zoomX, zoomY);
+    if (!(zoom > 0) || !std::isfinite(zoom)) return std::nullopt;
+
+    double half = ScrollExtentFor(zoom) * 0.5;
+    return ZoomFit{zoom,
+                   {TruncateToInt((b.minX - mx) * zoom + half), TruncateToInt((b.minY - my) * zoom + half)}};
+}
+
+}  // namespace quill

@@ -1,0 +1,49 @@
+// The map's zoom arithmetic, apart from any widget: the scroll extent, zooming
+// about the cursor and fitting the laid-out circuit into the window.
+#pragma once
+
+#include <optional>
+
+namespace quill {
+
+class TrackLayout;
+
+inline constexpr double kInitialZoom = 1.0;
+inline constexpr double kZoomStep = 1.2;
+// The toolbar's "Zoom In" stops here; a left click zooms once more at exactly it.
+inline constexpr double kZoomLimit = 50.0;
+inline constexpr double kZoomOutFactor = 0.8333333333333334;
+inline constexpr double kZoomBestMargin = 0.07;
+// "Zoom Best" keeps this many pixels of the view's outer size free.
+inline constexpr int kZoomBestSlack = 16;
+
+// Side of the square scroll extent: the 512-unit world at this zoom, truncated.
+int ScrollExtentFor(double zoom);
+
+struct ScrollPosition {
+    int x = 0;
+    int y = 0;
+};
+
+// The scroll position that keeps the device point under client point (x, y)
+// there after the zoom grew (zoomIn) or shrank by `step`.
+ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition scroll, double step, bool zoomIn);
+
+struct WorldBounds {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// Box of the laid-out track and pit lane; nothing when no unit is laid out.
+std::optional<WorldBounds> LaidOutBounds(const TrackLayout& layout);
+
+struct ZoomFit {
+    double zoom = kInitialZoom;
+    ScrollPosition scroll;
+};
+
+// Zoom and scroll that frame the box with a 7 % margin in a view whose outer
+// size is outerWidth x outerHeight. Nothing when the box has neither width nor
+// height or the window is too small to hold anything: the zoom then stays.
+std::optional<ZoomFit> FitBounds(const WorldBounds& bounds, int outerWidth, int outerHeight);
+
+}  // namespace quill
