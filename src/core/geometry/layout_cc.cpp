@@ -24,14 +24,19 @@ double CcRadius(int16_t sign, uint16_t radius) {
 // turning by an unbounded angle.
 constexpr double kZeroRadius = 0.5 / 1024.0;
 
-// One arc of the given length and radius from (p, h).
-void Arc(LayoutPoint& p, double& h, double length, double radius) {
+// Moves (p, h) along an arc of the given length and radius; d is dir(h),
+// carried along so that a step costs one sine and cosine.
+void Arc(LayoutPoint& p, double& h, LayoutPoint& d, double length, double radius) {
     if (std::abs(radius) < kZeroRadius) {
-        p = Offset(p, length, h);
+        p = {p.x + length * d.x, p.y + length * d.y};
         return;
     }
     const double turn = length * 360.0 / (2 * kPi * radius);
-    p = Offset(p, 2 * radius * std::sin(Radians(turn / 2)), h + turn / 2);
+    const Rotation half = RotationBy(turn / 2);
+    const LayoutPoint chord = Rotate(d, half);
+    const double chordLength = 2 * radius * half.s;
+    p = {p.x + chordLength * chord.x, p.y + chordLength * chord.y};
+    d = Rotate(chord, half);
     h += turn;
 }
 
@@ -49,6 +54,7 @@ void TrackLayout::LayCcLine(const CQuillandrixDoc& doc) {
     }
     LayoutPoint p = Offset(base, header.startY / m_widthDivisor, theta + 90);
     double h = theta;
+    LayoutPoint d = Dir(h);
 
     const int count = std::min<int>(doc.m_ccSectorCount, kMaxCcSectors);
     for (int i = 0; i < count; ++i) {
@@ -60,14 +66,14 @@ void TrackLayout::LayCcLine(const CQuillandrixDoc& doc) {
         out.start = p;
         out.headingStart = h;
         if (r1 == 0.0) {
-            p = Offset(p, length, h);
+            p = {p.x + length * d.x, p.y + length * d.y};
             out.centre = out.start;
         } else if (sector.type == kCcSectorOneCurve) {
             out.centre = Offset(p, r1, h + 90);
-            Arc(p, h, length, r1);
+            Arc(p, h, d, length, r1);
         } else {
             for (int j = 0; j < kCcSpiralSteps; ++j)
-                Arc(p, h, length * 0.05, r1 + (r2 - r1) * j * (1.0 / 19));
+                Arc(p, h, d, length * 0.05, r1 + (r2 - r1) * j * (1.0 / 19));
             out.centre = Offset(p, r1, h + 90);
         }
         out.end = p;

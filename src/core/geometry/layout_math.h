@@ -50,6 +50,37 @@ inline LayoutPoint Offset(LayoutPoint p, double distance, double degrees) {
     return {p.x + distance * d.x, p.y + distance * d.y};
 }
 
+// Turning a direction by a fixed angle again and again costs one sine and
+// cosine in all, instead of one pair per step.
+struct Rotation {
+    double c = 1.0, s = 0.0;
+};
+
+inline Rotation RotationBy(double degrees) {
+    double r = Radians(degrees);
+    return {std::cos(r), std::sin(r)};
+}
+
+inline LayoutPoint Rotate(LayoutPoint d, Rotation q) {
+    return {d.x * q.c - d.y * q.s, d.x * q.s + d.y * q.c};
+}
+
+// A quarter turn as the game reckons it (with its kPi, not an exact one).
+inline Rotation RightAngle() {
+    static const Rotation quarter = RotationBy(90);
+    return quarter;
+}
+
+// Twice the angle of q.
+inline Rotation Doubled(Rotation q) {
+    return {q.c * q.c - q.s * q.s, 2 * q.s * q.c};
+}
+
+// p moved by distance along the unit vector d.
+inline LayoutPoint Step(LayoutPoint p, double distance, LayoutPoint d) {
+    return {p.x + distance * d.x, p.y + distance * d.y};
+}
+
 // A verge byte beside a half-width, as the game scales it.
 inline double VergeWidth(uint8_t verge, double halfWidth) {
     return halfWidth * TrackLayout::kVergeFactor * verge / TrackLayout::m_vergeDivisor;

@@ -1,6 +1,7 @@
 // Scenery records: one per "Ribbon structure", placed by the swivel arms
 // before it, with the ribbon switches carried along the records of a lane.
 #include <algorithm>
+#include <utility>
 
 #include "core/geometry/layout_math.h"
 #include "core/geometry/track_layout.h"
@@ -142,14 +143,20 @@ void TrackLayout::CollectScenery(const TrackSector* sectors, int sectorCount, bo
         std::fill(std::begin(record.allOnMarks), std::end(record.allOnMarks), false);
         std::fill(std::begin(record.allOffMarks), std::end(record.allOffMarks), false);
     }
+    // Switches find their records through the records sorted by unit.
+    std::pair<int, int> byUnit[kMaxTrackScenery];  // (unit, record)
+    for (int r = 0; r < count; ++r) byUnit[r] = {records[r].unit, r};
+    std::sort(byUnit, byUnit + count);
     for (int i = 0; i < sectorCount; ++i) {
         const int commandCount = std::min<int>(sectors[i].commandCount, kMaxCommandsPerSector);
         for (int j = 0; j < commandCount; ++j) {
             const TrackCommand& command = sectors[i].commands[j];
             if (command.code < kCmdAllDetailOn || command.code > kCmdLowDetailOff) continue;
             const int target = lane.sectors[i].firstUnit + command.args[0];
-            for (int r = 0; r < count; ++r)
-                if (records[r].unit == target) MarkSwitch(command, records[r]);
+            const std::pair<int, int>* at =
+                std::lower_bound(byUnit, byUnit + count, std::pair<int, int>{target, 0});
+            for (; at != byUnit + count && at->first == target; ++at)
+                MarkSwitch(command, records[at->second]);
         }
     }
     CarrySwitches(records, count);

@@ -25,7 +25,7 @@ void Climb(const TrackSector& sector, LaneCursor& cursor) {
     double length = sector.length;
     double turn = sector.height * length * 360.0 / 65536.0;
     if (turn == 0.0) {
-        cursor.height += length * std::sin(Radians(cursor.gradient));
+        if (cursor.gradient != 0.0) cursor.height += length * std::sin(Radians(cursor.gradient));
         return;
     }
     cursor.height += (length * 360.0 / (kPi * turn)) * std::sin(Radians(turn / 2)) *
@@ -33,27 +33,29 @@ void Climb(const TrackSector& sector, LaneCursor& cursor) {
     cursor.gradient += turn;
 }
 
-// The sector's ends and arc. A length-0 sector is a point whatever its
-// curvature (its radius would be infinite): it lies as a straight of length 0.
-void PlaceSector(const TrackSector& sector, const LaneCursor& cursor, SectorLayout& out) {
-    double length = sector.length;
-    LayoutPoint p = cursor.point;
-    double h = cursor.heading;
+// The sector's ends and arc, from its start at heading h (d = dir(h)). A
+// length-0 sector is a point whatever its curvature (its radius would be
+// infinite): it lies as a straight of length 0.
+void PlaceSector(const TrackSector& sector, LayoutPoint p, double h, LayoutPoint d, SectorLayout& out) {
+    const double length = sector.length;
     out.start = p;
     out.headingStart = h;
     if (sector.curvature == 0 || sector.length == 0) {
-        out.end = Offset(p, length, h);
-        out.midpoint = Offset(p, length / 2, h);
+        out.end = Step(p, length, d);
+        out.midpoint = Step(p, length / 2, d);
         out.centre = {};
         out.radius = 0.0;
         out.headingEnd = h;
         return;
     }
-    double turn = sector.curvature * length * 360.0 / 65536.0;
-    double radius = (length * 180.0 / kPi) / turn;
-    out.end = Offset(p, 2 * radius * std::sin(Radians(turn / 2)), h + turn / 2);
-    out.midpoint = Offset(p, 2 * radius * std::sin(Radians(turn / 4)), h + turn / 4);
-    out.centre = Offset(p, radius, h + 90);
+    const double turn = sector.curvature * length * 360.0 / 65536.0;
+    const double radius = (length * 180.0 / kPi) / turn;
+    // dir(h + turn/4), dir(h + turn/2) and sin(turn/2) from one quarter rotation.
+    const Rotation quarter = RotationBy(turn / 4);
+    const Rotation half = Doubled(quarter);
+    out.end = Step(p, 2 * radius * half.s, Rotate(d, half));
+    out.midpoint = Step(p, 2 * radius * quarter.s, Rotate(d, quarter));
+    out.centre = Step(p, radius, Rotate(d, RightAngle()));
     out.radius = radius;
     out.headingEnd = h + turn;
 }
@@ -94,7 +96,8 @@ int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerb
     Climb(sector, cursor);
     out.gradientEnd = cursor.gradient;
     out.heightEnd = cursor.height;
-    PlaceSector(sector, cursor, out);
+    const LayoutPoint heading = Dir(cursor.heading);
+    PlaceSector(sector, cursor.point, cursor.heading, heading, out);
 
     const int length = sector.length;
     const bool selector = (sector.roadSignFlags & kSelectorBit) != 0;
@@ -103,7 +106,14 @@ int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerb
     const bool arc = out.radius != 0.0;
     const double step = arc ? sector.curvature * 360.0 / 65536.0 : 0.0;  // heading change per unit
     const double unitRadius = arc ? (180.0 / kPi) / step : 0.0;
-    const LayoutPoint straightStep = Dir(cursor.heading);
+    // Each unit moves along its chord, which turns by `step` from unit to unit;
+    // a straight's chord is one unit along the heading.
+    const Rotation halfStep = arc ? RotationBy(step / 2) : Rotation{};
+    const double chord = arc ? 2 * unitRadius * halfStep.s : 1.0;
+    const Rotation turn = Doubled(halfStep);
+    LayoutPoint along = Rotate(heading, halfStep);
+    const double leftRise = length > 0 ? (edges.leftOuterEnd - edges.leftOuterStart) / length : 0.0;
+    const double rightRise = length > 0 ? (edges.rightOuterEnd - edges.rightOuterStart) / length : 0.0;
 
     LayoutPoint p = cursor.point;
     double theta = cursor.heading;
@@ -112,13 +122,13 @@ int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerb
         UnitLayout& unit = units[firstUnit + k];
         unit.start = p;
         unit.headingStart = theta;
+        p = Step(p, chord, along);
         if (arc) {
-            p = Offset(p, 2 * unitRadius * std::sin(Radians(step / 2)), theta + step / 2);
+            along = Rotate(along, turn);
             theta += step;
             unit.centre = out.centre;
             unit.radius = unitRadius;
         } else {
-            p = {p.x + straightStep.x, p.y + straightStep.y};
             unit.centre = {};
             unit.radius = 0.0;
         }
@@ -128,8 +138,6 @@ int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerb
         unit.leftWidthEnd = WidthAt(edges.leftStart, edges.leftEnd, edges.leftTransition, k, k + 1);
         unit.rightWidthStart = WidthAt(edges.rightStart, edges.rightEnd, edges.rightTransition, k, k);
         unit.rightWidthEnd = WidthAt(edges.rightStart, edges.rightEnd, edges.rightTransition, k, k + 1);
-        double leftRise = (edges.leftOuterEnd - edges.leftOuterStart) / length;
-        double rightRise = (edges.rightOuterEnd - edges.rightOuterStart) / length;
         unit.leftOuterStart = edges.leftOuterStart + k * leftRise;
         unit.leftOuterEnd = edges.leftOuterStart + (k + 1) * leftRise;
         unit.rightOuterStart = edges.rightOuterStart + k * rightRise;

@@ -81,8 +81,12 @@ void TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
         edges.rightStart = wR;
         const int first = sum;
         // The join points lie on the pit side at the sector's start.
-        const LayoutPoint pitSide = m_pitOnRight ? Offset(cursor.point, vR + wR, cursor.heading + 90)
-                                                 : Offset(cursor.point, vL + wL, cursor.heading - 90);
+        const double vergeR = vR, vergeL = vL, startR = wR, startL = wL;
+        const LaneCursor sectorStart = cursor;
+        auto pitSide = [&] {
+            return m_pitOnRight ? Offset(sectorStart.point, vergeR + startR, sectorStart.heading + 90)
+                                : Offset(sectorStart.point, vergeL + startL, sectorStart.heading - 90);
+        };
         const int commandCount = std::min<int>(sector.commandCount, kMaxCommandsPerSector);
         for (int j = 0; j < commandCount; ++j) {
             const TrackCommand& command = sector.commands[j];
@@ -120,19 +124,19 @@ void TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
                     m_pitEntryHeading = cursor.heading;
                     break;
                 case kCmdEntryJoinRight:
-                    m_entryJoinRight = pitSide;
+                    m_entryJoinRight = pitSide();
                     m_joinPointsSet |= kEntryJoinRightSet;
                     break;
                 case kCmdEntryJoinLeft:
-                    m_entryJoinLeft = pitSide;
+                    m_entryJoinLeft = pitSide();
                     m_joinPointsSet |= kEntryJoinLeftSet;
                     break;
                 case kCmdExitJoinRight:
-                    m_exitJoinRight = pitSide;
+                    m_exitJoinRight = pitSide();
                     m_joinPointsSet |= kExitJoinRightSet;
                     break;
                 case kCmdExitJoinLeft:
-                    m_exitJoinLeft = pitSide;
+                    m_exitJoinLeft = pitSide();
                     m_joinPointsSet |= kExitJoinLeftSet;
                     break;
                 default:
