@@ -7,6 +7,7 @@
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
 #include "core/document/track_read_context.h"
+#include "core/document/track_take_over.h"
 
 namespace quill {
 
@@ -88,15 +89,20 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     std::optional<std::span<const uint8_t>> companion;
     if (companionBytes) companion = std::span<const uint8_t>(*companionBytes);
 
-    // A failed read must leave the open document as it was: read into fresh
-    // copies and take them over only when the whole file was read.
-    auto fresh = std::make_unique<TrackData>();
-    auto catalogue = std::make_unique<CommandCatalogue>(m_commandCatalogue);
-    Outcome outcome = ReadTrackFile(*bytes, companion, *fresh, *catalogue);
-    if (!outcome.ok) return outcome;
+    // A failed read must leave the open document as it was: read into
+    // scratch space and take the track over only when the whole file was
+    // read. The scratch record (several MB) is kept for the next open, as
+    // allocating and clearing it would cost more than reading the file.
+    static std::unique_ptr<TrackData> scratch;
+    if (!scratch) scratch = std::make_unique<TrackData>();
+    const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
+    Outcome outcome = ReadTrackFile(*bytes, companion, *scratch, m_commandCatalogue);
+    if (!outcome.ok) {
+        m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
+        return outcome;
+    }
 
-    static_cast<TrackData&>(*this) = std::move(*fresh);
-    m_commandCatalogue = std::move(*catalogue);
+    TakeOverTrack(*this, *scratch);
     SetPathName(path);
     SetModifiedFlag(false);
     m_selectionKind = 0;

@@ -7,6 +7,7 @@
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "fixtures/track_file_builder.h"
+#include "track_compare_support.h"
 #include "track_read_support.h"
 
 namespace quill {
@@ -146,6 +147,42 @@ TEST_F(TrackFileOpen, ASuccessfulOpenReplacesTrackStateAndClearsAMissingHistory)
     EXPECT_EQ(m_doc->m_selectionCount, 0);
     EXPECT_EQ(m_doc->m_jamsLoaded, 0);
     EXPECT_EQ(m_doc->m_commandCatalogue.ArgumentCount(0xC5), 8);
+}
+
+// Opening takes over what was read as far as the counts reach; the result
+// must equal a read into a fresh record, whatever the document held before.
+TEST_F(TrackFileOpen, OpeningOverAnotherTrackGivesTheSameTrackAsAFreshRead) {
+    TrackFileSpec first = MaximalTrackSpec();
+    first.trackItems.push_back(Cmd(0x85, {9, 9, 9}));  // stale commands in the slot after the last sector
+    ASSERT_TRUE(m_doc->OnOpenDocument(Write("first.dat", BuildTrackBytes(first))).ok);
+
+    TrackFileSpec second = MinimalTrackSpec();
+    second.trackHeader.flags = kFlagCameras19Words;
+    second.magic = MagicData{};
+    second.bumps = {{3, 4}};
+    std::vector<uint8_t> bytes = BuildTrackBytes(second);
+    ASSERT_TRUE(m_doc->OnOpenDocument(Write("second.dat", bytes)).ok);
+    auto fresh = testing_support::ReadBytes(bytes);
+    ASSERT_TRUE(fresh.outcome.ok);
+    testing_support::ExpectSameTrack(*m_doc, *fresh.track);
+    EXPECT_EQ(m_doc->m_fileChecksum, fresh.track->m_fileChecksum);
+    EXPECT_EQ(m_doc->m_sectionOffsets.pitLaneOffset, fresh.track->m_sectionOffsets.pitLaneOffset);
+    EXPECT_EQ(m_doc->m_objectShapes[1].fileOffset, fresh.track->m_objectShapes[1].fileOffset);
+    EXPECT_EQ(m_doc->m_historyCount, 4);
+    EXPECT_EQ(m_doc->m_history[2], "A. Tester");
+    EXPECT_STREQ(m_doc->m_jamFiles[152], "gp3jams\\genjam\\farcrwdb.jam");
+}
+
+// A file with 16-word cameras leaves words 16 to 18 of the records as they were.
+TEST_F(TrackFileOpen, SixteenWordCamerasKeepTheRestOfTheRecord) {
+    TrackFileSpec wide = MinimalTrackSpec();
+    wide.trackHeader.flags = kFlagCameras19Words;
+    ASSERT_TRUE(m_doc->OnOpenDocument(Write("wide.dat", BuildTrackBytes(wide))).ok);
+    TrackFileSpec narrow = MinimalTrackSpec();
+    for (Camera& c : narrow.cameras) c.words[1] = 999;
+    ASSERT_TRUE(m_doc->OnOpenDocument(Write("narrow.dat", BuildTrackBytes(narrow))).ok);
+    EXPECT_EQ(m_doc->m_cameras[0].words[1], 999);
+    EXPECT_EQ(m_doc->m_cameras[0].words[18], 118);
 }
 
 TEST(CompanionInfoPath, ReplacesTheLastThreeCharacters) {
