@@ -69,12 +69,12 @@ void TrackLayout::LayCcLine(const CQuillandrixDoc& doc) {
             p = {p.x + length * d.x, p.y + length * d.y};
             out.centre = out.start;
         } else if (sector.type == kCcSectorOneCurve) {
-            out.centre = Offset(p, r1, h + 90);
+            out.centre = Step(p, r1, Rotate(d, RightAngle()));
             Arc(p, h, d, length, r1);
         } else {
             for (int j = 0; j < kCcSpiralSteps; ++j)
                 Arc(p, h, d, length * 0.05, r1 + (r2 - r1) * j * (1.0 / 19));
-            out.centre = Offset(p, r1, h + 90);
+            out.centre = Step(p, r1, Rotate(d, RightAngle()));
         }
         out.end = p;
         out.headingEnd = h;

@@ -27,7 +27,7 @@ void TrackLayout::LayPitLane(const CQuillandrixDoc& doc) {
     }
     cursor.point =
         Offset(m_pitEntryStart, trackHalfWidth - wP, m_pitEntryHeading + (m_pitOnRight ? 90 : -90));
-    cursor.heading = m_pitEntryHeading;
+    cursor.Face(m_pitEntryHeading);
     m_pitStart = cursor.point;
     m_pitStartHeading = cursor.heading;
 

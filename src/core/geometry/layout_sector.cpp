@@ -36,7 +36,8 @@ void Climb(const TrackSector& sector, LaneCursor& cursor) {
 // The sector's ends and arc, from its start at heading h (d = dir(h)). A
 // length-0 sector is a point whatever its curvature (its radius would be
 // infinite): it lies as a straight of length 0.
-void PlaceSector(const TrackSector& sector, LayoutPoint p, double h, LayoutPoint d, SectorLayout& out) {
+// Returns the rotation from the start heading to the end heading.
+Rotation PlaceSector(const TrackSector& sector, LayoutPoint p, double h, LayoutPoint d, SectorLayout& out) {
     const double length = sector.length;
     out.start = p;
     out.headingStart = h;
@@ -46,7 +47,7 @@ void PlaceSector(const TrackSector& sector, LayoutPoint p, double h, LayoutPoint
         out.centre = {};
         out.radius = 0.0;
         out.headingEnd = h;
-        return;
+        return {};
     }
     const double turn = sector.curvature * length * 360.0 / 65536.0;
     const double radius = (length * 180.0 / kPi) / turn;
@@ -58,14 +59,20 @@ void PlaceSector(const TrackSector& sector, LayoutPoint p, double h, LayoutPoint
     out.centre = Step(p, radius, Rotate(d, RightAngle()));
     out.radius = radius;
     out.headingEnd = h + turn;
+    return Doubled(half);
 }
 
 }  // namespace
 
+void LaneCursor::Face(double degrees) {
+    heading = degrees;
+    direction = Dir(degrees);
+}
+
 LaneCursor TrackStartCursor(const TrackHeader& header) {
     LaneCursor cursor;
     cursor.point = {header.startX / 128.0, header.startY / 128.0};
-    cursor.heading = AngleWordDegrees(header.startAngle);
+    cursor.Face(AngleWordDegrees(header.startAngle));
     cursor.gradient = AngleWordDegrees(header.startGradient);
     cursor.height = header.startZ / 1024.0;
     return cursor;
@@ -96,8 +103,8 @@ int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerb
     Climb(sector, cursor);
     out.gradientEnd = cursor.gradient;
     out.heightEnd = cursor.height;
-    const LayoutPoint heading = Dir(cursor.heading);
-    PlaceSector(sector, cursor.point, cursor.heading, heading, out);
+    const LayoutPoint heading = cursor.direction;
+    const Rotation sectorTurn = PlaceSector(sector, cursor.point, cursor.heading, heading, out);
 
     const int length = sector.length;
     const bool selector = (sector.roadSignFlags & kSelectorBit) != 0;
@@ -150,6 +157,7 @@ int LaySector(const TrackSector& sector, const SectorEdges& edges, KerbRule kerb
     out.unitCount = written;
     cursor.point = out.end;
     cursor.heading = out.headingEnd;
+    cursor.direction = Rotate(heading, sectorTurn);
     return written;
 }
 

@@ -8,12 +8,17 @@
 
 namespace quill::layout {
 
-// Where a lane has got to: the start of the next sector.
+// Where a lane has got to: the start of the next sector. The direction
+// dir(heading) is carried along with the heading, turned sector by sector,
+// so that a straight needs no sine at all.
 struct LaneCursor {
     LayoutPoint point;
-    double heading = 0.0;   // degrees
+    double heading = 0.0;  // degrees
+    LayoutPoint direction{1.0, 0.0};
     double gradient = 0.0;  // degrees
     double height = 0.0;    // track units
+
+    void Face(double degrees);
 };
 
 // Half-widths at the sector's start and end, the transition lengths over which
