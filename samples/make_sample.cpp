@@ -1,5 +1,6 @@
-// make_sample OUTDIR: writes the sample circuit to OUTDIR/sample.dat. Run by
-// the build, so every build directory carries a track to open and to test on.
+// make_sample OUTDIR: writes the sample circuit to OUTDIR/sample.dat and its
+// game directory of jam files to OUTDIR/gp3/. Run by the build, so every
+// build directory carries a track to open and to test on.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "fixtures/sample_circuit.h"
+#include "fixtures/sample_game_dir.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -28,5 +30,11 @@ int main(int argc, char** argv) {
     const quill::Outcome saved = doc->OnSaveDocument(quill::Utf8FromPath(outDir / "sample.dat"));
     for (const std::string& message : saved.messages)
         std::fprintf(stderr, "make_sample: %s\n", message.c_str());
-    return saved.ok ? 0 : 1;
+    if (!saved.ok) return 1;
+    // The game directory the sample's jam names point into, for quill textures.
+    if (!quill::fixtures::WriteSampleGameDirectory(outDir / "gp3", *doc)) {
+        std::fprintf(stderr, "make_sample: cannot write the sample game directory\n");
+        return 1;
+    }
+    return 0;
 }
