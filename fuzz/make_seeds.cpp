@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "fixtures/gp2_file_builder.h"
+#include "fixtures/jam_file_builder.h"
+#include "fixtures/sample_game_dir.h"
+#include "fixtures/track_file_builder.h"
 
 namespace {
 
@@ -47,6 +50,49 @@ void ShapeImportSeeds(const std::filesystem::path& out) {
     WriteSeed(out / "fuzz_shape_import", "odd", {0x01, 0x02, 0x03});
 }
 
+// Track reader: a small track, one with magic data, wide cameras, eight
+// kerb colours and unknown words, and a stock circuit without information
+// text or history.
+void TrackReaderSeeds(const std::filesystem::path& out) {
+    using namespace quill::fixtures;
+    const std::filesystem::path dir = out / "fuzz_track_reader";
+    TrackFileSpec spec = MinimalTrackSpec();
+    WriteSeed(dir, "minimal", BuildTrackBytes(spec));
+    spec.magic = quill::MagicData{};
+    spec.bumps = {{1, 2}, {300, 4}};
+    spec.trackHeader.flags = 0x0240;
+    spec.trackHeader.kerbColourCount = 8;
+    spec.ccPadding = 4;
+    spec.trackItems.push_back(RawWord(0x0101));
+    spec.pitItems.push_back(RawWord(0x0202));
+    WriteSeed(dir, "magic_wide", BuildTrackBytes(spec));
+    TrackFileSpec stock = MinimalTrackSpec();
+    stock.info.reset();
+    stock.history.reset();
+    stock.writerTrailer = false;
+    stock.checksumWord = 0xED4211DE;
+    WriteSeed(dir, "stock", BuildTrackBytes(stock));
+}
+
+// Jam files: the sample textures in both forms (the hardware stream with an
+// empty run first), and a tiny file with remap tables.
+void JamSeeds(const std::filesystem::path& out) {
+    using namespace quill::fixtures;
+    JamSpec sample = SampleJamSpec(0);
+    WriteSeed(out / "fuzz_jam_software", "sample", BuildSoftwareJam(sample));
+    WriteSeed(out / "fuzz_jam_hardware", "sample", BuildHardwareJam(sample, HardwareOptions{.leadingEmptyRun = true}));
+    JamSpec tiny;
+    tiny.atlasHeight = 2;
+    tiny.textures.resize(2);
+    tiny.textures[0] = JamTexture{.id = 7, .x = 1, .y = 0, .width = 3, .height = 2, .remap = {}};
+    for (auto& table : tiny.textures[0].remap) table = {9, 8, 7};
+    tiny.textures[1] = JamTexture{.id = 7, .x = 250, .y = 1, .width = 6, .height = 1, .remap = {}};
+    DrawPattern(tiny, 0, Gradient(0));
+    DrawPattern(tiny, 1, Chequer(1, 2));
+    WriteSeed(out / "fuzz_jam_software", "tiny", BuildSoftwareJam(tiny));
+    WriteSeed(out / "fuzz_jam_hardware", "tiny", BuildHardwareJam(tiny));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +104,8 @@ int main(int argc, char** argv) {
     Gp2ImportSeeds(out);
     MagicTextSeeds(out);
     ShapeImportSeeds(out);
+    TrackReaderSeeds(out);
+    JamSeeds(out);
     // Targets add their seeds here: WriteSeed(out / "fuzz_<parser>", "name", bytes);
     (void)WriteSeed;
     (void)out;
