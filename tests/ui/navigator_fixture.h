@@ -1,0 +1,93 @@
+// A navigator and a property pane in one window on a document made in code,
+// with the Insert Item dialog and the message box replaced by recorders.
+#pragma once
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QTreeWidget>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "ui/panes/data_form.h"
+#include "ui/panes/left_form.h"
+
+struct NavigatorFixture {
+    quill::MemorySettingsStore settings;
+    std::unique_ptr<quill::CQuillandrixDoc> doc;
+    std::unique_ptr<QWidget> window;
+    CLeftForm* form = nullptr;
+    CDataForm* pane = nullptr;
+    std::vector<QString> messages;
+    InsertItemChoice answer{1, 0};
+    int asked = 0;
+
+    NavigatorFixture() {
+        doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+        doc->OnNewDocument();
+    }
+
+    // Builds the window; call after filling the document (or update views).
+    void Open(int height = 600) {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QHBoxLayout(window.get());
+        form = new CLeftForm(doc.get(), window.get());
+        pane = new CDataForm(doc.get(), window.get());
+        layout->addWidget(form);
+        layout->addWidget(pane);
+        form->Hooks().askInsertItem = [this](QWidget*) {
+            ++asked;
+            return answer;
+        };
+        form->Hooks().showMessage = [this](QWidget*, const QString& text) { messages.push_back(text); };
+        window->resize(900, height);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        doc->UpdateAllViews();
+    }
+
+    void Category(int category) { form->CategorySelector()->setCurrentIndex(category); }
+
+    static void Click(NavigatorList* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QRect rect = list->visualItemRect(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+    void ClickItem(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Click(form->ItemList(), row, modifiers);
+    }
+    void ClickCommand(int row) { Click(form->CommandList(), row); }
+
+    std::vector<int> Published() const {
+        return std::vector<int>(doc->m_selection, doc->m_selection + doc->m_selectionCount);
+    }
+};
+
+inline quill::TrackSector MakeSector(uint8_t length, int16_t curvature = 0, int16_t height = 0) {
+    quill::TrackSector s;
+    s.length = length;
+    s.curvature = curvature;
+    s.height = height;
+    return s;
+}
+
+inline void AddCommand(quill::TrackSector& s, uint8_t code, std::initializer_list<uint16_t> args = {}) {
+    quill::TrackCommand& c = s.commands[s.commandCount++];
+    c.code = code;
+    int k = 0;
+    for (uint16_t a : args) c.args[k++] = a;
+}
+
+inline QStringList Texts(const QTreeWidgetItem* item) {
+    QStringList texts;
+    for (int i = 0; i < item->columnCount(); ++i) texts << item->text(i);
+    return texts;
+}
+
+inline QStringList Headers(const QTreeWidget* list) {
+    QStringList titles;
+    for (int i = 0; i < list->columnCount(); ++i) titles << list->headerItem()->text(i);
+    return titles;
+}
