@@ -1,0 +1,167 @@
+// quill render FILE -o OUT.png|OUT.svg [--size WxH] [--layers ...] [--select KIND:INDEX,...]
+// Draws the circuit map at "Zoom Best" with the editor's own painter: a
+// modder's way to publish a map of a circuit.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "cli/cli_registry.h"
+#include "cli/edit_tool_support.h"
+#include "cli/texture_tool_support.h"
+#include "core/geometry/track_layout.h"
+#include "ui/view/map_render.h"
+
+namespace quill::cli {
+namespace {
+
+const char* const kUsage =
+    "render FILE -o OUT.png|OUT.svg [--size WxH] "
+    "[--layers track,pit,cc,fences,kerbs,numbers,cameras,scenery,bumps,units] [--select KIND:INDEX,...]";
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+bool ParseInt(const std::string& text, long low, long high, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && value >= low && value <= high;
+}
+
+bool ParseSize(const std::string& text, QSize& size) {
+    auto parts = Split(text, 'x');
+    long w = 0, h = 0;
+    if (parts.size() != 2 || !ParseInt(parts[0], 1, 16384, w) || !ParseInt(parts[1], 1, 16384, h)) return false;
+    size = QSize(int(w), int(h));
+    return true;
+}
+
+// Only the named layers; scenery shows both lanes, at full detail.
+bool ParseLayers(const std::string& text, MapSwitches& s) {
+    s = MapSwitches{};
+    s.trackSectors = false;
+    const std::map<std::string, std::vector<bool MapSwitches::*>> names = {
+        {"track", {&MapSwitches::trackSectors}},
+        {"pit", {&MapSwitches::pitSectors}},
+        {"cc", {&MapSwitches::ccSectors}},
+        {"fences", {&MapSwitches::fences}},
+        {"kerbs", {&MapSwitches::kerbs}},
+        {"numbers", {&MapSwitches::sectorNumbers}},
+        {"cameras", {&MapSwitches::cameras}},
+        {"scenery", {&MapSwitches::scenery, &MapSwitches::scenery2}},
+        {"bumps", {&MapSwitches::bumps}},
+        {"units", {&MapSwitches::crossSections}},
+    };
+    for (const std::string& name : Split(text, ',')) {
+        auto it = names.find(name);
+        if (it == names.end()) return false;
+        for (bool MapSwitches::*field : it->second) s.*field = true;
+    }
+    return true;
+}
+
+// KIND:INDEX pairs of one kind, e.g. "track:3,track:4": what the navigator
+// would publish as selected.
+bool ParseSelection(const std::string& text, CQuillandrixDoc& doc, std::string& problem) {
+    const std::map<std::string, int> kinds = {{"track", 0},  {"pit", 1},     {"cc", 2},
+                                              {"camera", 3}, {"scenery", 4}, {"bump", 8}};
+    int kind = -1;
+    std::vector<int> rows;
+    for (const std::string& item : Split(text, ',')) {
+        auto parts = Split(item, ':');
+        long index = 0;
+        auto it = parts.size() == 2 ? kinds.find(parts[0]) : kinds.end();
+        if (it == kinds.end() || !ParseInt(parts[1], 0, 65535, index)) {
+            problem = "--select takes KIND:INDEX, KIND one of track, pit, cc, camera, scenery, bump";
+            return false;
+        }
+        if (kind >= 0 && it->second != kind) {
+            problem = "--select takes items of one kind";
+            return false;
+        }
+        kind = it->second;
+        rows.push_back(int(index));
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() > size_t(kMaxSelection)) rows.resize(kMaxSelection);
+    doc.m_selectionKind = kind;
+    doc.m_selectionCount = int(rows.size());
+    std::copy(rows.begin(), rows.end(), doc.m_selection);
+    return true;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+int RunRender(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::optional<std::string> output = TakeOutputOption(args);
+    bool missingSize = false, missingLayers = false, missingSelect = false;
+    auto sizeText = TakeValueOption(args, "--size", missingSize);
+    auto layersText = TakeValueOption(args, "--layers", missingLayers);
+    auto selectText = TakeValueOption(args, "--select", missingSelect);
+    if (!output || missingSize || missingLayers || missingSelect || args.size() != 1) return UsageError(kUsage);
+    const bool svg = EndsWith(*output, ".svg");
+    if (!svg && !EndsWith(*output, ".png")) return UsageError(kUsage, "OUT ends in .png or .svg");
+    QSize size(1024, 768);
+    if (sizeText && !ParseSize(*sizeText, size)) return UsageError(kUsage, "--size is WxH, each 1 to 16384");
+    MapSwitches switches;
+    if (layersText && !ParseLayers(*layersText, switches)) return UsageError(kUsage, "unknown layer in --layers");
+
+    auto tool = OpenForEditing("render", args[0]);
+    if (!tool) return kExitFailed;
+    std::string problem;
+    if (selectText && !ParseSelection(*selectText, *tool->doc, problem)) return UsageError(kUsage, problem);
+
+    // Text needs a GUI application; no display is needed to draw into a file.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quill";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+
+    auto layout = std::make_unique<TrackLayout>();
+    const QString path = QString::fromStdString(*output);
+    bool written = false;
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setFileName(path);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(QStringLiteral("Circuit map"));
+        QPainter painter;
+        if (painter.begin(&generator)) {
+            RenderMap(*tool->doc, *layout, painter, size, switches);
+            written = painter.end();
+        }
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        RenderMap(*tool->doc, *layout, painter, size, switches);
+        painter.end();
+        written = image.save(path, "PNG");
+    }
+    if (!written) {
+        std::fprintf(stderr, "quill render: cannot write %s\n", output->c_str());
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+QUILL_REGISTER_COMMAND({"render", kUsage, "draw the circuit map at Zoom Best into a PNG or SVG file", RunRender});
+
+}  // namespace quill::cli

@@ -1,0 +1,26 @@
+// The whole circuit at "Zoom Best" on a target of a given size: the map as a
+// picture, for `quill render`, the benchmarks and the tests.
+#pragma once
+
+#include <QSize>
+
+#include "ui/view/map_transform.h"
+
+class QPainter;
+
+namespace quill {
+
+class CQuillandrixDoc;
+class TrackLayout;
+
+// The transform that frames the laid-out circuit (computed already) in a
+// target of that size, as "Zoom Best" frames it in the map window. Zoom 1
+// at the world's centre when there is nothing to frame.
+MapTransform BestFitTransform(const TrackLayout& layout, QSize size);
+
+// Computes the layout, fills the target white and draws the circuit. The
+// layout object is the caller's: it is large.
+void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
+               const MapSwitches& switches);
+
+}  // namespace quill
