@@ -143,7 +143,7 @@ void WriteCamerasAndJams(ByteWriter& out, const TrackData& data) {
 
 }  // namespace
 
-std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key) {
+std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key, TrackFileLayout* layout) {
     ByteWriter out;
     SectionOffsets& offsets = doc.m_sectionOffsets;
     out.U32(doc.m_fileHeaderWord0);
@@ -170,9 +170,12 @@ std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key)
     WriteCamerasAndJams(out, doc);
 
     UpdateEditHistory(doc);
+    const size_t infoOffset = out.Position();
     out.Text(FormatInfoText(doc.m_info, doc.m_infoCount));
     out.U8(0);
+    const size_t historyOffset = out.Position();
     WriteHistoryBlock(out, key, doc.m_history.data(), doc.m_historyCount);
+    if (layout) *layout = {infoOffset, historyOffset};
 
     // The file ends: first checksum field, a zero word, the final field.
     out.U32(0);

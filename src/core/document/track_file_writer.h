@@ -17,10 +17,17 @@ namespace quill {
 class CQuillandrixDoc;
 struct TrackData;
 
+// Where the parts without a header offset landed in a built file.
+struct TrackFileLayout {
+    size_t infoOffset = 0;     // the '#' of the information text
+    size_t historyOffset = 0;  // the first key byte of the history block
+};
+
 // Builds the file. Like a save, it updates the document: the edit history,
 // m_lastAuthor, the "Created" value, m_sectionOffsets and the shapes'
 // fileOffset. Counts beyond a capacity are written at the capacity.
-std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key);
+std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key,
+                                    TrackFileLayout* layout = nullptr);
 
 // With fewer than 8 kerb colours, the reader takes a first track-list word
 // of the form (non-zero low byte, zero high byte) for one more kerb colour;

@@ -1,0 +1,34 @@
+// Verifying a track file without changing it, before it is shipped: the
+// stored checksum against the bytes before it, the section offsets, what the
+// reader reports, and whether the sections read back as they are stored
+// (what the editor would write from them is what the file holds).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quill {
+
+struct ChecksumCheck {
+    bool present = false;  // the field lies inside the file
+    uint32_t offset = 0;   // checksumOffset
+    uint32_t stored = 0;
+    uint32_t computed = 0;
+    bool Matches() const { return present && stored == computed; }
+};
+
+struct TrackFileCheck {
+    size_t fileSize = 0;
+    ChecksumCheck checksum;
+    bool read = false;                        // the reader opened the file
+    std::vector<std::string> readerMessages;  // exact texts, in order
+    std::vector<std::string> problems;        // the check's own findings
+    bool Sound() const { return read && readerMessages.empty() && problems.empty(); }
+};
+
+TrackFileCheck CheckTrackFile(std::span<const uint8_t> file);
+
+}  // namespace quill
