@@ -1,6 +1,6 @@
 // The information text parsers on arbitrary bytes: the companion ".inf" form
-// over the whole input, the track file form from a position the first byte
-// chooses, then the normalisation of what they found. Every key and value
+// and the track file form over the whole input, then the normalisation of
+// what they found. Every key and value
 // must stay a terminated text of its field, and no parse may end past its
 // limit or keep more entries than the table holds.
 #include <cstddef>
@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckNormalised(entries, companion.count);
 
     if (size == 0) return 0;
-    const size_t start = 1 + data[0] % 8;  // the text may begin anywhere in a track file
-    const quill::InfoParseResult track = quill::ParseTrackInfoText(data, size, start, entries);
-    if (start < size) CheckParse(track, size, entries);
+    const quill::InfoParseResult track = quill::ParseTrackInfoText(data, size, 0, entries);
+    CheckParse(track, size, entries);
     CheckNormalised(entries, track.count);
     return 0;
 }

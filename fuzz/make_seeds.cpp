@@ -93,6 +93,23 @@ void JamSeeds(const std::filesystem::path& out) {
     WriteSeed(out / "fuzz_jam_hardware", "tiny", BuildHardwareJam(tiny));
 }
 
+// Information text: a full table in the track file's form, and companion
+// files with and without the leading tag.
+void InfoTextSeeds(const std::filesystem::path& out) {
+    using namespace quill::fixtures;
+    const std::filesystem::path dir = out / "fuzz_info_text";
+    WriteSeed(dir, "table",
+              InfoTextBytes("GP3INFO", {{"Name", "Monza"},
+                                        {"Country", "Italy"},
+                                        {"Laps", "53"},
+                                        {"Author", "me"},
+                                        {"Unknown", "x"},
+                                        {"Name", "Again"}}));
+    WriteSeed(dir, "companion", InfoTextBytes("", {{"Desc", "a long description"}, {"Slot", "13"}}));
+    const std::string bare = "Name|Imola|Year|1998|#";
+    WriteSeed(dir, "untagged", std::vector<unsigned char>(bare.begin(), bare.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +123,7 @@ int main(int argc, char** argv) {
     ShapeImportSeeds(out);
     TrackReaderSeeds(out);
     JamSeeds(out);
+    InfoTextSeeds(out);
     // Targets add their seeds here: WriteSeed(out / "fuzz_<parser>", "name", bytes);
     (void)WriteSeed;
     (void)out;
