@@ -113,64 +113,78 @@ std::vector<NamedSpec> RoundTripSpecs() {
     return specs;
 }
 
+// Read, write, read: the same records; only offsets, shape order, the
+// signature, the history and the checksum fields are the save's own.
+void ExpectOnlyASavesChanges(const std::vector<uint8_t>& original) {
+    Session session;
+    session.Open(original);
+    auto before = std::make_unique<TrackData>(*session.doc);
+    std::vector<uint8_t> bytes = session.Save();
+    auto after = Read(bytes);
+
+    testing_support::ExpectSameTrack(*before, *after);
+    EXPECT_EQ(after->m_info[kInfoCreated].value, EditorSignature());
+    EXPECT_EQ(History(*after), History(*session.doc));
+    const SectionOffsets& o = after->m_sectionOffsets;
+    const SectionOffsets& saved = session.doc->m_sectionOffsets;
+    EXPECT_EQ(std::tie(o.checksumOffset, o.objectSetupsOffset, o.trackOffset, o.magicOffset, o.pitLaneOffset),
+              std::tie(saved.checksumOffset, saved.objectSetupsOffset, saved.trackOffset, saved.magicOffset,
+                       saved.pitLaneOffset));
+    EXPECT_EQ(o.checksumOffset + 4, bytes.size());
+    EXPECT_EQ(after->m_fileChecksum, ComputeChecksum(bytes.data(), bytes.size()).AsU32());
+    // Shapes in table order, behind four zero bytes when there are any.
+    const uint32_t n = after->m_objectShapeCount;
+    uint32_t shapeBytes = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        EXPECT_EQ(after->m_objectShapes[i].originalIndex, i);
+        shapeBytes += after->m_objectShapes[i].byteLength;
+    }
+    EXPECT_EQ(o.objectSetupsOffset, n == 0 ? 32u : 36 + 4 * n + shapeBytes);
+    if (n > 0) {
+        EXPECT_EQ(ByteReader(bytes.data() + 32 + 4 * n, 4).U32(), 0u);
+    }
+    // The file ends: earlier field, zero word, final field.
+    EXPECT_EQ(ByteReader(bytes.data() + bytes.size() - 8, 4).U32(), 0u);
+    EXPECT_EQ(o.magicOffset == o.pitLaneOffset, !before->m_hasMagicData);
+}
+
+// The writer's output, read and written again in the same session, is the
+// same file; another key changes only the history block and what follows.
+void ExpectTheRewriteIsStable(const std::vector<uint8_t>& original) {
+    Session session;
+    session.Open(original);
+    const std::vector<uint8_t> first = session.Save(kKeyA);
+    session.Open(first);
+    EXPECT_EQ(BuildTrackFile(*session.doc, kKeyA), first);
+    session.Open(first);
+    TrackFileLayout layout;
+    const std::vector<uint8_t> otherKey = BuildTrackFile(*session.doc, kKeyB, &layout);
+    ASSERT_EQ(otherKey.size(), first.size());
+    EXPECT_TRUE(
+        std::equal(first.begin(), first.begin() + std::ptrdiff_t(layout.historyOffset), otherKey.begin()));
+    EXPECT_NE(otherKey, first);
+    EXPECT_EQ(History(*Read(otherKey)), History(*Read(first)));
+}
+
 TEST(RoundTrip, ReadWriteReadChangesOnlyWhatASaveMayChange) {
     for (const NamedSpec& c : RoundTripSpecs()) {
         SCOPED_TRACE(c.name);
-        Session session;
-        session.Open(fixtures::BuildTrackBytes(c.spec));
-        auto before = std::make_unique<TrackData>(*session.doc);
-        std::vector<uint8_t> bytes = session.Save();
-        auto after = Read(bytes);
-
-        testing_support::ExpectSameTrack(*before, *after);
-        EXPECT_EQ(after->m_info[kInfoCreated].value, EditorSignature());
-        EXPECT_EQ(History(*after), History(*session.doc));
-        const SectionOffsets& o = after->m_sectionOffsets;
-        const SectionOffsets& saved = session.doc->m_sectionOffsets;
-        EXPECT_EQ(
-            std::tie(o.checksumOffset, o.objectSetupsOffset, o.trackOffset, o.magicOffset, o.pitLaneOffset),
-            std::tie(saved.checksumOffset, saved.objectSetupsOffset, saved.trackOffset, saved.magicOffset,
-                     saved.pitLaneOffset));
-        EXPECT_EQ(o.checksumOffset + 4, bytes.size());
-        EXPECT_EQ(after->m_fileChecksum, ComputeChecksum(bytes.data(), bytes.size()).AsU32());
-        // Shapes in table order, behind four zero bytes when there are any.
-        const uint32_t n = after->m_objectShapeCount;
-        uint32_t shapeBytes = 0;
-        for (uint32_t i = 0; i < n; ++i) {
-            EXPECT_EQ(after->m_objectShapes[i].originalIndex, i);
-            shapeBytes += after->m_objectShapes[i].byteLength;
-        }
-        EXPECT_EQ(o.objectSetupsOffset, n == 0 ? 32u : 36 + 4 * n + shapeBytes);
-        if (n > 0) {
-            EXPECT_EQ(ByteReader(bytes.data() + 32 + 4 * n, 4).U32(), 0u);
-        }
-        // The file ends: earlier field, zero word, final field.
-        EXPECT_EQ(ByteReader(bytes.data() + bytes.size() - 8, 4).U32(), 0u);
-        EXPECT_EQ(o.magicOffset == o.pitLaneOffset, !before->m_hasMagicData);
+        ExpectOnlyASavesChanges(fixtures::BuildTrackBytes(c.spec));
     }
 }
 
 TEST(RoundTrip, TheWritersOwnOutputSurvivesAnotherRoundByteForByte) {
     for (const NamedSpec& c : RoundTripSpecs()) {
         SCOPED_TRACE(c.name);
-        Session session;
-        session.Open(fixtures::BuildTrackBytes(c.spec));
-        const std::vector<uint8_t> first = session.Save(kKeyA);
-        session.Open(first);
-        const size_t historyAt = first.size() - 12 - (4 + 2 + [&] {
-                                     size_t text = 0;
-                                     for (const std::string& s : History(*session.doc)) text += s.size() + 1;
-                                     return text;
-                                 }());
-        const std::vector<uint8_t> sameKey = BuildTrackFile(*session.doc, kKeyA);
-        EXPECT_EQ(sameKey, first);
-        session.Open(first);
-        const std::vector<uint8_t> otherKey = BuildTrackFile(*session.doc, kKeyB);
-        ASSERT_EQ(otherKey.size(), first.size());
-        EXPECT_TRUE(std::equal(first.begin(), first.begin() + std::ptrdiff_t(historyAt), otherKey.begin()));
-        EXPECT_NE(otherKey, first);
-        EXPECT_EQ(History(*Read(otherKey)), History(*Read(first)));
+        ExpectTheRewriteIsStable(fixtures::BuildTrackBytes(c.spec));
     }
+}
+
+TEST(RoundTrip, TheSampleCircuit) {
+    std::optional<std::vector<uint8_t>> sample = ReadWholeFile(QUILL_BINARY_DIR "/samples/sample.dat");
+    if (!sample) GTEST_SKIP() << "no sample circuit: build the 'sample' target";
+    ExpectOnlyASavesChanges(*sample);
+    ExpectTheRewriteIsStable(*sample);
 }
 
 TEST(RoundTrip, SavingAgainKeepsTheHistoryLengthAndANewAuthorAddsThree) {
