@@ -130,13 +130,18 @@ public:
     UnitLayout m_trackUnits[kMaxTrackUnits];
     CcSectorLayout m_ccLayout[kMaxCcSectors];
     SectorLayout m_pitSectorLayout[kMaxPitSectors];
+    // The track sector of the last "Connect Pit Lane Start" and its start. A
+    // track without one hangs its pit lane off the start line (sector 0):
+    // nothing carries over from a track laid out earlier.
     int m_pitEntrySector = 0;
     LayoutPoint m_pitEntryStart;
     double m_pitEntryHeading = 0.0;
     bool m_pitOnRight = true;
     LayoutPoint m_entryJoinLeft, m_pitFenceBeginLeft, m_entryJoinRight, m_pitFenceBeginRight;
     LayoutPoint m_exitJoinLeft, m_pitFenceEndLeft, m_exitJoinRight, m_pitFenceEndRight;
-    uint8_t m_joinPointsSet = 0;  // bit i: the i-th of the eight points above was set
+    // Bit i: the i-th of the eight points above was set by a command in this
+    // pass; points without their command are stale and not to be drawn.
+    uint8_t m_joinPointsSet = 0;
     SectorLayout m_trackSectorLayout[kMaxTrackSectors];
     int m_lengthUnits = 0;  // sum of the track sector lengths, also past the unit capacity
 
