@@ -25,6 +25,19 @@ void WriteLengthMeters(CQuillandrixDoc& doc, const std::string& text) {
     std::snprintf(entry.value, sizeof entry.value, "%s", text.c_str());
 }
 
+// The four join commands of the track and the point each sets.
+struct JoinCommand {
+    uint8_t code;
+    LayoutPoint TrackLayout::*point;
+    uint8_t bit;
+};
+constexpr JoinCommand kJoinCommands[] = {
+    {kCmdEntryJoinRight, &TrackLayout::m_entryJoinRight, kEntryJoinRightSet},
+    {kCmdEntryJoinLeft, &TrackLayout::m_entryJoinLeft, kEntryJoinLeftSet},
+    {kCmdExitJoinRight, &TrackLayout::m_exitJoinRight, kExitJoinRightSet},
+    {kCmdExitJoinLeft, &TrackLayout::m_exitJoinLeft, kExitJoinLeftSet},
+};
+
 }  // namespace
 
 void TrackLayout::ComputeLayout(CQuillandrixDoc& doc) {
@@ -123,23 +136,12 @@ void TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
                     m_pitEntryStart = cursor.point;
                     m_pitEntryHeading = cursor.heading;
                     break;
-                case kCmdEntryJoinRight:
-                    m_entryJoinRight = pitSide();
-                    m_joinPointsSet |= kEntryJoinRightSet;
-                    break;
-                case kCmdEntryJoinLeft:
-                    m_entryJoinLeft = pitSide();
-                    m_joinPointsSet |= kEntryJoinLeftSet;
-                    break;
-                case kCmdExitJoinRight:
-                    m_exitJoinRight = pitSide();
-                    m_joinPointsSet |= kExitJoinRightSet;
-                    break;
-                case kCmdExitJoinLeft:
-                    m_exitJoinLeft = pitSide();
-                    m_joinPointsSet |= kExitJoinLeftSet;
-                    break;
                 default:
+                    for (const JoinCommand& join : kJoinCommands) {
+                        if (join.code != command.code) continue;
+                        this->*join.point = pitSide();
+                        m_joinPointsSet |= join.bit;
+                    }
                     break;
             }
         }
