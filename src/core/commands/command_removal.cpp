@@ -1,5 +1,6 @@
 #include "core/commands/command_removal.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/commands/command_catalogue.h"
@@ -19,11 +20,13 @@ int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<cons
     std::array<bool, 256> chosen{};
     for (uint8_t code : codes) chosen[code] = true;
     TrackSector* sectors = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
-    int sectorCount = list == SectorList::Pit ? doc.m_pitSectorCount : doc.m_trackSectorCount;
+    // Counts are trusted only up to their capacities.
+    int sectorCount = list == SectorList::Pit ? std::min<int>(doc.m_pitSectorCount, kMaxPitSectors)
+                                              : std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
     int removed = 0;
     for (int s = 0; s < sectorCount; ++s) {
         int j = 0;
-        while (j < sectors[s].commandCount) {
+        while (j < std::min<int>(sectors[s].commandCount, kMaxCommandsPerSector)) {
             if (!chosen[sectors[s].commands[j].code]) {
                 ++j;
                 continue;

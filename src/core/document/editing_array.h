@@ -50,11 +50,23 @@ int InsertRecords(T* records, Count& count, int capacity, int marked, int n, int
     return k;
 }
 
+// A count as far as it can be trusted: never past the array's capacity.
+template <typename Count>
+int Valid(Count count, int capacity) {
+    return int(count) < capacity ? int(count) : capacity;
+}
+
+// Whether index names one of the count records of an array of capacity.
+template <typename Count>
+bool Holds(Count count, int capacity, int index) {
+    return index >= 0 && index < Valid(count, capacity);
+}
+
 // Removes the records named by indices, one at a time, each index against
 // the array as the removals before it left it; indices outside it are skipped.
 template <typename T, typename Count>
-void RemoveRecords(T* records, Count& count, std::span<const int> indices) {
-    int n = int(count);
+void RemoveRecords(T* records, Count& count, int capacity, std::span<const int> indices) {
+    int n = Valid(count, capacity);
     for (int index : indices) {
         if (index < 0 || index >= n) continue;
         for (int i = index; i < n - 1; ++i) records[i] = records[i + 1];

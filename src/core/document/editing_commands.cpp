@@ -12,8 +12,10 @@ const editing::RecordNames kCommandNames{"command", "commands", "a sector"};
 // The sector the operation works in, or nullptr when the index names none.
 TrackSector* SectorOf(CQuillandrixDoc& doc, SectorList list, int sector) {
     if (list == SectorList::Pit)
-        return sector >= 0 && sector < doc.m_pitSectorCount ? &doc.m_pitSectors[sector] : nullptr;
-    return sector >= 0 && sector < doc.m_trackSectorCount ? &doc.m_trackSectors[sector] : nullptr;
+        return editing::Holds(doc.m_pitSectorCount, kMaxPitSectors, sector) ? &doc.m_pitSectors[sector]
+                                                                            : nullptr;
+    return editing::Holds(doc.m_trackSectorCount, kMaxTrackSectors, sector) ? &doc.m_trackSectors[sector]
+                                                                            : nullptr;
 }
 
 void InitCommand(TrackCommand& c) {
@@ -33,12 +35,12 @@ Outcome InsertCommands(CQuillandrixDoc& doc, SectorList list, int sector, int ma
 
 void DeleteCommands(CQuillandrixDoc& doc, SectorList list, int sector, std::span<const int> indices) {
     if (TrackSector* s = SectorOf(doc, list, sector))
-        editing::RemoveRecords(s->commands, s->commandCount, indices);
+        editing::RemoveRecords(s->commands, s->commandCount, kMaxCommandsPerSector, indices);
 }
 
 bool CopyCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index) {
     TrackSector* s = SectorOf(doc, list, sector);
-    if (!s || index < 0 || index >= s->commandCount) return false;
+    if (!s || !editing::Holds(s->commandCount, kMaxCommandsPerSector, index)) return false;
     doc.m_clipboardCommand = s->commands[index];
     doc.m_clipboardKind = kClipboardCommand;
     return true;

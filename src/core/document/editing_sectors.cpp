@@ -53,13 +53,13 @@ Outcome InsertSectors(CQuillandrixDoc& doc, SectorList list, int marked, int cou
 
 void DeleteSectors(CQuillandrixDoc& doc, SectorList list, std::span<const int> indices) {
     SectorArray a = ArrayOf(doc, list);
-    editing::RemoveRecords(a.records, a.count, indices);
+    editing::RemoveRecords(a.records, a.count, a.capacity, indices);
     doc.UpdateAllViews();
 }
 
 bool CopySector(CQuillandrixDoc& doc, SectorList list, int index) {
     SectorArray a = ArrayOf(doc, list);
-    if (index < 0 || index >= a.count) return false;
+    if (!editing::Holds(a.count, a.capacity, index)) return false;
     doc.m_clipboardSector = a.records[index];
     doc.m_clipboardKind = kClipboardSector;
     return true;
@@ -94,12 +94,12 @@ Outcome InsertCcSectors(CQuillandrixDoc& doc, int marked, int count, int after) 
 }
 
 void DeleteCcSectors(CQuillandrixDoc& doc, std::span<const int> indices) {
-    editing::RemoveRecords(doc.m_ccSectors, doc.m_ccSectorCount, indices);
+    editing::RemoveRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, indices);
     doc.UpdateAllViews();
 }
 
 bool CopyCcSector(CQuillandrixDoc& doc, int index) {
-    if (index < 0 || index >= doc.m_ccSectorCount) return false;
+    if (!editing::Holds(doc.m_ccSectorCount, kMaxCcSectors, index)) return false;
     doc.m_clipboardCcSector = doc.m_ccSectors[index];
     doc.m_clipboardKind = kClipboardCcSector;
     return true;
@@ -133,7 +133,7 @@ Outcome InsertBumps(CQuillandrixDoc& doc, int marked, int count, int after) {
 }
 
 void DeleteBumps(CQuillandrixDoc& doc, std::span<const int> indices) {
-    editing::RemoveRecords(doc.m_bumps, doc.m_bumpCount, indices);
+    editing::RemoveRecords(doc.m_bumps, doc.m_bumpCount, kMaxBumps, indices);
     doc.UpdateAllViews();
 }
 

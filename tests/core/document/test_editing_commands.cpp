@@ -119,6 +119,13 @@ TEST_F(EditingCommands, AMissingSectorOrCommandMakesEveryOperationDoNothing) {
     const int any[] = {0};
     DeleteCommands(*doc, SectorList::Track, 5, any);
     EXPECT_EQ(Codes(doc->m_trackSectors[1]), std::vector<int>{0xA1});
+
+    // a damaged count past the capacity: nothing beyond the 100 slots is touched
+    doc->m_trackSectors[0].commandCount = 200;
+    EXPECT_FALSE(CopyCommand(*doc, SectorList::Track, 0, 150));
+    const int pastTheSlots[] = {150};
+    DeleteCommands(*doc, SectorList::Track, 0, pastTheSlots);
+    EXPECT_EQ(doc->m_trackSectors[0].commandCount, 100);
 }
 
 }  // namespace
