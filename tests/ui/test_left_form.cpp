@@ -4,10 +4,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
 #include "core/geometry/track_layout.h"
+#include "fixtures/sample_circuit.h"
 #include "navigator_fixture.h"
 #include "ui/panes/navigator_rows.h"
 
@@ -26,6 +28,7 @@ private slots:
     void upAndDownAtTheEnds();
     void popupsPerCategory();
     void doubleClickOpensOnlyAnExistingEditor();
+    void sampleCircuitBrowseEditAndSave();
 };
 
 void TestLeftForm::sectorColumnsAndRows() {
@@ -137,6 +140,12 @@ void TestLeftForm::jamRowsAfterReset() {
     f.ClickItem(6);
     QCOMPARE(f.doc->m_selectionKind, 3);
     QCOMPARE(f.form->CommandList()->columnCount(), 0);
+
+    // Names are the file's 8-bit text.
+    std::strcpy(f.doc->m_jamFiles[16], "gp3jams\\caf\xE9.jam");
+    f.doc->m_jamCount = 17;
+    f.doc->UpdateAllViews();
+    QCOMPARE(list->topLevelItem(21)->text(0), QString::fromUtf8("[16] gp3jams\\caf\u00e9.jam"));
 
     quill::TrackLayout layout;
     layout.ComputeLayout(*f.doc);
@@ -388,6 +397,49 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     f.form->OnItemDoubleClicked();
     QCOMPARE(given, std::vector<int>{2});  // the marked row only
     QVERIFY(f.doc->IsModified());
+}
+
+// The sample circuit shows every record in its category; sectors and commands
+// edited from the navigator survive a save and a reopen.
+void TestLeftForm::sampleCircuitBrowseEditAndSave() {
+    NavigatorFixture f;
+    quill::fixtures::BuildSampleCircuit(*f.doc);
+    f.Open();
+    const quill::CQuillandrixDoc& d = *f.doc;
+    const int expected[kCategoryCount] = {
+        d.m_trackSectorCount, d.m_pitSectorCount,   d.m_ccSectorCount,    d.m_cameraCount, -1,
+        5 + d.m_jamCount,     d.m_objectSetupCount, d.m_objectShapeCount, d.m_bumpCount};
+    NavigatorList* list = f.form->ItemList();
+    for (int category = 0; category < kCategoryCount; ++category) {
+        f.Category(category);
+        if (expected[category] >= 0)
+            QCOMPARE(list->topLevelItemCount(), expected[category]);
+        else
+            QVERIFY(list->topLevelItemCount() > 0);  // the sample has ribbon structures
+        QVERIFY2(list->topLevelItemCount() > 0, kCategoryNames[category]);
+        f.ClickItem(0);
+    }
+
+    f.Category(kCategoryTrackSector);
+    const int sectors = d.m_trackSectorCount;
+    f.ClickItem(2);
+    f.form->OnCopyItem();
+    f.ClickItem(5);
+    f.form->OnPasteItemAfter();  // a copy of sector 2 at 6
+    f.ClickItem(6);
+    const int commands = d.m_trackSectors[6].commandCount;
+    f.answer = {2, 0};
+    f.form->OnInsertCommand();
+    QCOMPARE(d.m_trackSectors[6].commandCount, commands + 2);
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("edited.dat").toStdString();
+    QVERIFY(f.doc->OnSaveDocument(path).ok);
+    NavigatorFixture reopened;
+    QVERIFY(reopened.doc->OnOpenDocument(path).ok);
+    QCOMPARE(int(reopened.doc->m_trackSectorCount), sectors + 1);
+    QCOMPARE(int(reopened.doc->m_trackSectors[6].commandCount), commands + 2);
+    QCOMPARE(reopened.doc->m_trackSectors[6].commands[0].code, 0x80);
 }
 
 QTEST_MAIN(TestLeftForm)

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "core/document/windows1252.h"
+
 NavigatorList::NavigatorList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -130,5 +132,5 @@ void NavigatorList::focusInEvent(QFocusEvent* event) {
 }
 
 QString ScreenText(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromStdString(quill::Utf8FromWindows1252(bytes));
 }

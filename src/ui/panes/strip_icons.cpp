@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace {
 
@@ -41,6 +42,16 @@ public:
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        // Lists repaint their icons often; paint each size once.
+        const QString key = QString("quill-strip-%1-%2-%3x%4-%5-%6")
+                                .arg(int(m_strip))
+                                .arg(m_index)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(scale);
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached)) return cached;
         QPixmap pixmap(size * scale);
         pixmap.fill(Qt::transparent);
         {
@@ -48,6 +59,7 @@ public:
             paint(&painter, QRect(QPoint(0, 0), pixmap.size()), mode, state);
         }
         pixmap.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 
