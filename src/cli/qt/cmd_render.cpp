@@ -41,7 +41,8 @@ bool ParseInt(const std::string& text, long low, long high, long& value) {
 bool ParseSize(const std::string& text, QSize& size) {
     auto parts = Split(text, 'x');
     long w = 0, h = 0;
-    if (parts.size() != 2 || !ParseInt(parts[0], 1, 16384, w) || !ParseInt(parts[1], 1, 16384, h)) return false;
+    if (parts.size() != 2 || !ParseInt(parts[0], 1, 16384, w) || !ParseInt(parts[1], 1, 16384, h))
+        return false;
     size = QSize(int(w), int(h));
     return true;
 }
@@ -51,16 +52,11 @@ bool ParseLayers(const std::string& text, MapSwitches& s) {
     s = MapSwitches{};
     s.trackSectors = false;
     const std::map<std::string, std::vector<bool MapSwitches::*>> names = {
-        {"track", {&MapSwitches::trackSectors}},
-        {"pit", {&MapSwitches::pitSectors}},
-        {"cc", {&MapSwitches::ccSectors}},
-        {"fences", {&MapSwitches::fences}},
-        {"kerbs", {&MapSwitches::kerbs}},
-        {"numbers", {&MapSwitches::sectorNumbers}},
-        {"cameras", {&MapSwitches::cameras}},
-        {"scenery", {&MapSwitches::scenery, &MapSwitches::scenery2}},
-        {"bumps", {&MapSwitches::bumps}},
-        {"units", {&MapSwitches::crossSections}},
+        {"track", {&MapSwitches::trackSectors}}, {"pit", {&MapSwitches::pitSectors}},
+        {"cc", {&MapSwitches::ccSectors}},       {"fences", {&MapSwitches::fences}},
+        {"kerbs", {&MapSwitches::kerbs}},        {"numbers", {&MapSwitches::sectorNumbers}},
+        {"cameras", {&MapSwitches::cameras}},    {"scenery", {&MapSwitches::scenery, &MapSwitches::scenery2}},
+        {"bumps", {&MapSwitches::bumps}},        {"units", {&MapSwitches::crossSections}},
     };
     for (const std::string& name : Split(text, ',')) {
         auto it = names.find(name);
@@ -112,13 +108,15 @@ int RunRender(const std::vector<std::string>& given) {
     auto sizeText = TakeValueOption(args, "--size", missingSize);
     auto layersText = TakeValueOption(args, "--layers", missingLayers);
     auto selectText = TakeValueOption(args, "--select", missingSelect);
-    if (!output || missingSize || missingLayers || missingSelect || args.size() != 1) return UsageError(kUsage);
+    if (!output || missingSize || missingLayers || missingSelect || args.size() != 1)
+        return UsageError(kUsage);
     const bool svg = EndsWith(*output, ".svg");
     if (!svg && !EndsWith(*output, ".png")) return UsageError(kUsage, "OUT ends in .png or .svg");
     QSize size(1024, 768);
     if (sizeText && !ParseSize(*sizeText, size)) return UsageError(kUsage, "--size is WxH, each 1 to 16384");
     MapSwitches switches;
-    if (layersText && !ParseLayers(*layersText, switches)) return UsageError(kUsage, "unknown layer in --layers");
+    if (layersText && !ParseLayers(*layersText, switches))
+        return UsageError(kUsage, "unknown layer in --layers");
 
     auto tool = OpenForEditing("render", args[0]);
     if (!tool) return kExitFailed;
@@ -162,6 +160,7 @@ int RunRender(const std::vector<std::string>& given) {
 
 }  // namespace
 
-QUILL_REGISTER_COMMAND({"render", kUsage, "draw the circuit map at Zoom Best into a PNG or SVG file", RunRender});
+QUILL_REGISTER_COMMAND({"render", kUsage, "draw the circuit map at Zoom Best into a PNG or SVG file",
+                        RunRender});
 
 }  // namespace quill::cli

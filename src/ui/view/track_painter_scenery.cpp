@@ -14,14 +14,10 @@ using layout::Offset;
 
 namespace {
 
-// ribbonDistance runs left-most to right-most (L5..L1, R1..R5); ribbon
-// indices run L1..L5, R1..R5.
-double RibbonDistance(const SceneryRecord& r, int ribbon) {
-    return r.ribbonDistance[ribbon < 5 ? 4 - ribbon : ribbon];
-}
-
+// Ribbon indices run L1..L5, R1..R5; the distances left-most to right-most.
 LayoutPoint RibbonPoint(const SceneryRecord& r, int ribbon) {
-    return Offset(r.anchor, RibbonDistance(r, ribbon), ribbon < 5 ? r.leftArmAngle : r.rightArmAngle);
+    return Offset(r.anchor, r.ribbonDistance[RibbonDistanceIndex(ribbon)],
+                  ribbon < 5 ? r.leftArmAngle : r.rightArmAngle);
 }
 
 }  // namespace
