@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/document/file_io.h"
+
 namespace quill {
 
 std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes) {
@@ -20,6 +22,17 @@ std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& pa
     std::fclose(f);
     if (failed) return std::nullopt;
     bytes.resize(got);
+    return bytes;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeJamFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    // One byte more than measured tells whether the file grew meanwhile; if
+    // so it is read again piece by piece.
+    auto bytes = ReadFileHead(path, size_t(size) + 1);
+    if (bytes && bytes->size() > size) return ReadWholeFile(Utf8FromPath(path));
     return bytes;
 }
 

@@ -34,6 +34,37 @@ Header ReadHeader(const uint8_t* data, size_t size) {
     return header;
 }
 
+// Receives the expanded stream byte by byte and keeps the bytes that fall on
+// the texture's pixels (at `start`, 512 bytes a row). A pixel's low byte is
+// always the byte produced just before its high byte, whatever the offset.
+class TextureSink {
+public:
+    TextureSink(size_t start, TextureImage& image) : m_start(start), m_image(image) {}
+    void Put(uint8_t lo, uint8_t hi) {
+        Byte(lo);
+        Byte(hi);
+    }
+
+private:
+    void Byte(uint8_t b) {
+        size_t pos = m_pos++;
+        if (pos < m_start) return;
+        size_t rel = pos - m_start;
+        if (!(rel & 1)) {
+            m_low = b;
+            return;
+        }
+        size_t row = rel / kHardwareRowBytes, column = (rel % kHardwareRowBytes) / 2;
+        if (row < size_t(m_image.height) && column < size_t(m_image.width))
+            m_image.pixels[row * size_t(m_image.width) + column] = FromRgb565(uint16_t(m_low | (b << 8)));
+    }
+
+    size_t m_start;
+    TextureImage& m_image;
+    size_t m_pos = 0;
+    uint8_t m_low = 0;
+};
+
 }  // namespace
 
 HardwareJamIndex ReadHardwareJamIndex(const uint8_t* data, size_t size, int16_t fileIndex) {
@@ -74,32 +105,30 @@ HardwareDecode DecodeHardwareJamTexture(const std::vector<uint8_t>& data, const 
         result.problem = DecodeProblem::Damaged;
         return result;
     }
-    std::vector<uint8_t> expanded(header.expectedSize);
-    RunLengthResult run = ExpandRunLength(data.data() + kHardwareHeaderLength, data.size() - kHardwareHeaderLength,
-                                          header.expectedSize, expanded.data(), expanded.size());
     result.expectedSize = header.expectedSize;
-    result.produced = run.produced;
 
     // A texture wider than a row, or one whose last pixel lies past the rows,
     // has an entry that cannot be right.
     int width = HardwareWidth(texture), height = HardwareHeight(texture);
-    if (width <= 0 || height <= 0) return result;
     size_t pixelBytes = kHardwareRowBytes * size_t(header.rowCount);
     size_t offset = HardwareOffset(texture);
-    size_t last = offset + 2 * (size_t(kAtlasWidth) * size_t(height - 1) + size_t(width - 1));
-    if (width > kAtlasWidth || last + 2 > pixelBytes) {
+    bool empty = width <= 0 || height <= 0;
+    size_t last = empty ? 0 : offset + 2 * (size_t(kAtlasWidth) * size_t(height - 1) + size_t(width - 1));
+    if (!empty && (width > kAtlasWidth || last + 2 > pixelBytes)) {
         result.problem = DecodeProblem::OutsideAtlas;
         return result;
     }
-    const uint8_t* pixels = expanded.data() + header.entryBytes;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = pixels + offset + 2 * size_t(kAtlasWidth) * size_t(y);
-        Rgb* out = image.pixels.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x) out[x] = FromRgb565(uint16_t(row[2 * x] | (row[2 * x + 1] << 8)));
+    if (!empty) {
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(size_t(width) * size_t(height));
     }
+    // The whole stream is expanded so that a wrong length is noticed, but
+    // only the texture's pixels are kept.
+    TextureSink sink(header.entryBytes + offset, image);
+    RunLengthResult run = ExpandRuns(data.data() + kHardwareHeaderLength, data.size() - kHardwareHeaderLength,
+                                     header.expectedSize, sink);
+    result.produced = run.produced;
     return result;
 }
 

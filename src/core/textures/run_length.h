@@ -14,10 +14,40 @@ struct RunLengthResult {
     size_t consumed = 0;  // input bytes read
 };
 
-// Expands runs until at least `stopAfter` bytes were produced or the input
-// ends (a run cut short by the end of the input produces what it can). Only
-// the first `outSize` bytes produced are stored in `out`; nothing is ever
-// written past it.
+// Expands runs into sink.Put(low, high) until at least `stopAfter` bytes were
+// produced or the input ends (a run cut short by the end of the input
+// produces what it can). The sink decides what to keep.
+template <typename Sink>
+RunLengthResult ExpandRuns(const uint8_t* in, size_t inSize, size_t stopAfter, Sink& sink) {
+    size_t pos = 0, produced = 0;
+    while (produced < stopAfter && pos < inSize) {
+        unsigned control = in[pos++];
+        if (control <= 128) {
+            if (inSize - pos < 2) {
+                pos = inSize;
+                break;
+            }
+            uint8_t lo = in[pos], hi = in[pos + 1];
+            pos += 2;
+            for (unsigned i = 0; i < control; ++i) sink.Put(lo, hi);
+            produced += 2 * size_t(control);
+        } else {
+            for (unsigned i = 0; i < control - 128; ++i) {
+                if (inSize - pos < 2) {
+                    pos = inSize;
+                    break;
+                }
+                sink.Put(in[pos], in[pos + 1]);
+                pos += 2;
+                produced += 2;
+            }
+        }
+    }
+    return RunLengthResult{produced, pos};
+}
+
+// Expands into a buffer: only the first `outSize` bytes produced are stored;
+// nothing is ever written past it.
 RunLengthResult ExpandRunLength(const uint8_t* in, size_t inSize, size_t stopAfter, uint8_t* out,
                                 size_t outSize);
 

@@ -49,14 +49,14 @@ SoftwareJamIndex ReadSoftwareJamIndex(const uint8_t* stored, size_t size, int16_
     return index;
 }
 
-DecodeProblem DecodeSoftwareJamTexture(const std::vector<uint8_t>& stored, const SoftwareTexture& texture,
+DecodeProblem DecodeSoftwareJamTexture(std::vector<uint8_t> plain, const SoftwareTexture& texture,
                                        uint32_t remapTotal, int palette, TextureImage& image) {
     image = TextureImage{};
-    if (stored.size() < 4) return DecodeProblem::Damaged;
-    if (Le32(stored.data()) == kHardwareJamSignature) return DecodeProblem::NotThisForm;
+    if (plain.size() < 4) return DecodeProblem::Damaged;
+    if (Le32(plain.data()) == kHardwareJamSignature) return DecodeProblem::NotThisForm;
 
     // Only whole words carry data; the key runs on from the header.
-    std::vector<uint8_t> plain(stored.begin(), stored.begin() + (stored.size() & ~size_t(3)));
+    plain.resize(plain.size() & ~size_t(3));
     JamKeyStream keys;
     XorWithKeys(keys, plain.data(), plain.size());
     uint16_t atlasHeight = Le16(plain.data() + 2);

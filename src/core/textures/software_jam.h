@@ -27,9 +27,10 @@ inline size_t SoftwareHeaderLength(uint16_t textureCount) { return 4 + 32 * size
 // Parses the first bytes of a file as stored (scrambled).
 SoftwareJamIndex ReadSoftwareJamIndex(const uint8_t* stored, size_t size, int16_t fileIndex);
 
-// Decodes one texture from the whole file as stored, through remap table
-// `palette` (0 to 3) and the game palette. remapTotal is the file's sum of n.
-DecodeProblem DecodeSoftwareJamTexture(const std::vector<uint8_t>& stored, const SoftwareTexture& texture,
+// Decodes one texture from the whole file as stored (descrambled in place),
+// through remap table `palette` (0 to 3) and the game palette. remapTotal is
+// the file's sum of n.
+DecodeProblem DecodeSoftwareJamTexture(std::vector<uint8_t> file, const SoftwareTexture& texture,
                                        uint32_t remapTotal, int palette, TextureImage& image);
 
 }  // namespace quill

@@ -2,10 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/textures/file_head.h"
 #include "core/textures/game_path.h"
 #include "core/textures/hardware_jam.h"
 #include "core/textures/jam_slots.h"
@@ -26,7 +27,7 @@ std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int file
         outcome.Fail(DecodeMessage(fileIndex, resolved.message));
         return std::nullopt;
     }
-    auto bytes = ReadWholeFile(Utf8FromPath(resolved.path));
+    auto bytes = ReadWholeJamFile(resolved.path);
     if (!bytes) outcome.Fail(DecodeMessage(fileIndex, path + " not found"));
     return bytes;
 }
@@ -63,7 +64,7 @@ DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareT
     auto bytes = ReadJam(doc, texture.fileIndex, path, result.outcome);
     if (!bytes) return result;
     uint32_t remapTotal = ReadJamSlotResult(doc, slot).remapTotal;
-    DecodeProblem problem = DecodeSoftwareJamTexture(*bytes, texture, remapTotal, palette, result.image);
+    DecodeProblem problem = DecodeSoftwareJamTexture(std::move(*bytes), texture, remapTotal, palette, result.image);
     Report(result, problem, texture.fileIndex, path, texture.id);
     return result;
 }

@@ -35,26 +35,30 @@ TEST_F(JamLoader, EmptyJamListStillLoadsTheFiveFixedFiles) {
 }
 
 TEST_F(JamLoader, EqualIdsAcrossFilesKeepLoadOrderFixedFilesFirst) {
+    // Enough equal ids that an unstable sort would show: five fixed files,
+    // then file 0 with id 7 and nineteen more 42s, then file 1.
     WriteFixedFiles(OneTexture(42));
-    JamSpec track = OneTexture(42);
-    track.textures.push_back(track.textures[0]);
-    track.textures[1].id = 7;
+    JamSpec track = OneTexture(7);
+    for (int i = 0; i < 19; ++i) track.textures.push_back(OneTexture(42).textures[0]);
     WriteBothForms("gp3jams\\track\\a.jam", track);
     WriteBothForms("gp3jams\\track\\b.jam", OneTexture(42));
     AddJamName("gp3jams\\track\\a.jam");
     AddJamName("gp3jams\\track\\b.jam");
     ASSERT_TRUE(LoadAllJams(*m_doc).ok);
     const TextureCatalogue& cat = m_doc->m_textures;
-    ASSERT_EQ(cat.SoftwareCount(), 8);
-    ASSERT_EQ(cat.HardwareCount(), 8);
-    EXPECT_EQ(cat.Software(0).id, 7);
-    EXPECT_EQ(cat.Hardware(0).id, 7);
-    const int expectedFiles[] = {-5, -4, -3, -2, -1, 0, 1};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(cat.Software(i + 1).id, 42);
-        EXPECT_EQ(cat.Software(i + 1).fileIndex, expectedFiles[i]) << i;
-        EXPECT_EQ(cat.Hardware(i + 1).fileIndex, expectedFiles[i]) << i;
+    ASSERT_EQ(cat.SoftwareCount(), 26);
+    ASSERT_EQ(cat.HardwareCount(), 26);
+    EXPECT_EQ(&cat.Software(0), &cat.SoftwareLoaded(5));
+    EXPECT_EQ(&cat.Hardware(0), &cat.HardwareLoaded(5));
+    for (int i = 1; i < 26; ++i) {
+        int loaded = i <= 5 ? i - 1 : i;  // load order without the 7
+        EXPECT_EQ(&cat.Software(i), &cat.SoftwareLoaded(loaded)) << i;
+        EXPECT_EQ(&cat.Hardware(i), &cat.HardwareLoaded(loaded)) << i;
     }
+    EXPECT_EQ(cat.Software(1).fileIndex, -5);
+    EXPECT_EQ(cat.Software(5).fileIndex, -1);
+    EXPECT_EQ(cat.Software(6).fileIndex, 0);
+    EXPECT_EQ(cat.Software(25).fileIndex, 1);
 }
 
 TEST_F(JamLoader, PathOutsideGp3jamsGivesSoftwareTexturesOnly) {

@@ -159,6 +159,22 @@ TEST_F(TextureDecoder, TextureReachingOutsideItsAtlasIsRefused) {
     EXPECT_TRUE(decoded.image.pixels.empty());
 }
 
+TEST_F(TextureDecoder, HardwareOffsetIsInBytesEvenWhenOdd) {
+    // Pixel rows 34 12 78 56 00 ...: at byte offset 1 the first pixel is 0x7812.
+    Write("gp3jamsH\\t\\a.jam",
+          fixtures::HardwareJamFromStream(0, 1, {129, 0x34, 0x12, 129, 0x78, 0x56, 126, 0, 0, 128, 0, 0}));
+    HardwareTexture odd;
+    odd.fileIndex = 0;
+    odd.entry[0] = 1;
+    odd.entry[4] = 2;  // 2 x 1
+    odd.entry[6] = 1;
+    DecodedTexture decoded = DecodeHardwareTexture(*m_doc, odd);
+    ASSERT_TRUE(decoded.outcome.ok);
+    EXPECT_TRUE(decoded.outcome.messages.empty());
+    EXPECT_EQ(decoded.image.At(0, 0), FromRgb565(0x7812));
+    EXPECT_EQ(decoded.image.At(1, 0), FromRgb565(0x0056));
+}
+
 TEST_F(TextureDecoder, HardwareStreamOfTheWrongLengthWarnsAndUsesWhatItGave) {
     std::vector<uint8_t> bytes = fixtures::BuildHardwareJam(m_spec);
     bytes.resize(bytes.size() - 40);
