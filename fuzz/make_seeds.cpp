@@ -110,6 +110,22 @@ void InfoTextSeeds(const std::filesystem::path& out) {
     WriteSeed(dir, "untagged", std::vector<unsigned char>(bare.begin(), bare.end()));
 }
 
+// Track check: a file as the game stores it, one as the editor saves it,
+// and one whose stored checksum is wrong.
+void TrackCheckSeeds(const std::filesystem::path& out) {
+    using namespace quill::fixtures;
+    const std::filesystem::path dir = out / "fuzz_track_check";
+    TrackFileSpec spec = MinimalTrackSpec();
+    WriteSeed(dir, "editor", BuildTrackBytes(spec));
+    spec.writerTrailer = false;
+    spec.history.reset();
+    spec.magic = quill::MagicData{};
+    spec.bumps = {{5, 6}};
+    WriteSeed(dir, "game", BuildTrackBytes(spec));
+    spec.checksumWord = 0x12345678;
+    WriteSeed(dir, "bad_checksum", BuildTrackBytes(spec));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +140,7 @@ int main(int argc, char** argv) {
     TrackReaderSeeds(out);
     JamSeeds(out);
     InfoTextSeeds(out);
+    TrackCheckSeeds(out);
     // Targets add their seeds here: WriteSeed(out / "fuzz_<parser>", "name", bytes);
     (void)WriteSeed;
     (void)out;

@@ -123,6 +123,12 @@ void CompareSections(std::span<const uint8_t> file, const HeaderOffsets& o, CQui
 }  // namespace
 
 TrackFileCheck CheckTrackFile(std::span<const uint8_t> file) {
+    MemorySettingsStore settings;
+    auto doc = std::make_unique<CQuillandrixDoc>(settings);
+    return CheckTrackFile(file, *doc);
+}
+
+TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& doc) {
     TrackFileCheck result;
     result.fileSize = file.size();
     bool offsetsSound = false;
@@ -146,13 +152,14 @@ TrackFileCheck CheckTrackFile(std::span<const uint8_t> file) {
         }
     }
 
-    MemorySettingsStore settings;
-    auto doc = std::make_unique<CQuillandrixDoc>(settings);
-    doc->OnNewDocument();
-    Outcome outcome = ReadTrackFile(file, std::nullopt, *doc, doc->m_commandCatalogue);
+    // Only the sections before the information text are compared, so what
+    // the scratch document remembers from earlier files (the author) does
+    // not matter.
+    doc.OnNewDocument();
+    Outcome outcome = ReadTrackFile(file, std::nullopt, doc, doc.m_commandCatalogue);
     result.read = outcome.ok;
     result.readerMessages = std::move(outcome.messages);
-    if (result.read && offsetsSound) CompareSections(file, offsets, *doc, result.problems);
+    if (result.read && offsetsSound) CompareSections(file, offsets, doc, result.problems);
     return result;
 }
 

@@ -12,6 +12,8 @@
 
 namespace quill {
 
+class CQuillandrixDoc;
+
 struct ChecksumCheck {
     bool present = false;  // the field lies inside the file
     uint32_t offset = 0;   // checksumOffset
@@ -30,5 +32,8 @@ struct TrackFileCheck {
 };
 
 TrackFileCheck CheckTrackFile(std::span<const uint8_t> file);
+// The same, reading into `scratch` (any document; its track is overwritten)
+// instead of a new one: for callers that check many files.
+TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& scratch);
 
 }  // namespace quill
