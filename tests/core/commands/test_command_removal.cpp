@@ -5,50 +5,31 @@
 
 #include "core/commands/command_removal.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/document/settings_store.h"
+#include "fixtures/test_document.h"
 
 namespace quill {
 namespace {
 
-struct CommandRemoval : ::testing::Test {
-    MemorySettingsStore settings;
-    std::unique_ptr<CQuillandrixDoc> doc;
-    int updates = 0;
+using fixtures::CommandCodes;
+using fixtures::SetCommandCodes;
 
-    void SetUp() override {
-        doc = std::make_unique<CQuillandrixDoc>(settings);
-        doc->OnNewDocument();
-        doc->AddView([this] { ++updates; });
-    }
-    static void SetCommands(TrackSector& s, std::vector<int> codes) {
-        s.commandCount = uint8_t(codes.size());
-        for (size_t i = 0; i < codes.size(); ++i) {
-            s.commands[i].code = uint8_t(codes[i]);
-            s.commands[i].args[1] = uint16_t(i);
-        }
-    }
-    static std::vector<int> Codes(const TrackSector& s) {
-        std::vector<int> out;
-        for (int i = 0; i < s.commandCount; ++i) out.push_back(s.commands[i].code);
-        return out;
-    }
-};
+struct CommandRemoval : ::testing::Test, fixtures::TestDocument {};
 
 TEST_F(CommandRemoval, RunsOfChosenCodesAllGoAndTheOthersKeepTheirArguments) {
     doc->m_trackSectorCount = 2;
-    SetCommands(doc->m_trackSectors[0], {0x8E, 0x8E, 0x8F, 0x8E});
-    SetCommands(doc->m_trackSectors[1], {0xA1, 0x8E, 0xC0, 0x8F, 0x8F});
+    SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8E, 0x8F, 0x8E});
+    SetCommandCodes(doc->m_trackSectors[1], {0xA1, 0x8E, 0xC0, 0x8F, 0x8F});
     const uint8_t kerbs[] = {0x8E};
     EXPECT_EQ(RemoveCommands(*doc, kerbs, true, false), 4);
-    EXPECT_EQ(Codes(doc->m_trackSectors[0]), std::vector<int>{0x8F});
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0x8F});
     EXPECT_EQ(doc->m_trackSectors[0].commands[0].args[1], 2);
-    EXPECT_EQ(Codes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xC0, 0x8F, 0x8F}));
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xC0, 0x8F, 0x8F}));
     EXPECT_EQ(updates, 1);
 
     const uint8_t several[] = {0x8F, 0xA1};
     EXPECT_EQ(RemoveCommands(*doc, several, true, false), 4);
-    EXPECT_EQ(Codes(doc->m_trackSectors[0]), std::vector<int>{});
-    EXPECT_EQ(Codes(doc->m_trackSectors[1]), std::vector<int>{0xC0});
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{});
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), std::vector<int>{0xC0});
 }
 
 TEST_F(CommandRemoval, EachListIsTouchedOnlyWhenChosen) {
@@ -67,20 +48,20 @@ TEST_F(CommandRemoval, EachListIsTouchedOnlyWhenChosen) {
         SCOPED_TRACE(std::to_string(c.track) + std::to_string(c.pit));
         doc->m_trackSectorCount = 1;
         doc->m_pitSectorCount = 1;
-        SetCommands(doc->m_trackSectors[0], {0x8E, 0xA1});
-        SetCommands(doc->m_pitSectors[0], {0x8E, 0xA2});
+        SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0xA1});
+        SetCommandCodes(doc->m_pitSectors[0], {0x8E, 0xA2});
         RemoveCommands(*doc, kerbs, c.track, c.pit);
-        EXPECT_EQ(Codes(doc->m_trackSectors[0]), c.trackLeft);
-        EXPECT_EQ(Codes(doc->m_pitSectors[0]), c.pitLeft);
+        EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), c.trackLeft);
+        EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), c.pitLeft);
     }
 }
 
 TEST_F(CommandRemoval, NoCodesChosenChangesNothingAndSectorsPastTheCountAreLeftAlone) {
     doc->m_trackSectorCount = 1;
-    SetCommands(doc->m_trackSectors[0], {0x8E});
-    SetCommands(doc->m_trackSectors[1], {0x8E});  // beyond the count
+    SetCommandCodes(doc->m_trackSectors[0], {0x8E});
+    SetCommandCodes(doc->m_trackSectors[1], {0x8E});  // beyond the count
     EXPECT_EQ(RemoveCommands(*doc, std::span<const uint8_t>{}, true, true), 0);
-    EXPECT_EQ(Codes(doc->m_trackSectors[0]), std::vector<int>{0x8E});
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0x8E});
     const uint8_t kerbs[] = {0x8E};
     EXPECT_EQ(RemoveCommands(*doc, kerbs, true, true), 1);
     EXPECT_EQ(doc->m_trackSectors[1].commandCount, 1);

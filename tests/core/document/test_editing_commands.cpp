@@ -6,54 +6,36 @@
 
 #include "core/document/editing_commands.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/document/settings_store.h"
+#include "fixtures/test_document.h"
 
 namespace quill {
 namespace {
 
-struct EditingCommands : ::testing::Test {
-    MemorySettingsStore settings;
-    std::unique_ptr<CQuillandrixDoc> doc;
-    int updates = 0;
+using fixtures::CommandCodes;
+using fixtures::SetCommandCodes;
 
-    void SetUp() override {
-        doc = std::make_unique<CQuillandrixDoc>(settings);
-        doc->OnNewDocument();
-        doc->AddView([this] { ++updates; });
+struct EditingCommands : ::testing::Test, fixtures::TestDocument {
+    EditingCommands() {
         doc->m_trackSectorCount = 2;
         doc->m_pitSectorCount = 2;
-    }
-    // Gives a sector the commands of the codes given, args[1] = position.
-    static void SetCommands(TrackSector& s, std::vector<int> codes) {
-        s.commandCount = uint8_t(codes.size());
-        for (size_t i = 0; i < codes.size(); ++i) {
-            s.commands[i].code = uint8_t(codes[i]);
-            s.commands[i].args[0] = uint16_t(i);
-            s.commands[i].args[1] = uint16_t(codes[i] * 10);
-        }
-    }
-    static std::vector<int> Codes(const TrackSector& s) {
-        std::vector<int> out;
-        for (int i = 0; i < s.commandCount; ++i) out.push_back(s.commands[i].code);
-        return out;
     }
 };
 
 TEST_F(EditingCommands, DeleteCommandsRemovesTheMiddleTwoLeavingTheViewsAlone) {
-    SetCommands(doc->m_trackSectors[1], {0xA1, 0xB2, 0xC3, 0xD4});
+    SetCommandCodes(doc->m_trackSectors[1], {0xA1, 0xB2, 0xC3, 0xD4});
     const int highToLow[] = {2, 1};
     DeleteCommands(*doc, SectorList::Track, 1, highToLow);
-    EXPECT_EQ(Codes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xD4}));
-    EXPECT_EQ(doc->m_trackSectors[1].commands[1].args[1], 0xD4 * 10);
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xD4}));
+    EXPECT_EQ(doc->m_trackSectors[1].commands[1].args[1], 3);
     EXPECT_EQ(updates, 0);
 }
 
 TEST_F(EditingCommands, InsertSetsCodeAndFirstArgumentOnlyAndLeavesTheViewsAlone) {
-    SetCommands(doc->m_trackSectors[0], {0xA1, 0xB2});
+    SetCommandCodes(doc->m_trackSectors[0], {0xA1, 0xB2});
     doc->m_trackSectors[0].commands[2].args[5] = 0x1234;  // stale word of an unused slot
     Outcome out = InsertCommands(*doc, SectorList::Track, 0, 1, 1, 1);
     EXPECT_TRUE(out.ok);
-    ASSERT_EQ(Codes(doc->m_trackSectors[0]), (std::vector<int>{0xA1, 0xB2, 0x80}));
+    ASSERT_EQ(CommandCodes(doc->m_trackSectors[0]), (std::vector<int>{0xA1, 0xB2, 0x80}));
     const TrackCommand& c = doc->m_trackSectors[0].commands[2];
     EXPECT_EQ(c.args[0], 0);
     EXPECT_EQ(c.args[5], 0x1234);
@@ -79,23 +61,23 @@ TEST_F(EditingCommands, CommandsPastTheSectorsCapacityAreRefused) {
 }
 
 TEST_F(EditingCommands, PitLaneOperationsNeverTouchTheTrackSectorOfTheSameNumber) {
-    SetCommands(doc->m_trackSectors[1], {0xA1, 0xB2});
-    SetCommands(doc->m_pitSectors[1], {0x8E, 0x8F});
+    SetCommandCodes(doc->m_trackSectors[1], {0xA1, 0xB2});
+    SetCommandCodes(doc->m_pitSectors[1], {0x8E, 0x8F});
     ASSERT_TRUE(CutCommand(*doc, SectorList::Pit, 1, 0));
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(PasteCommands(*doc, SectorList::Pit, 1, 0, 2, 1).ok);
     EXPECT_EQ(updates, 2);
-    EXPECT_EQ(Codes(doc->m_pitSectors[1]), (std::vector<int>{0x8F, 0x8E, 0x8E}));
-    EXPECT_EQ(doc->m_pitSectors[1].commands[1].args[1], 0x8E * 10);
+    EXPECT_EQ(CommandCodes(doc->m_pitSectors[1]), (std::vector<int>{0x8F, 0x8E, 0x8E}));
+    EXPECT_EQ(doc->m_pitSectors[1].commands[1].args[2], 0x8E);
     EXPECT_TRUE(InsertCommands(*doc, SectorList::Pit, 1, -1, 1, 1).ok);
     const int first[] = {0};
     DeleteCommands(*doc, SectorList::Pit, 1, first);
-    EXPECT_EQ(Codes(doc->m_pitSectors[1]), (std::vector<int>{0x8F, 0x8E, 0x8E}));
-    EXPECT_EQ(Codes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xB2}));
+    EXPECT_EQ(CommandCodes(doc->m_pitSectors[1]), (std::vector<int>{0x8F, 0x8E, 0x8E}));
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xB2}));
 }
 
 TEST_F(EditingCommands, ClipboardKindsKeepCommandsAndSectorsApart) {
-    SetCommands(doc->m_trackSectors[0], {0xA1});
+    SetCommandCodes(doc->m_trackSectors[0], {0xA1});
     ASSERT_TRUE(CopyCommand(*doc, SectorList::Track, 0, 0));
     EXPECT_EQ(doc->m_clipboardKind, kClipboardCommand);
     EXPECT_TRUE(PasteSectors(*doc, SectorList::Track, 0, 1, 1).ok);
@@ -104,12 +86,12 @@ TEST_F(EditingCommands, ClipboardKindsKeepCommandsAndSectorsApart) {
     ASSERT_TRUE(CopySector(*doc, SectorList::Track, 0));
     int before = updates;
     EXPECT_TRUE(PasteCommands(*doc, SectorList::Track, 0, 0, 1, 1).ok);
-    EXPECT_EQ(Codes(doc->m_trackSectors[0]), std::vector<int>{0xA1});
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0xA1});
     EXPECT_EQ(updates, before + 1);  // paste updates whatever the clipboard holds
 }
 
 TEST_F(EditingCommands, AMissingSectorOrCommandMakesEveryOperationDoNothing) {
-    SetCommands(doc->m_trackSectors[1], {0xA1});
+    SetCommandCodes(doc->m_trackSectors[1], {0xA1});
     doc->m_trackSectors[2].commandCount = 0;  // past the count: no sector
     EXPECT_TRUE(InsertCommands(*doc, SectorList::Track, 2, 0, 1, 0).ok);
     EXPECT_EQ(doc->m_trackSectors[2].commandCount, 0);
@@ -118,7 +100,7 @@ TEST_F(EditingCommands, AMissingSectorOrCommandMakesEveryOperationDoNothing) {
     EXPECT_EQ(doc->m_clipboardKind, kClipboardEmpty);
     const int any[] = {0};
     DeleteCommands(*doc, SectorList::Track, 5, any);
-    EXPECT_EQ(Codes(doc->m_trackSectors[1]), std::vector<int>{0xA1});
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), std::vector<int>{0xA1});
 
     // a damaged count past the capacity: nothing beyond the 100 slots is touched
     doc->m_trackSectors[0].commandCount = 200;

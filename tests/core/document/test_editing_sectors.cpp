@@ -7,22 +7,12 @@
 
 #include "core/document/editing_sectors.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/document/settings_store.h"
+#include "fixtures/test_document.h"
 
 namespace quill {
 namespace {
 
-struct EditingSectors : ::testing::Test {
-    MemorySettingsStore settings;
-    std::unique_ptr<CQuillandrixDoc> doc;
-    int updates = 0;
-
-    void SetUp() override {
-        doc = std::make_unique<CQuillandrixDoc>(settings);
-        doc->OnNewDocument();
-        doc->AddView([this] { ++updates; });
-    }
-
+struct EditingSectors : ::testing::Test, fixtures::TestDocument {
     // Sector i gets length 100 + i and recognisable verges, flags and one command.
     void FillTrack(int count) {
         for (int i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "fixtures/gp2_file_builder.h"
+#include "fixtures/test_document.h"
 
 namespace quill {
 namespace {
@@ -20,16 +21,9 @@ using fixtures::Gp2FileSpec;
 using fixtures::RawWord;
 using fixtures::Sector;
 
-struct Gp2Import : ::testing::Test {
-    MemorySettingsStore settings;
-    std::unique_ptr<CQuillandrixDoc> doc;
-    int updates = 0;
-
+struct Gp2Import : ::testing::Test, fixtures::TestDocument {
     // A GP3 document with something in every part the import must leave alone.
     void SetUp() override {
-        doc = std::make_unique<CQuillandrixDoc>(settings);
-        doc->OnNewDocument();
-        doc->AddView([this] { ++updates; });
         doc->m_trackSectorCount = 7;
         doc->m_pitSectorCount = 3;
         doc->m_ccSectorCount = 9;
@@ -70,10 +64,7 @@ struct Gp2Import : ::testing::Test {
         return spec;
     }
     std::vector<int> TrackCodes(int sector) const {
-        std::vector<int> codes;
-        for (int i = 0; i < doc->m_trackSectors[sector].commandCount; ++i)
-            codes.push_back(doc->m_trackSectors[sector].commands[i].code);
-        return codes;
+        return fixtures::CommandCodes(doc->m_trackSectors[sector]);
     }
 };
 
