@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/document/editing_sectors.h"
 #include "core/document/quillandrix_doc.h"
 #include "fixtures/test_document.h"
+#include "fixtures/track_file_builder.h"
 
 namespace quill {
 namespace {
@@ -187,6 +189,28 @@ TEST_F(EditingSectors, PasteOfAnotherKindInsertsNothingButStillUpdates) {
     EXPECT_TRUE(PasteCcSectors(*doc, 0, 1, 1).ok);
     EXPECT_EQ(doc->m_ccSectorCount, 1);
     EXPECT_EQ(updates, before + 1);
+}
+
+TEST_F(EditingSectors, TheClipboardOutlivesOpeningAnotherTrack) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(QUILL_BINARY_DIR) / "test_editing_sectors";
+    fs::create_directories(dir);
+    fixtures::TrackFileSpec first = fixtures::MinimalTrackSpec();
+    fixtures::TrackFileSpec second = fixtures::MinimalTrackSpec();
+    second.trackItems = {fixtures::Cmd(0x86), fixtures::Sector(40), fixtures::Sector(41)};
+    ASSERT_TRUE(fixtures::WriteBytesToFile((dir / "first.dat").string(), fixtures::BuildTrackBytes(first)));
+    ASSERT_TRUE(fixtures::WriteBytesToFile((dir / "second.dat").string(), fixtures::BuildTrackBytes(second)));
+
+    ASSERT_TRUE(doc->OnOpenDocument((dir / "first.dat").string()).ok);
+    ASSERT_TRUE(CopySector(*doc, SectorList::Track, 1));  // length 15, with its 0x85 command
+    ASSERT_TRUE(doc->OnOpenDocument((dir / "second.dat").string()).ok);
+    EXPECT_TRUE(PasteSectors(*doc, SectorList::Track, 1, 1, 1).ok);
+    EXPECT_EQ(TrackLengths(), (std::vector<int>{40, 41, 15}));
+    ASSERT_EQ(doc->m_trackSectors[2].commandCount, 1);
+    EXPECT_EQ(doc->m_trackSectors[2].commands[0].code, 0x85);
+
+    doc->OnNewDocument();  // a reset empties it
+    EXPECT_EQ(doc->m_clipboardKind, kClipboardEmpty);
 }
 
 TEST_F(EditingSectors, CcSectorsInsertKeepTypeAndRadius2AndPasteWholeRecords) {
