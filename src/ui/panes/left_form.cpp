@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
@@ -238,21 +239,42 @@ void CLeftForm::OnCommandDoubleClicked() {
     m_commandList->selectionModel()->clearCurrentIndex();
 }
 
+namespace {
+
+struct PopupEntry {
+    const char* text;  // nullptr: a separator
+    const char* name;
+    void (CLeftForm::*handler)();
+};
+
+QMenu* BuildPopup(CLeftForm* form, const char* title, std::initializer_list<PopupEntry> entries) {
+    auto* menu = new QMenu(title, form);
+    for (const PopupEntry& e : entries) {
+        if (!e.text) {
+            menu->addSeparator();
+            continue;
+        }
+        menu->addAction(e.text, form, e.handler)->setObjectName(e.name);
+    }
+    return menu;
+}
+
+}  // namespace
+
 QMenu* CLeftForm::CreateItemMenu() {
     const int cat = m_currentCategory;
     const bool sectorMenu = cat == kCategoryTrackSector || cat == kCategoryPitSector ||
                             cat == kCategoryCcSector || cat == kCategoryBumps;
     // The "Jamfile" popup ("Rename") belongs to the texture list.
     if (!sectorMenu || (m_itemList->MarkedRow() < 0 && !m_itemList->SelectedRows().empty())) return nullptr;
-    auto* menu = new QMenu("Sector", this);
-    menu->addAction("Insert Item", this, &CLeftForm::OnInsertItem)->setObjectName("insertItem");
-    menu->addAction("Delete Item", this, &CLeftForm::OnDeleteItem)->setObjectName("deleteItem");
-    menu->addSeparator();
-    menu->addAction("Cut Item", this, &CLeftForm::OnCutItem)->setObjectName("cutItem");
-    menu->addAction("Copy Item", this, &CLeftForm::OnCopyItem)->setObjectName("copyItem");
-    menu->addAction("Paste Before", this, &CLeftForm::OnPasteItemBefore)->setObjectName("pasteItemBefore");
-    menu->addAction("Paste After", this, &CLeftForm::OnPasteItemAfter)->setObjectName("pasteItemAfter");
-    return menu;
+    return BuildPopup(this, "Sector",
+                      {{"Insert Item", "insertItem", &CLeftForm::OnInsertItem},
+                       {"Delete Item", "deleteItem", &CLeftForm::OnDeleteItem},
+                       {nullptr, nullptr, nullptr},
+                       {"Cut Item", "cutItem", &CLeftForm::OnCutItem},
+                       {"Copy Item", "copyItem", &CLeftForm::OnCopyItem},
+                       {"Paste Before", "pasteItemBefore", &CLeftForm::OnPasteItemBefore},
+                       {"Paste After", "pasteItemAfter", &CLeftForm::OnPasteItemAfter}});
 }
 
 QMenu* CLeftForm::CreateCommandMenu() {
@@ -260,14 +282,12 @@ QMenu* CLeftForm::CreateCommandMenu() {
     if ((cat != kCategoryTrackSector && cat != kCategoryPitSector) ||
         (m_commandList->MarkedRow() < 0 && !m_commandList->SelectedRows().empty()))
         return nullptr;
-    auto* menu = new QMenu("Command", this);
-    menu->addAction("Insert Command", this, &CLeftForm::OnInsertCommand)->setObjectName("insertCommand");
-    menu->addAction("Delete Command", this, &CLeftForm::OnDeleteCommand)->setObjectName("deleteCommand");
-    menu->addSeparator();
-    menu->addAction("Cut Command", this, &CLeftForm::OnCutCommand)->setObjectName("cutCommand");
-    menu->addAction("Copy Command", this, &CLeftForm::OnCopyCommand)->setObjectName("copyCommand");
-    menu->addAction("Paste Before", this, &CLeftForm::OnPasteCommandBefore)
-        ->setObjectName("pasteCommandBefore");
-    menu->addAction("Paste After", this, &CLeftForm::OnPasteCommandAfter)->setObjectName("pasteCommandAfter");
-    return menu;
+    return BuildPopup(this, "Command",
+                      {{"Insert Command", "insertCommand", &CLeftForm::OnInsertCommand},
+                       {"Delete Command", "deleteCommand", &CLeftForm::OnDeleteCommand},
+                       {nullptr, nullptr, nullptr},
+                       {"Cut Command", "cutCommand", &CLeftForm::OnCutCommand},
+                       {"Copy Command", "copyCommand", &CLeftForm::OnCopyCommand},
+                       {"Paste Before", "pasteCommandBefore", &CLeftForm::OnPasteCommandBefore},
+                       {"Paste After", "pasteCommandAfter", &CLeftForm::OnPasteCommandAfter}});
 }

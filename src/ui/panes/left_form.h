@@ -109,6 +109,7 @@ private:
     void Publish(int kind, const std::vector<int>& rows);
     void ShowMessages(const std::vector<std::string>& messages);
     void OnEditKey(NavigatorList::EditKey key, bool commandList);
+    void RunOnFocusedList(bool allowed, void (CLeftForm::*onItem)(), void (CLeftForm::*onCommand)());
     NavigatorList* ActiveList() const;
     // The row that Cut, Copy and Paste act on: the first selected, else the
     // marked row, else -1.

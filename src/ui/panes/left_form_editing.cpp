@@ -1,13 +1,12 @@
-// The navigator's editing: the "Sector" and "Command" popups, "U" and "D",
-// and the keyboard and Edit menu, which run the same handlers on the focused
-// list.
+// The navigator's "Sector" popup, and the keyboard and Edit menu, which run
+// the popup handlers on the focused list.
 #include <QString>
 #include <algorithm>
 #include <utility>
 
-#include "core/document/editing_commands.h"
 #include "core/document/editing_sectors.h"
 #include "core/document/quillandrix_doc.h"
+#include "ui/panes/editing_support.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_rows.h"
 
@@ -16,15 +15,6 @@ namespace {
 const char* const kNoMagicDataMessage =
     "No magic data defined,\nnot possible to create/edit bump data\nPlease create a magic data first (not "
     "supported yet)";
-
-quill::SectorList ListOf(int category) {
-    return category == kCategoryPitSector ? quill::SectorList::Pit : quill::SectorList::Track;
-}
-
-std::vector<int> HighestFirst(std::vector<int> rows) {
-    std::sort(rows.rbegin(), rows.rend());
-    return rows;
-}
 
 }  // namespace
 
@@ -135,115 +125,6 @@ void CLeftForm::PasteItem(int after) {
     ShowMessages(outcome.messages);
 }
 
-// --- "Command" popup ----------------------------------------------------------
-
-int CLeftForm::CommandSector() const {
-    if (!IsSectorCategory()) return -1;
-    const int count =
-        m_currentCategory == kCategoryPitSector ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
-    const int row = ActedRow(m_itemList);
-    return row < count ? row : -1;
-}
-
-quill::TrackSector* CLeftForm::SectorAt(int sector) const {
-    if (sector < 0) return nullptr;
-    return m_currentCategory == kCategoryPitSector ? &m_doc->m_pitSectors[sector]
-                                                   : &m_doc->m_trackSectors[sector];
-}
-
-// The commands go into the sector whose commands the list shows (the first
-// selected row, else the marked row).
-void CLeftForm::OnInsertCommand() {
-    const int sector = CommandSector();
-    if (sector < 0) return;
-    const InsertItemChoice choice = m_hooks.askInsertItem ? m_hooks.askInsertItem(this) : InsertItemChoice{};
-    if (choice.count == 0) return;
-    m_doc->SetModifiedFlag();
-    const int marked = m_commandList->MarkedRow();
-    const int count = static_cast<int>(choice.count);
-    const quill::Outcome outcome =
-        quill::InsertCommands(*m_doc, ListOf(m_currentCategory), sector, marked, count, choice.side);
-    ShowMessages(outcome.messages);
-    if (outcome.ok && count == 1 && m_hooks.commandEditor) {
-        const int inserted = marked < 0 ? 0 : marked + choice.side;
-        m_hooks.commandEditor(this, *m_doc, m_currentCategory == kCategoryPitSector, sector, inserted);
-    }
-    // Commands shape the track (widths, kerbs, pit lane, scenery): let the
-    // map follow as well as the command list.
-    m_doc->UpdateAllViews();
-}
-
-void CLeftForm::OnDeleteCommand() {
-    if (!IsSectorCategory()) return;
-    m_doc->SetModifiedFlag();
-    const int sector = m_itemList->FirstSelectedRow();
-    const std::vector<int> rows = HighestFirst(m_commandList->SelectedRows());
-    if (sector < 0 || rows.empty()) return;
-    quill::DeleteCommands(*m_doc, ListOf(m_currentCategory), sector, rows);
-    m_doc->UpdateAllViews();
-}
-
-void CLeftForm::OnCutCommand() {
-    const int sector = CommandSector(), command = ActedRow(m_commandList);
-    if (sector < 0 || command < 0) return;
-    if (quill::CutCommand(*m_doc, ListOf(m_currentCategory), sector, command)) m_doc->SetModifiedFlag();
-}
-
-void CLeftForm::OnCopyCommand() {
-    const int sector = CommandSector(), command = ActedRow(m_commandList);
-    if (sector < 0 || command < 0) return;
-    quill::CopyCommand(*m_doc, ListOf(m_currentCategory), sector, command);
-}
-
-void CLeftForm::OnPasteCommandBefore() {
-    PasteCommand(0);
-}
-void CLeftForm::OnPasteCommandAfter() {
-    PasteCommand(1);
-}
-
-// A sector without commands has no row to paste at: the paste goes first.
-void CLeftForm::PasteCommand(int after) {
-    const int sector = CommandSector();
-    quill::TrackSector* target = SectorAt(sector);
-    if (!target) return;
-    const int before = target->commandCount;
-    const quill::Outcome outcome =
-        quill::PasteCommands(*m_doc, ListOf(m_currentCategory), sector, ActedRow(m_commandList), 1, after);
-    if (target->commandCount != before) m_doc->SetModifiedFlag();
-    ShowMessages(outcome.messages);
-}
-
-// --- "U" and "D" --------------------------------------------------------------
-
-void CLeftForm::OnMoveCommandUp() {
-    const int m = m_commandList->MarkedRow();
-    if (m <= 0) return;
-    MoveCommand(m, m - 1);
-}
-
-void CLeftForm::OnMoveCommandDown() {
-    const int m = m_commandList->MarkedRow();
-    if (m < 0) return;
-    MoveCommand(m, m + 1);
-}
-
-// Swaps commands `from` and `to` of the first selected sector when both
-// exist; either way the marked row moves to `to` and the track counts as
-// changed.
-void CLeftForm::MoveCommand(int from, int to) {
-    const int sector = m_itemList->FirstSelectedRow();
-    const int count =
-        m_currentCategory == kCategoryPitSector ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
-    if (IsSectorCategory() && sector >= 0 && sector < count) {
-        quill::TrackSector& s = *SectorAt(sector);
-        if (std::max(from, to) < s.commandCount) std::swap(s.commands[from], s.commands[to]);
-    }
-    m_doc->SetModifiedFlag();
-    m_doc->UpdateAllViews();  // the command order can change the map
-    m_commandList->SelectOnly(to);
-}
-
 // --- keyboard and Edit menu ---------------------------------------------------
 
 NavigatorList* CLeftForm::ActiveList() const {
@@ -284,29 +165,24 @@ bool CLeftForm::CanInsert() const {
     return IsSectorCategory() || cat == kCategoryCcSector || cat == kCategoryBumps;
 }
 
+void CLeftForm::RunOnFocusedList(bool allowed, void (CLeftForm::*onItem)(), void (CLeftForm::*onCommand)()) {
+    if (allowed) (this->*(ActiveList() == m_commandList ? onCommand : onItem))();
+}
+
 void CLeftForm::Cut() {
-    if (!CanCut()) return;
-    ActiveList() == m_commandList ? OnCutCommand() : OnCutItem();
+    RunOnFocusedList(CanCut(), &CLeftForm::OnCutItem, &CLeftForm::OnCutCommand);
 }
-
 void CLeftForm::Copy() {
-    if (!CanCopy()) return;
-    ActiveList() == m_commandList ? OnCopyCommand() : OnCopyItem();
+    RunOnFocusedList(CanCopy(), &CLeftForm::OnCopyItem, &CLeftForm::OnCopyCommand);
 }
-
 void CLeftForm::Paste() {
-    if (!CanPaste()) return;
-    ActiveList() == m_commandList ? OnPasteCommandAfter() : OnPasteItemAfter();
+    RunOnFocusedList(CanPaste(), &CLeftForm::OnPasteItemAfter, &CLeftForm::OnPasteCommandAfter);
 }
-
 void CLeftForm::Delete() {
-    if (!CanDelete()) return;
-    ActiveList() == m_commandList ? OnDeleteCommand() : OnDeleteItem();
+    RunOnFocusedList(CanDelete(), &CLeftForm::OnDeleteItem, &CLeftForm::OnDeleteCommand);
 }
-
 void CLeftForm::Insert() {
-    if (!CanInsert()) return;
-    ActiveList() == m_commandList ? OnInsertCommand() : OnInsertItem();
+    RunOnFocusedList(CanInsert(), &CLeftForm::OnInsertItem, &CLeftForm::OnInsertCommand);
 }
 
 void CLeftForm::OnEditKey(NavigatorList::EditKey key, bool commandList) {
