@@ -124,9 +124,10 @@ void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
 
 void CTrackView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) ZoomAbout(at, true);
-    if (event->button() == Qt::RightButton) ZoomAbout(at, false);
     QAbstractScrollArea::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+    ZoomAbout(at, event->button() == Qt::LeftButton);
+    event->accept();  // the map's own: nothing above it acts on the click
 }
 
 void CTrackView::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,131 @@
+// The map's zoom and scrolling: mouse zoom about the cursor, the toolbar's
+// zoom commands and "Zoom Best".
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "ui/view/track_view.h"
+#include "ui/view/zoom.h"
+
+namespace {
+
+struct ViewFixture {
+    quill::MemorySettingsStore settings;
+    std::unique_ptr<quill::CQuillandrixDoc> doc;
+    std::unique_ptr<CTrackView> view;
+
+    explicit ViewFixture(QSize size = QSize(300, 300)) {
+        doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+        doc->OnNewDocument();
+        view = std::make_unique<CTrackView>(doc.get());
+        view->resize(size);
+        view->show();
+    }
+    void Click(Qt::MouseButton button, QPoint at) { QTest::mousePress(view->viewport(), button, {}, at); }
+};
+
+}  // namespace
+
+class TestTrackView : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAtZoomOne() {
+        ViewFixture f;
+        QCOMPARE(f.view->m_zoom, 1.0);
+        QCOMPARE(f.view->m_zoomStep, 1.2);
+        QCOMPARE(f.view->ScrollExtent(), 512);
+        QCOMPARE(f.view->m_originX, 256.0);
+        QCOMPARE(f.view->horizontalScrollBar()->maximum(), 512 - f.view->viewport()->width());
+    }
+
+    void leftClickZoomsInAboutTheCursor() {
+        ViewFixture f;
+        f.Click(Qt::LeftButton, QPoint(100, 100));
+        QCOMPARE(f.view->m_zoom, 1.2);
+        QCOMPARE(f.view->ScrollExtent(), 614);
+        QCOMPARE(f.view->ScrollPos(), QPoint(20, 20));
+        // The world point that was under the cursor is there again, up to
+        // the truncation of device coordinates.
+        const QPoint again = f.view->Transform().Map({100 - 256.0, 100 - 256.0});
+        QVERIFY((again - QPoint(100, 100)).manhattanLength() <= 2);
+    }
+
+    void sixZoomsAndBack() {
+        ViewFixture f;
+        for (int i = 0; i < 6; ++i) f.Click(Qt::LeftButton, QPoint(10, 10));
+        QVERIFY(std::abs(f.view->m_zoom - std::pow(1.2, 6)) < 1e-12);
+        QCOMPARE(f.view->ScrollExtent(), 1528);
+        f.Click(Qt::RightButton, QPoint(10, 10));
+        QVERIFY(std::abs(f.view->m_zoom - std::pow(1.2, 5)) < 1e-12);
+        QCOMPARE(f.view->ScrollExtent(), 1274);
+
+        // "Zoom Home" keeps the scroll position, inside the new extent.
+        f.view->SetScrollPos(QPoint(900, 900));
+        f.view->OnZoomHome();
+        QCOMPARE(f.view->m_zoom, 1.0);
+        QCOMPARE(f.view->ScrollExtent(), 512);
+        const QSize page = f.view->viewport()->size();
+        QCOMPARE(f.view->ScrollPos(), QPoint(512 - page.width(), 512 - page.height()));
+    }
+
+    void zoomLimits() {
+        ViewFixture f;
+        // The toolbar's "Zoom In" stops once the zoom is 50 or more.
+        f.view->m_zoom = 49.0;
+        f.view->OnFrameZoomIn();
+        QCOMPARE(f.view->m_zoom, 49.0 * 1.2);
+        f.view->OnFrameZoomIn();
+        QCOMPARE(f.view->m_zoom, 49.0 * 1.2);
+        f.view->m_zoom = 50.0;
+        f.view->OnFrameZoomIn();
+        QCOMPARE(f.view->m_zoom, 50.0);
+        // The left button still zooms at exactly 50, not beyond.
+        f.Click(Qt::LeftButton, QPoint(5, 5));
+        QCOMPARE(f.view->m_zoom, 60.0);
+        f.Click(Qt::LeftButton, QPoint(5, 5));
+        QCOMPARE(f.view->m_zoom, 60.0);
+        // The view's own step has no limit; zooming out none either.
+        f.view->OnZoomIn();
+        QCOMPARE(f.view->m_zoom, 72.0);
+        f.view->m_zoom = 0.001;
+        f.view->OnFrameZoomOut();
+        QCOMPARE(f.view->m_zoom, 0.001 * 0.8333333333333334);
+        QCOMPARE(f.view->ScrollExtent(), 0);
+    }
+
+    void zoomBestFrame() {
+        // The 100 x 50 box in a window of 816 x 516 outer pixels.
+        auto fit = quill::FitBounds({0, 0, 100, 50}, 816, 516);
+        QVERIFY(fit.has_value());
+        QVERIFY(std::abs(fit->zoom - 800.0 / 114.0) < 1e-12);
+        const int e = quill::ScrollExtentFor(fit->zoom);
+        QCOMPARE(fit->scroll.x, int(std::trunc(-7 * fit->zoom + e * 0.5)));
+        QCOMPARE(fit->scroll.y, int(std::trunc(-3.5 * fit->zoom + e * 0.5)));
+        // Nothing to frame, or no room: the zoom stays.
+        QVERIFY(!quill::FitBounds({5, 5, 5, 5}, 816, 516));
+        QVERIFY(!quill::FitBounds({0, 0, 100, 50}, 10, 10));
+        // One extent zero: the other decides.
+        auto flat = quill::FitBounds({0, 0, 100, 0}, 816, 516);
+        QVERIFY(flat && std::abs(flat->zoom - 800.0 / 114.0) < 1e-12);
+    }
+
+    void zoomBestOnTheView() {
+        ViewFixture f(QSize(816, 516));
+        f.view->OnZoomBest();  // empty track: nothing changes
+        QCOMPARE(f.view->m_zoom, 1.0);
+
+        f.doc->m_trackHeader.startWidth = 1260;
+        quill::TrackSector& s = f.doc->m_trackSectors[f.doc->m_trackSectorCount++];
+        s.length = 100;  // from (0, 0) to (100, 0)
+        f.view->OnZoomBest();
+        QVERIFY(std::abs(f.view->m_zoom - 800.0 / 114.0) < 1e-12);
+        // The framed box's left edge is at the window's left.
+        QCOMPARE(f.view->Transform().Map({-7, 0}).x(), 0);
+    }
+};
+
+QTEST_MAIN(TestTrackView)
+#include "test_track_view.moc"
