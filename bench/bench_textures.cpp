@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 fixtures::JamSpec RealisticSpec(uint16_t firstId) {
     fixtures::JamSpec spec;
     spec.atlasHeight = 256;
-    const uint8_t places[8][4] = {{0, 0, 128, 128},   {128, 0, 128, 128}, {0, 128, 64, 64},  {64, 128, 64, 64},
-                                  {128, 128, 128, 64}, {0, 192, 128, 64},  {128, 192, 64, 64}, {192, 192, 64, 64}};
+    const uint8_t places[8][4] = {{0, 0, 128, 128},   {128, 0, 128, 128},  {0, 128, 64, 64},
+                                  {64, 128, 64, 64},  {128, 128, 128, 64}, {0, 192, 128, 64},
+                                  {128, 192, 64, 64}, {192, 192, 64, 64}};
     for (int i = 0; i < 8; ++i) {
         fixtures::JamTexture t;
         t.id = uint16_t(firstId + i);
@@ -39,7 +40,8 @@ fixtures::JamSpec RealisticSpec(uint16_t firstId) {
     }
     std::mt19937 noise(firstId);
     for (size_t i = 0; i < spec.textures.size(); ++i)
-        fixtures::DrawPattern(spec, i, [&noise](int x, int) { return uint8_t(144 + (x / 4 + noise() % 3) % 16); });
+        fixtures::DrawPattern(spec, i,
+                              [&noise](int x, int) { return uint8_t(144 + (x / 4 + noise() % 3) % 16); });
     return spec;
 }
 
@@ -65,7 +67,8 @@ struct BenchGameDir {
 
     void WriteBoth(const std::string& name, const fixtures::JamSpec& spec) {
         fixtures::WriteGameFile(dir, name, fixtures::BuildSoftwareJam(spec));
-        fixtures::WriteGameFile(dir, name.substr(0, 7) + "H" + name.substr(7), fixtures::BuildHardwareJam(spec));
+        fixtures::WriteGameFile(dir, name.substr(0, 7) + "H" + name.substr(7),
+                                fixtures::BuildHardwareJam(spec));
     }
 
     BenchGameDir() {

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TextureImage image;
         HardwareDecode decode = DecodeHardwareJamTexture(file, texture, image);
         size_t expected = 0;
-        if (decode.problem == DecodeProblem::None && HardwareWidth(texture) > 0 && HardwareHeight(texture) > 0)
+        if (decode.problem == DecodeProblem::None && HardwareWidth(texture) > 0 &&
+            HardwareHeight(texture) > 0)
             expected = size_t(HardwareWidth(texture)) * size_t(HardwareHeight(texture));
         if (image.pixels.size() != expected) __builtin_trap();
     }

@@ -50,7 +50,8 @@ int RunTexture(const std::vector<std::string>& given) {
     if (!output || missingGp3 || missingPalette || args.size() != 2) return UsageError(kUsage);
     long id = 0, palette = 0;
     if (!ParseNumber(args[1], 0, 65535, id)) return UsageError(kUsage, "ID is a texture id from 0 to 65535");
-    if (paletteText && !ParseNumber(*paletteText, 0, 3, palette)) return UsageError(kUsage, "--palette is 0 to 3");
+    if (paletteText && !ParseNumber(*paletteText, 0, 3, palette))
+        return UsageError(kUsage, "--palette is 0 to 3");
     if (hardware && paletteText) return UsageError(kUsage, "--palette applies to software textures only");
 
     auto tool = OpenWithTextures("texture", args[0], gp3);
@@ -59,12 +60,13 @@ int RunTexture(const std::vector<std::string>& given) {
     int index = hardware ? FindLast(table.HardwareCount(), &TextureCatalogue::Hardware, table, id)
                          : FindLast(table.SoftwareCount(), &TextureCatalogue::Software, table, id);
     if (index < 0) {
-        std::fprintf(stderr, "quill texture: there is no %s texture with id %ld\n", hardware ? "hardware" : "software",
-                     id);
+        std::fprintf(stderr, "quill texture: there is no %s texture with id %ld\n",
+                     hardware ? "hardware" : "software", id);
         return kExitFailed;
     }
-    DecodedTexture decoded = hardware ? DecodeHardwareTexture(*tool->doc, table.Hardware(index))
-                                      : DecodeSoftwareTexture(*tool->doc, table.Software(index), int(palette));
+    DecodedTexture decoded = hardware
+                                 ? DecodeHardwareTexture(*tool->doc, table.Hardware(index))
+                                 : DecodeSoftwareTexture(*tool->doc, table.Software(index), int(palette));
     PrintMessages("texture", decoded.outcome);
     if (!decoded.outcome.ok) return kExitFailed;
     if (decoded.image.width <= 0 || decoded.image.height <= 0) {

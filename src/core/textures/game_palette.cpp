@@ -5,6 +5,7 @@ namespace quill {
 namespace {
 
 // Written RRGGBB, sixteen entries a row, entry 0 first.
+// clang-format off
 constexpr uint32_t kPaletteRgb[256] = {
     0x3F6767, 0x000000, 0x101010, 0x181818, 0x202020, 0x282828, 0x303030, 0x383838,
     0x404040, 0x484848, 0x4C4C4C, 0x505050, 0x545454, 0x585858, 0x5C5C5C, 0x606060,
@@ -39,6 +40,7 @@ constexpr uint32_t kPaletteRgb[256] = {
     0x484823, 0x58582B, 0xFC3B00, 0xB00000, 0xFCCF00, 0xD8610A, 0x172B94, 0x6380CC,
     0x8C8C62, 0x84845D, 0x787245, 0x5C6430, 0x07D000, 0x048C00, 0x9F00A0, 0xFFFFFF,
 };
+// clang-format on
 
 std::array<Rgb, 256> MakePalette() {
     std::array<Rgb, 256> palette;

@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;
@@ -34,8 +36,10 @@ std::vector<std::string> SplitComponents(const std::string& path) {
 bool IsParentLike(const std::string& part) {
     int dots = 0;
     for (char c : part) {
-        if (c == '.') ++dots;
-        else if (c != ' ') return false;
+        if (c == '.')
+            ++dots;
+        else if (c != ' ')
+            return false;
     }
     return dots >= 2;
 }
@@ -45,7 +49,9 @@ bool IsDriveLetterPath(const std::string& path) {
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;

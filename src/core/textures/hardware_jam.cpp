@@ -21,8 +21,8 @@ struct Header {
 Header ReadHeader(const uint8_t* data, size_t size) {
     Header header;
     if (size < kHardwareHeaderLength) return header;
-    uint32_t signature = uint32_t(data[0]) | (uint32_t(data[1]) << 8) | (uint32_t(data[2]) << 16) |
-                         (uint32_t(data[3]) << 24);
+    uint32_t signature =
+        uint32_t(data[0]) | (uint32_t(data[1]) << 8) | (uint32_t(data[2]) << 16) | (uint32_t(data[3]) << 24);
     header.isHardware = signature == kHardwareJamSignature;
     header.textureCount = int16_t(data[4] | (data[5] << 8));
     header.rowCount = int16_t(data[6] | (data[7] << 8));

@@ -16,12 +16,12 @@ inline constexpr size_t kHardwareHeaderLength = 8;
 inline constexpr size_t kHardwareRowBytes = 2 * kAtlasWidth;
 
 struct HardwareJamIndex {
-    bool isHardware = false;  // the signature is there
+    bool isHardware = false;   // the signature is there
     bool countsValid = false;  // N and R are not negative
     int16_t textureCount = 0;
     int16_t rowCount = 0;
-    size_t expectedSize = 0;  // 32N + 512R
-    size_t produced = 0;      // bytes the stream read so far produced
+    size_t expectedSize = 0;                // 32N + 512R
+    size_t produced = 0;                    // bytes the stream read so far produced
     std::vector<HardwareTexture> textures;  // the entries that were complete
 };
 

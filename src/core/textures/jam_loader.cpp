@@ -28,7 +28,8 @@ struct LoadState {
 };
 
 // Opens game directory + path, reporting a refused or missing file.
-std::optional<std::vector<uint8_t>> OpenJam(LoadState& s, int fileIndex, const std::string& path, size_t bytes) {
+std::optional<std::vector<uint8_t>> OpenJam(LoadState& s, int fileIndex, const std::string& path,
+                                            size_t bytes) {
     GamePath resolved = ResolveGamePath(s.doc.m_gp3Directory, path);
     if (!resolved.ok) {
         s.outcome.Add(JamMessage(fileIndex, resolved.message));
@@ -42,8 +43,9 @@ std::optional<std::vector<uint8_t>> OpenJam(LoadState& s, int fileIndex, const s
 void TableFull(LoadState& s, bool& reported, int fileIndex, const std::string& path, const char* form) {
     if (reported) return;
     reported = true;
-    s.outcome.Add(JamMessage(fileIndex, path + ": there is no room for more than " + std::to_string(kMaxTextures) +
-                                            " " + form + " textures; the rest are not listed"));
+    s.outcome.Add(JamMessage(fileIndex, path + ": there is no room for more than " +
+                                            std::to_string(kMaxTextures) + " " + form +
+                                            " textures; the rest are not listed"));
 }
 
 void LoadSoftware(LoadState& s, int fileIndex) {
@@ -108,9 +110,9 @@ void LoadHardware(LoadState& s, int fileIndex) {
     if (entriesMissing) {
         s.outcome.Add("Size mismatch!  size: " + std::to_string(index.expectedSize) +
                       "   decoded: " + std::to_string(index.produced));
-        s.outcome.Add(JamMessage(fileIndex, path + " is damaged: only " + std::to_string(index.textures.size()) +
-                                                " of its " + std::to_string(index.textureCount) +
-                                                " texture entries could be read"));
+        s.outcome.Add(JamMessage(
+            fileIndex, path + " is damaged: only " + std::to_string(index.textures.size()) + " of its " +
+                           std::to_string(index.textureCount) + " texture entries could be read"));
     }
     for (const HardwareTexture& texture : index.textures)
         if (!s.doc.m_textures.AddHardware(texture)) TableFull(s, s.hardwareFull, fileIndex, path, "hardware");

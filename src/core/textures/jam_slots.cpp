@@ -31,7 +31,9 @@ int JamSlotOfFileIndex(int fileIndex) {
     return -1;
 }
 
-std::string JamRelativePath(const TrackData& track, int fileIndex) { return SlotText(track, fileIndex, 0); }
+std::string JamRelativePath(const TrackData& track, int fileIndex) {
+    return SlotText(track, fileIndex, 0);
+}
 
 std::string JamHardwarePath(const TrackData& track, int fileIndex) {
     return SlotText(track, fileIndex, kJamHardwarePathOffset);
@@ -42,7 +44,9 @@ std::string DeriveHardwarePath(const std::string& relativePath) {
     return relativePath.substr(0, 7) + "H" + relativePath.substr(7);
 }
 
-bool HasHardwareFolder(const std::string& relativePath) { return relativePath.starts_with("gp3jams\\"); }
+bool HasHardwareFolder(const std::string& relativePath) {
+    return relativePath.starts_with("gp3jams\\");
+}
 
 JamSlotResult ReadJamSlotResult(const TrackData& track, int slot) {
     const char* at = track.m_jamFiles[slot] + kJamResultOffset;

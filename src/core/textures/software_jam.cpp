@@ -14,7 +14,9 @@ namespace {
 uint32_t Le32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t Le16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 
 }  // namespace
 
@@ -77,8 +79,10 @@ DecodeProblem DecodeSoftwareJamTexture(std::vector<uint8_t> plain, const Softwar
     size_t n = SoftwareRemapLength(texture);
     size_t table = 4 * size_t(texture.remapOffset) + size_t(std::clamp(palette, 0, 3)) * n;
     for (size_t i = 0; i < std::min<size_t>(n, kMaxRemapEntries); ++i) {
-        if (table + i < bufferSize) remap[i] = buffer[table + i];
-        else cutShort = true;
+        if (table + i < bufferSize)
+            remap[i] = buffer[table + i];
+        else
+            cutShort = true;
     }
 
     const auto& colours = GamePalette();

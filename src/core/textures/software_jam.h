@@ -22,7 +22,9 @@ struct SoftwareJamIndex {
     std::vector<SoftwareTexture> textures;  // in entry order, when complete
 };
 
-inline size_t SoftwareHeaderLength(uint16_t textureCount) { return 4 + 32 * size_t(textureCount); }
+inline size_t SoftwareHeaderLength(uint16_t textureCount) {
+    return 4 + 32 * size_t(textureCount);
+}
 
 // Parses the first bytes of a file as stored (scrambled).
 SoftwareJamIndex ReadSoftwareJamIndex(const uint8_t* stored, size_t size, int16_t fileIndex);

@@ -20,8 +20,8 @@ std::string DecodeMessage(int fileIndex, const std::string& text) {
     return "Jamfile " + std::to_string(fileIndex) + ": " + text;
 }
 
-std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int fileIndex, const std::string& path,
-                                            Outcome& outcome) {
+std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int fileIndex,
+                                            const std::string& path, Outcome& outcome) {
     GamePath resolved = ResolveGamePath(doc.m_gp3Directory, path);
     if (!resolved.ok) {
         outcome.Fail(DecodeMessage(fileIndex, resolved.message));
@@ -33,7 +33,8 @@ std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int file
 }
 
 // Turns what went wrong into the outcome; partial images are kept.
-void Report(DecodedTexture& result, DecodeProblem problem, int fileIndex, const std::string& path, uint16_t id) {
+void Report(DecodedTexture& result, DecodeProblem problem, int fileIndex, const std::string& path,
+            uint16_t id) {
     std::string texture = "texture " + std::to_string(id);
     switch (problem) {
         case DecodeProblem::None:
@@ -45,18 +46,20 @@ void Report(DecodedTexture& result, DecodeProblem problem, int fileIndex, const 
             result.outcome.Fail(DecodeMessage(fileIndex, path + " is damaged: its header cannot be read"));
             return;
         case DecodeProblem::OutsideAtlas:
-            result.outcome.Fail(DecodeMessage(fileIndex, path + " is damaged: " + texture + " lies outside its atlas"));
+            result.outcome.Fail(
+                DecodeMessage(fileIndex, path + " is damaged: " + texture + " lies outside its atlas"));
             return;
         case DecodeProblem::AtlasCutShort:
-            result.outcome.Add(DecodeMessage(fileIndex, path + " ends inside " + texture +
-                                                            "; the missing pixels are shown black"));
+            result.outcome.Add(DecodeMessage(
+                fileIndex, path + " ends inside " + texture + "; the missing pixels are shown black"));
             return;
     }
 }
 
 }  // namespace
 
-DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareTexture& texture, int palette) {
+DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareTexture& texture,
+                                     int palette) {
     DecodedTexture result;
     int slot = JamSlotOfFileIndex(texture.fileIndex);
     if (slot < 0) return result.outcome.ok = false, result;
@@ -64,7 +67,8 @@ DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareT
     auto bytes = ReadJam(doc, texture.fileIndex, path, result.outcome);
     if (!bytes) return result;
     uint32_t remapTotal = ReadJamSlotResult(doc, slot).remapTotal;
-    DecodeProblem problem = DecodeSoftwareJamTexture(std::move(*bytes), texture, remapTotal, palette, result.image);
+    DecodeProblem problem =
+        DecodeSoftwareJamTexture(std::move(*bytes), texture, remapTotal, palette, result.image);
     Report(result, problem, texture.fileIndex, path, texture.id);
     return result;
 }

@@ -19,10 +19,10 @@ struct TextureImage {
 // message naming the file.
 enum class DecodeProblem {
     None,
-    NotThisForm,     // the file is of the other form (or not a jam file)
-    Damaged,         // header or entry that cannot be right: nothing decoded
-    OutsideAtlas,    // the texture reaches outside its atlas: nothing decoded
-    AtlasCutShort,   // the file ends inside the texture: missing pixels are black
+    NotThisForm,    // the file is of the other form (or not a jam file)
+    Damaged,        // header or entry that cannot be right: nothing decoded
+    OutsideAtlas,   // the texture reaches outside its atlas: nothing decoded
+    AtlasCutShort,  // the file ends inside the texture: missing pixels are black
 };
 
 }  // namespace quill

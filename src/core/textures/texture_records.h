@@ -20,8 +20,8 @@ struct SoftwareTexture {
     uint16_t height = 0;
     uint16_t width = 0;
     uint16_t id = 0;
-    int16_t fileIndex = 0;  // -5..-1 for the fixed files, 0 and up for the track's
-    uint32_t remapOffset = 0;  // sum of n over the textures before it in its file
+    int16_t fileIndex = 0;                  // -5..-1 for the fixed files, 0 and up for the track's
+    uint32_t remapOffset = 0;               // sum of n over the textures before it in its file
     uint8_t entry[kTextureEntrySize] = {};  // descrambled, as in the file
 };
 
@@ -32,8 +32,12 @@ struct HardwareTexture {
 };
 
 // Fields of the software entry that decoding needs.
-inline uint8_t SoftwareLeft(const SoftwareTexture& t) { return t.entry[0]; }
-inline uint8_t SoftwareTop(const SoftwareTexture& t) { return t.entry[1]; }
+inline uint8_t SoftwareLeft(const SoftwareTexture& t) {
+    return t.entry[0];
+}
+inline uint8_t SoftwareTop(const SoftwareTexture& t) {
+    return t.entry[1];
+}
 inline uint16_t SoftwareRemapLength(const SoftwareTexture& t) {
     return uint16_t(t.entry[16] | (t.entry[17] << 8));
 }
@@ -43,7 +47,11 @@ inline uint32_t HardwareOffset(const HardwareTexture& t) {
     return uint32_t(t.entry[0]) | (uint32_t(t.entry[1]) << 8) | (uint32_t(t.entry[2]) << 16) |
            (uint32_t(t.entry[3]) << 24);
 }
-inline int16_t HardwareWidth(const HardwareTexture& t) { return int16_t(t.entry[4] | (t.entry[5] << 8)); }
-inline int16_t HardwareHeight(const HardwareTexture& t) { return int16_t(t.entry[6] | (t.entry[7] << 8)); }
+inline int16_t HardwareWidth(const HardwareTexture& t) {
+    return int16_t(t.entry[4] | (t.entry[5] << 8));
+}
+inline int16_t HardwareHeight(const HardwareTexture& t) {
+    return int16_t(t.entry[6] | (t.entry[7] << 8));
+}
 
 }  // namespace quill

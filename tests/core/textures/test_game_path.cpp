@@ -1,10 +1,9 @@
-#include "core/textures/game_path.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 
+#include "core/textures/game_path.h"
 #include "fixtures/track_file_builder.h"
 #include "game_dir_fixture.h"
 
@@ -22,15 +21,23 @@ protected:
 };
 
 TEST_F(GamePathTest, RefusesPathsThatLeaveTheGameDirectory) {
-    const char* refused[] = {"..\\x.jam",   "gp3jams\\..\\..\\x.jam", "gp3jams/../../x.jam", "\\abs\\x.jam",
-                             "/etc/passwd", "C:\\x.jam",              "c:x.jam",             "gp3jams\\.. \\x.jam",
-                             "gp3jams\\...\\x.jam", "\\\\server\\share\\x.jam"};
+    const char* refused[] = {"..\\x.jam",
+                             "gp3jams\\..\\..\\x.jam",
+                             "gp3jams/../../x.jam",
+                             "\\abs\\x.jam",
+                             "/etc/passwd",
+                             "C:\\x.jam",
+                             "c:x.jam",
+                             "gp3jams\\.. \\x.jam",
+                             "gp3jams\\...\\x.jam",
+                             "\\\\server\\share\\x.jam"};
     for (const char* path : refused) {
         GamePath result = ResolveGamePath(m_dir.string(), path);
         EXPECT_FALSE(result.ok) << path;
         EXPECT_EQ(result.message, std::string(path) + " is outside the GP3 directory and was not read");
     }
-    const char* accepted[] = {"gp3jams\\a..b.jam", "gp3jams\\.\\x.jam", "x.jam", "gp3jams\\\\x.jam", ".hidden"};
+    const char* accepted[] = {"gp3jams\\a..b.jam", "gp3jams\\.\\x.jam", "x.jam", "gp3jams\\\\x.jam",
+                              ".hidden"};
     for (const char* path : accepted) EXPECT_TRUE(ResolveGamePath(m_dir.string(), path).ok) << path;
 }
 
@@ -42,7 +49,8 @@ TEST_F(GamePathTest, MatchesEachComponentIgnoringCase) {
     // An exact match wins over another spelling, and a missing name stays as written.
     Touch(m_dir / "gp3jams" / "x.jam");
     EXPECT_EQ(ResolveGamePath(m_dir.string(), "gp3jams\\x.jam").path, m_dir / "gp3jams" / "x.jam");
-    EXPECT_EQ(ResolveGamePath(m_dir.string(), "gp3jams\\Nope\\y.jam").path, m_dir / "gp3jams" / "Nope" / "y.jam");
+    EXPECT_EQ(ResolveGamePath(m_dir.string(), "gp3jams\\Nope\\y.jam").path,
+              m_dir / "gp3jams" / "Nope" / "y.jam");
 }
 
 TEST_F(GamePathTest, GameDirectoryWithoutTrailingSeparatorIsStillADirectory) {
@@ -55,12 +63,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1);
-        else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -74,7 +86,8 @@ TEST_F(GamePathTest, DriveLetterDirectoryIsFoundInTheWinePrefix) {
     Touch(prefix / "dosdevices" / "d:" / "Games" / "gp3" / "gp3jams" / "y.jam");
     {
         ScopedEnv env("WINEPREFIX", prefix.string());
-        EXPECT_EQ(ResolveGamePath("C:\\GP3\\", "gp3jams\\x.jam").path, prefix / "drive_c" / "GP3" / "gp3jams" / "x.jam");
+        EXPECT_EQ(ResolveGamePath("C:\\GP3\\", "gp3jams\\x.jam").path,
+                  prefix / "drive_c" / "GP3" / "gp3jams" / "x.jam");
         EXPECT_EQ(ResolveGamePath("d:\\games\\GP3", "gp3jams\\y.jam").path,
                   prefix / "dosdevices" / "d:" / "Games" / "gp3" / "gp3jams" / "y.jam");
     }

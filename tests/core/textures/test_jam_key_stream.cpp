@@ -1,9 +1,8 @@
-#include "core/textures/jam_key_stream.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/textures/jam_key_stream.h"
 #include "fixtures/jam_file_builder.h"
 
 namespace quill {

@@ -1,7 +1,6 @@
-#include "core/textures/jam_loader.h"
-
 #include <gtest/gtest.h>
 
+#include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
 #include "game_dir_fixture.h"
 
@@ -81,7 +80,8 @@ TEST_F(JamLoader, WrongGameDirectoryLoadsNothing) {
     Outcome outcome = LoadAllJams(*m_doc);
     EXPECT_FALSE(outcome.ok);
     ASSERT_EQ(outcome.messages.size(), 1u);
-    EXPECT_EQ(outcome.messages[0], "It seems that GP3 directory is not correct.\nPlease check the path and try again");
+    EXPECT_EQ(outcome.messages[0],
+              "It seems that GP3 directory is not correct.\nPlease check the path and try again");
     EXPECT_EQ(m_doc->m_jamsLoaded, 0);
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 0);
 }
@@ -115,8 +115,8 @@ TEST_F(JamLoader, SlotRecordsWhatLoadingFound) {
     WriteFixedFiles(OneTexture(1));
     JamSpec spec = OneTexture(9);
     spec.atlasHeight = 6;
-    spec.textures[0].remap = {std::vector<uint8_t>(3, 1), std::vector<uint8_t>(3, 2), std::vector<uint8_t>(3, 3),
-                              std::vector<uint8_t>(3, 4)};
+    spec.textures[0].remap = {std::vector<uint8_t>(3, 1), std::vector<uint8_t>(3, 2),
+                              std::vector<uint8_t>(3, 3), std::vector<uint8_t>(3, 4)};
     spec.textures.push_back(spec.textures[0]);
     WriteBothForms("gp3jams\\t\\a.jam", spec);
     AddJamName("gp3jams\\t\\a.jam");
@@ -128,7 +128,7 @@ TEST_F(JamLoader, SlotRecordsWhatLoadingFound) {
     EXPECT_EQ(slot.remapTotal, 6u);
     EXPECT_EQ(slot.atlasOffset, 4u + 64u + 24u);
     EXPECT_EQ(slot.hasHardware, 1u);
-    EXPECT_EQ(m_doc->m_textures.Software(6).remapOffset, 3u);  // second texture of file 0
+    EXPECT_EQ(m_doc->m_textures.Software(6).remapOffset, 3u);    // second texture of file 0
     EXPECT_EQ(JamRelativePath(*m_doc, 0), "gp3jams\\t\\a.jam");  // the name itself is kept
 }
 

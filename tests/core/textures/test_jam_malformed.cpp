@@ -71,9 +71,10 @@ TEST_F(JamMalformed, RemapTablesLongerThan256AreListedWithAMessage) {
     Write("gp3jams\\t\\a.jam", bytes);
     Outcome outcome = Load();
     ASSERT_FALSE(outcome.messages.empty());
-    EXPECT_EQ(outcome.messages[0],
-              "Jamfile [0]: gp3jams\\t\\a.jam: texture 2 declares remap tables of 300 entries; only the first 256 "
-              "are used");
+    EXPECT_EQ(
+        outcome.messages[0],
+        "Jamfile [0]: gp3jams\\t\\a.jam: texture 2 declares remap tables of 300 entries; only the first 256 "
+        "are used");
     EXPECT_EQ(Software(), 7);
     EXPECT_EQ(m_doc->m_textures.SoftwareLoaded(6).remapOffset, 300u);
 }
@@ -84,11 +85,11 @@ TEST_F(JamMalformed, TablesStopAt1500Textures) {
     WriteBothForms("gp3jams\\t\\a.jam", spec);
     Outcome outcome = Load();
     EXPECT_TRUE(outcome.ok);
-    EXPECT_EQ(outcome.messages,
-              (std::vector<std::string>{"Jamfile [0]: gp3jams\\t\\a.jam: there is no room for more than 1500 "
-                                        "software textures; the rest are not listed",
-                                        "Jamfile [0]: gp3jamsH\\t\\a.jam: there is no room for more than 1500 "
-                                        "hardware textures; the rest are not listed"}));
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{
+                                    "Jamfile [0]: gp3jams\\t\\a.jam: there is no room for more than 1500 "
+                                    "software textures; the rest are not listed",
+                                    "Jamfile [0]: gp3jamsH\\t\\a.jam: there is no room for more than 1500 "
+                                    "hardware textures; the rest are not listed"}));
     EXPECT_EQ(Software(), 1500);
     EXPECT_EQ(Hardware(), 1500);
     // The fixed files came first; the last listed is texture 1494 of file 0.
@@ -127,7 +128,8 @@ TEST_F(JamMalformed, HardwareNegativeSizesAreRefused) {
         Write("gp3jamsH\\t\\a.jam", fixtures::HardwareJamFromStream(n, r, {128, 1, 0, 128, 1, 0}));
         Outcome outcome = Load();
         EXPECT_EQ(outcome.messages,
-                  std::vector<std::string>{"Jamfile [0]: gp3jamsH\\t\\a.jam is damaged: it declares a negative size"});
+                  std::vector<std::string>{
+                      "Jamfile [0]: gp3jamsH\\t\\a.jam is damaged: it declares a negative size"});
         EXPECT_EQ(Hardware(), 5);
     }
 }

@@ -1,15 +1,15 @@
-#include "core/textures/run_length.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/textures/run_length.h"
 #include "fixtures/jam_file_builder.h"
 
 namespace quill {
 namespace {
 
-std::vector<uint16_t> Expand(const std::vector<uint8_t>& in, size_t stopAfter, RunLengthResult* result = nullptr) {
+std::vector<uint16_t> Expand(const std::vector<uint8_t>& in, size_t stopAfter,
+                             RunLengthResult* result = nullptr) {
     std::vector<uint8_t> out(stopAfter + 512, 0xEE);
     RunLengthResult r = ExpandRunLength(in.data(), in.size(), stopAfter, out.data(), out.size());
     if (result) *result = r;
@@ -71,7 +71,7 @@ TEST(RunLength, NeverWritesPastTheBuffer) {
 
 TEST(RunLength, EncoderRoundTripsThroughTheExpander) {
     std::vector<uint16_t> values;
-    for (int i = 0; i < 300; ++i) values.push_back(7);  // runs of 128, 128, 44
+    for (int i = 0; i < 300; ++i) values.push_back(7);                 // runs of 128, 128, 44
     for (int i = 0; i < 200; ++i) values.push_back(uint16_t(i * 31));  // copies of 127, 73
     values.push_back(9);
     values.push_back(9);

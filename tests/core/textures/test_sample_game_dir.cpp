@@ -1,9 +1,8 @@
-#include "fixtures/sample_game_dir.h"
-
 #include <gtest/gtest.h>
 
 #include "core/textures/jam_loader.h"
 #include "core/textures/texture_decoder.h"
+#include "fixtures/sample_game_dir.h"
 #include "game_dir_fixture.h"
 
 namespace quill {
@@ -14,7 +13,7 @@ class SampleGameDir : public testing::GameDirTest {};
 TEST_F(SampleGameDir, EveryJamNameOfTheTrackLoadsInBothForms) {
     AddJamName("gp3jams\\monaco\\kerbs.jam");
     AddJamName("gp3jams\\monaco\\boards.jam");
-    AddJamName("myjams\\extra.jam");         // software only
+    AddJamName("myjams\\extra.jam");          // software only
     AddJamName("gp3jams\\..\\..\\evil.jam");  // skipped
     ASSERT_TRUE(fixtures::WriteSampleGameDirectory(m_dir, *m_doc));
     EXPECT_FALSE(std::filesystem::exists(m_root / "evil.jam"));

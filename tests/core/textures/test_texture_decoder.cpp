@@ -1,11 +1,10 @@
-#include "core/textures/texture_decoder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
+#include "core/textures/texture_decoder.h"
 #include "game_dir_fixture.h"
 
 namespace quill {
@@ -131,9 +130,10 @@ TEST_F(TextureDecoder, SoftwareAtlasCutShortShowsWhatIsThere) {
     Write("gp3jams\\t\\a.jam", bytes);
     DecodedTexture decoded = DecodeSoftwareTexture(*m_doc, Soft(20), 0);
     EXPECT_TRUE(decoded.outcome.ok);
-    EXPECT_EQ(decoded.outcome.messages,
-              std::vector<std::string>{"Jamfile 0: gp3jams\\t\\a.jam ends inside texture 20; the missing pixels "
-                                       "are shown black"});
+    EXPECT_EQ(
+        decoded.outcome.messages,
+        std::vector<std::string>{"Jamfile 0: gp3jams\\t\\a.jam ends inside texture 20; the missing pixels "
+                                 "are shown black"});
     const auto& palette = GamePalette();
     EXPECT_EQ(decoded.image.At(5, 0), palette[105]);  // row 1 of the atlas
     EXPECT_EQ(decoded.image.At(1, 1), palette[111]);  // row 2, columns 2 and 3 are there
@@ -150,7 +150,8 @@ TEST_F(TextureDecoder, TextureReachingOutsideItsAtlasIsRefused) {
     DecodedTexture decoded = DecodeSoftwareTexture(*m_doc, record, 0);
     EXPECT_FALSE(decoded.outcome.ok);
     EXPECT_EQ(decoded.outcome.messages,
-              std::vector<std::string>{"Jamfile 0: gp3jams\\t\\a.jam is damaged: texture 21 lies outside its atlas"});
+              std::vector<std::string>{
+                  "Jamfile 0: gp3jams\\t\\a.jam is damaged: texture 21 lies outside its atlas"});
 
     HardwareTexture hard = Hard(21);
     hard.entry[6] = 9;  // 9 rows from row 0 of a 5-row atlas
@@ -187,7 +188,8 @@ TEST_F(TextureDecoder, HardwareStreamOfTheWrongLengthWarnsAndUsesWhatItGave) {
     EXPECT_EQ(decoded.image.width, 6);
 
     // A last run that overshoots the expected length is the same warning.
-    Write("gp3jamsH\\t\\a.jam", fixtures::HardwareJamFromStream(0, 1, {128, 0, 0xF8, 127, 0, 0xF8, 2, 0, 0xF8}));
+    Write("gp3jamsH\\t\\a.jam",
+          fixtures::HardwareJamFromStream(0, 1, {128, 0, 0xF8, 127, 0, 0xF8, 2, 0, 0xF8}));
     HardwareTexture corner;
     corner.fileIndex = 0;
     corner.entry[4] = 1;  // 1 x 1 at offset 0
