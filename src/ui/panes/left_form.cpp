@@ -134,10 +134,8 @@ void CLeftForm::RefreshCommandList() {
         case kCategoryTrackSector:
         case kCategoryPitSector: {
             const bool pit = cat == kCategoryPitSector;
-            const int count = pit ? std::min<int>(m_doc->m_pitSectorCount, quill::kMaxPitSectors)
-                                  : std::min<int>(m_doc->m_trackSectorCount, quill::kMaxTrackSectors);
             // No valid sector: the pane and the published selection stay.
-            if (sel < 0 || sel >= count) return;
+            if (sel < 0 || sel >= SectorCount()) return;
             if (rows.size() == 1) {
                 const quill::TrackSector& sector =
                     pit ? m_doc->m_pitSectors[sel] : m_doc->m_trackSectors[sel];
@@ -226,8 +224,7 @@ void CLeftForm::OnCommandDoubleClicked() {
     const int item = m_itemList->FirstSelectedRow();
     const int command = m_commandList->FirstSelectedRow();
     const bool pit = cat == kCategoryPitSector;
-    const int count = pit ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
-    if (item < 0 || item >= count || command < 0) return;
+    if (item < 0 || item >= SectorCount() || command < 0) return;
     m_hooks.commandEditor(this, *m_doc, pit, item, command);
     ShowProperties(cat, item, command);
     const quill::TrackSector& sector = pit ? m_doc->m_pitSectors[item] : m_doc->m_trackSectors[item];

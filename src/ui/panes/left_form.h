@@ -118,6 +118,8 @@ private:
     void PasteItem(int after);
     void PasteCommand(int after);
     void MoveCommand(int from, int to);
+    // Sectors in the current category's list (track or pit lane).
+    int SectorCount() const;
     // The sector the command popup works on, or -1.
     int CommandSector() const;
     quill::TrackSector* SectorAt(int sector) const;

@@ -1,5 +1,8 @@
 // The navigator's "Command" popup and the "U" and "D" buttons: the commands
 // of the track or pit-lane sector whose commands the list shows.
+#include <algorithm>
+#include <utility>
+
 #include "core/document/editing_commands.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/panes/editing_support.h"
@@ -7,12 +10,16 @@
 
 // --- "Command" popup ----------------------------------------------------------
 
+int CLeftForm::SectorCount() const {
+    if (m_currentCategory == kCategoryPitSector)
+        return std::min<int>(m_doc->m_pitSectorCount, quill::kMaxPitSectors);
+    return std::min<int>(m_doc->m_trackSectorCount, quill::kMaxTrackSectors);
+}
+
 int CLeftForm::CommandSector() const {
     if (!IsSectorCategory()) return -1;
-    const int count =
-        m_currentCategory == kCategoryPitSector ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
     const int row = ActedRow(m_itemList);
-    return row < count ? row : -1;
+    return row < SectorCount() ? row : -1;
 }
 
 quill::TrackSector* CLeftForm::SectorAt(int sector) const {
@@ -103,11 +110,10 @@ void CLeftForm::OnMoveCommandDown() {
 // changed.
 void CLeftForm::MoveCommand(int from, int to) {
     const int sector = m_itemList->FirstSelectedRow();
-    const int count =
-        m_currentCategory == kCategoryPitSector ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
-    if (IsSectorCategory() && sector >= 0 && sector < count) {
+    if (IsSectorCategory() && sector >= 0 && sector < SectorCount()) {
         quill::TrackSector& s = *SectorAt(sector);
-        if (std::max(from, to) < s.commandCount) std::swap(s.commands[from], s.commands[to]);
+        if (std::max(from, to) < std::min<int>(s.commandCount, quill::kMaxCommandsPerSector))
+            std::swap(s.commands[from], s.commands[to]);
     }
     m_doc->SetModifiedFlag();
     m_doc->UpdateAllViews();  // the command order can change the map
