@@ -65,7 +65,7 @@ Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path) {
             before.Restore(*this);
             return outcome.Fail("Failed to write the file; the file on disk is unchanged");
     }
-    std::string warning = KerbColourAmbiguityWarning(*this);
+    std::string warning = KerbColourWarning(*this);
     if (!warning.empty()) outcome.Add(std::move(warning));
     m_fileChecksum = FinalChecksumField(bytes);
     SetPathName(path);

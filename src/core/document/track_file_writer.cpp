@@ -192,8 +192,16 @@ std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key,
     return std::move(out.Buffer());
 }
 
-std::string KerbColourAmbiguityWarning(const TrackData& data) {
+std::string KerbColourWarning(const TrackData& data) {
     const int colours = std::clamp(int(data.m_trackHeader.kerbColourCount), 4, 8);
+    for (int i = 4; i < colours; ++i) {
+        const uint16_t colour = data.m_trackHeader.kerbColours[i];
+        if ((colour & 0xFF) == 0 || (colour >> 8) != 0)
+            return "Kerb colour " + std::to_string(i + 1) + " is " + std::to_string(colour) +
+                   ": kerb colours 5 to 8 are read back only with values from 1 to 255, so the file will not "
+                   "read "
+                   "back as saved.";
+    }
     if (colours >= 8 || data.m_trackSectorCount == 0) return {};
     const TrackSector& first = data.m_trackSectors[0];
     if (first.commandCount != 0 || first.length == 0) return {};

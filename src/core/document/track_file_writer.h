@@ -29,10 +29,12 @@ struct TrackFileLayout {
 std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key,
                                     TrackFileLayout* layout = nullptr);
 
-// With fewer than 8 kerb colours, the reader takes a first track-list word
-// of the form (non-zero low byte, zero high byte) for one more kerb colour;
-// a first sector without commands is such a word. The text of the save
-// warning that explains it, or "" when the track is not affected.
-std::string KerbColourAmbiguityWarning(const TrackData& data);
+// The reader takes a word after the first four kerb colours for one more
+// colour when its low byte is non-zero and its high byte zero, up to eight.
+// So kerb colours 5 to 8 must be 1 to 255 to read back, and with fewer than
+// 8 colours a first track sector without commands (a word of that form)
+// would be read as a colour. The save's warning that explains which, or ""
+// when the track reads back as it is.
+std::string KerbColourWarning(const TrackData& data);
 
 }  // namespace quill

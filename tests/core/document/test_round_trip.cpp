@@ -228,7 +228,7 @@ TEST(RoundTrip, AFirstSectorWithoutCommandsIsWrittenAsItIsButWarnedAbout) {
     Session session;
     session.Open(fixtures::BuildTrackBytes(fixtures::MinimalTrackSpec()));
     session.doc->m_trackSectors[0].commandCount = 0;  // the list now begins with sector 0
-    EXPECT_NE(KerbColourAmbiguityWarning(*session.doc), "");
+    EXPECT_NE(KerbColourWarning(*session.doc), "");
     std::vector<uint8_t> bytes = session.Save();
     auto track = std::make_unique<TrackData>();
     CommandCatalogue catalogue = CommandCatalogue::MakeTrackCatalogue();
@@ -297,7 +297,7 @@ TEST_F(SaveToDisk, ASaveReplacesTheFileAndClearsTheModifiedFlag) {
     session.doc->m_trackSectors[0].commandCount = 0;
     outcome = session.doc->OnSaveDocument(path);
     EXPECT_TRUE(outcome.ok);
-    EXPECT_EQ(outcome.messages, Strings{KerbColourAmbiguityWarning(*session.doc)});
+    EXPECT_EQ(outcome.messages, Strings{KerbColourWarning(*session.doc)});
 }
 
 TEST_F(SaveToDisk, AFailedWriteLeavesThePreviousFileAndTheDocument) {

@@ -220,29 +220,42 @@ TEST_F(WriterFixture, CountsBeyondCapacityAreWrittenAtCapacity) {
     EXPECT_EQ(in.U8(), 0);
 }
 
-TEST(KerbColourWarning, OnlyAFirstSectorWithoutCommandsAndFewerThanEightColours) {
+TEST(KerbColourWarning, ColoursAndAFirstSectorThatWouldNotReadBack) {
     MemorySettingsStore settings;
     auto doc = std::make_unique<CQuillandrixDoc>(settings);
     doc->OnNewDocument();
     struct Case {
         int colours;
+        uint16_t colour6;  // kerbColours[5]; the others beyond four are 9
         int sectors;
         int commands;
         uint8_t length;
-        bool warns;
+        std::string warning;  // part of the expected text; "" for none
     };
-    for (const Case& c : {Case{4, 1, 0, 20, true}, Case{7, 2, 0, 1, true}, Case{8, 1, 0, 20, false},
-                          Case{4, 1, 1, 20, false}, Case{4, 0, 0, 20, false}, Case{4, 1, 0, 0, false}}) {
+    const Case cases[] = {
+        {4, 9, 1, 0, 20, "Track sector 0 begins the track list without a command"},
+        {7, 9, 2, 0, 1, "takes the sector's length (1) for kerb colour 8"},
+        {8, 9, 1, 0, 20, ""},
+        {4, 9, 1, 1, 20, ""},
+        {4, 9, 0, 0, 20, ""},
+        {4, 9, 1, 0, 0, ""},
+        {6, 0x0100, 1, 1, 20,
+         "Kerb colour 6 is 256: kerb colours 5 to 8 are read back only with values from 1 to 255"},
+        {8, 0, 1, 0, 20, "Kerb colour 6 is 0"},
+        {5, 0, 1, 0, 20, "kerb colour 6"},  // colour 6 is not stored: the sector is the problem
+    };
+    for (const Case& c : cases) {
+        for (uint16_t& colour : doc->m_trackHeader.kerbColours) colour = 9;
+        doc->m_trackHeader.kerbColours[5] = c.colour6;
         doc->m_trackHeader.kerbColourCount = uint8_t(c.colours);
         doc->m_trackSectorCount = uint16_t(c.sectors);
         doc->m_trackSectors[0].commandCount = uint8_t(c.commands);
         doc->m_trackSectors[0].length = c.length;
-        std::string warning = KerbColourAmbiguityWarning(*doc);
-        EXPECT_EQ(!warning.empty(), c.warns) << c.colours << " colours, " << c.sectors << " sectors";
-        if (c.warns) {
-            EXPECT_NE(warning.find("Track sector 0"), std::string::npos) << warning;
-            EXPECT_NE(warning.find("kerb colour " + std::to_string(c.colours + 1)), std::string::npos)
-                << warning;
+        const std::string warning = KerbColourWarning(*doc);
+        if (c.warning.empty()) {
+            EXPECT_EQ(warning, "") << c.colours << " colours";
+        } else {
+            EXPECT_NE(warning.find(c.warning), std::string::npos) << warning;
         }
     }
 }
