@@ -92,6 +92,11 @@ HardwareJamIndex ReadHardwareJamIndex(const uint8_t* data, size_t size, int16_t 
     return index;
 }
 
+std::string SizeMismatchMessage(size_t expectedSize, size_t produced) {
+    return "Size mismatch!  size: " + std::to_string(expectedSize) +
+           "   decoded: " + std::to_string(produced);
+}
+
 HardwareDecode DecodeHardwareJamTexture(const std::vector<uint8_t>& data, const HardwareTexture& texture,
                                         TextureImage& image) {
     image = TextureImage{};

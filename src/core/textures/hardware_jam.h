@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/textures/texture_image.h"
@@ -34,6 +35,9 @@ struct HardwareDecode {
     size_t expectedSize = 0;
     size_t produced = 0;  // differs from expectedSize when the stream is off
 };
+
+// The warning for a stream that does not expand to 32N + 512R bytes.
+std::string SizeMismatchMessage(size_t expectedSize, size_t produced);
 
 // Decodes one texture from the whole file. A stream that ends early leaves
 // the pixels it did not produce black; the caller warns of the mismatch.

@@ -108,8 +108,7 @@ void LoadHardware(LoadState& s, int fileIndex) {
         entriesMissing = index.textures.size() < size_t(index.textureCount);
     }
     if (entriesMissing) {
-        s.outcome.Add("Size mismatch!  size: " + std::to_string(index.expectedSize) +
-                      "   decoded: " + std::to_string(index.produced));
+        s.outcome.Add(SizeMismatchMessage(index.expectedSize, index.produced));
         s.outcome.Add(JamMessage(
             fileIndex, path + " is damaged: only " + std::to_string(index.textures.size()) + " of its " +
                            std::to_string(index.textureCount) + " texture entries could be read"));

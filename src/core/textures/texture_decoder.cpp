@@ -20,6 +20,7 @@ std::string DecodeMessage(int fileIndex, const std::string& text) {
     return "Jamfile " + std::to_string(fileIndex) + ": " + text;
 }
 
+// A file index without a slot has an empty path, which is never a file.
 std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int fileIndex,
                                             const std::string& path, Outcome& outcome) {
     GamePath resolved = ResolveGamePath(doc.m_gp3Directory, path);
@@ -61,12 +62,11 @@ void Report(DecodedTexture& result, DecodeProblem problem, int fileIndex, const 
 DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareTexture& texture,
                                      int palette) {
     DecodedTexture result;
-    int slot = JamSlotOfFileIndex(texture.fileIndex);
-    if (slot < 0) return result.outcome.ok = false, result;
     std::string path = JamRelativePath(doc, texture.fileIndex);
     auto bytes = ReadJam(doc, texture.fileIndex, path, result.outcome);
     if (!bytes) return result;
-    uint32_t remapTotal = ReadJamSlotResult(doc, slot).remapTotal;
+    int slot = JamSlotOfFileIndex(texture.fileIndex);
+    uint32_t remapTotal = slot >= 0 ? ReadJamSlotResult(doc, slot).remapTotal : 0;
     DecodeProblem problem =
         DecodeSoftwareJamTexture(std::move(*bytes), texture, remapTotal, palette, result.image);
     Report(result, problem, texture.fileIndex, path, texture.id);
@@ -75,16 +75,13 @@ DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareT
 
 DecodedTexture DecodeHardwareTexture(const CQuillandrixDoc& doc, const HardwareTexture& texture) {
     DecodedTexture result;
-    int slot = JamSlotOfFileIndex(texture.fileIndex);
-    if (slot < 0) return result.outcome.ok = false, result;
     std::string path = JamHardwarePath(doc, texture.fileIndex);
     auto bytes = ReadJam(doc, texture.fileIndex, path, result.outcome);
     if (!bytes) return result;
     HardwareDecode decode = DecodeHardwareJamTexture(*bytes, texture, result.image);
     if (decode.problem != DecodeProblem::NotThisForm && decode.problem != DecodeProblem::Damaged &&
         decode.produced != decode.expectedSize)
-        result.outcome.Add("Size mismatch!  size: " + std::to_string(decode.expectedSize) +
-                           "   decoded: " + std::to_string(decode.produced));
+        result.outcome.Add(SizeMismatchMessage(decode.expectedSize, decode.produced));
     Report(result, decode.problem, texture.fileIndex, path, texture.id);
     return result;
 }
