@@ -397,6 +397,24 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     f.form->OnItemDoubleClicked();
     QCOMPARE(given, std::vector<int>{2});  // the marked row only
     QVERIFY(f.doc->IsModified());
+
+    // A command: the editor works on it, then its row and the pane show the result.
+    f.Category(kCategoryTrackSector);
+    AddCommand(f.doc->m_trackSectors[2], 0x81, {0, 300});
+    f.doc->UpdateAllViews();
+    f.ClickItem(2);
+    f.ClickCommand(0);
+    f.form->Hooks().commandEditor = [](QWidget*, quill::CQuillandrixDoc& doc, bool pit, int sector,
+                                       int command) {
+        if (pit || sector != 2 || command != 0) return false;
+        doc.m_trackSectors[2].commands[0].code = 0x82;
+        return true;
+    };
+    f.form->OnCommandDoubleClicked();
+    QCOMPARE(Texts(f.form->CommandList()->topLevelItem(0)),
+             (QStringList{"[0] 0x82", "View-Distance Behind"}));
+    QCOMPARE(f.pane->Table()->topLevelItem(1)->text(1), QString("300"));
+    QCOMPARE(f.form->CommandList()->MarkedRow(), -1);  // "U" and "D" wait for the next click
 }
 
 // The sample circuit shows every record in its category; sectors and commands
