@@ -60,6 +60,16 @@ TEST_F(JamLoader, EqualIdsAcrossFilesKeepLoadOrderFixedFilesFirst) {
     EXPECT_EQ(cat.Software(25).fileIndex, 1);
 }
 
+TEST_F(JamLoader, ResetEmptiesTheTextureCache) {
+    WriteFixedFiles(OneTexture(1));
+    ASSERT_TRUE(LoadAllJams(*m_doc).ok);
+    ASSERT_EQ(m_doc->m_textures.SoftwareCount(), 5);
+    m_doc->DeleteContents();
+    EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 0);
+    EXPECT_EQ(m_doc->m_textures.HardwareCount(), 0);
+    EXPECT_EQ(m_doc->m_jamsLoaded, 0);
+}
+
 TEST_F(JamLoader, PathOutsideGp3jamsGivesSoftwareTexturesOnly) {
     WriteFixedFiles(OneTexture(1));
     // Written in capitals: the hardware pass only takes "gp3jams\" exactly.
