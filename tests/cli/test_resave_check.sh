@@ -58,9 +58,9 @@ grep -q "Failed to open a file" "$WORK/out" || fail "missing file: $(cat "$WORK/
 
 # Resave failures: nothing to read, nowhere to write; no file is left behind.
 expect_exit 1 "$QUILL" resave "$WORK/missing.dat" "$WORK/never.dat"
-grep -qx "Failed to open a file" "$WORK/err" || fail "missing input: $(cat "$WORK/err")"
+grep -qx "quill resave: Failed to open a file" "$WORK/err" || fail "missing input: $(cat "$WORK/err")"
 expect_exit 1 "$QUILL" resave "$SAMPLE" "$WORK/no/such/folder/out.dat"
-grep -qx "Failed to open a file" "$WORK/err" || fail "unwritable target: $(cat "$WORK/err")"
+grep -qx "quill resave: Failed to open a file" "$WORK/err" || fail "unwritable target: $(cat "$WORK/err")"
 [ ! -e "$WORK/never.dat" ] && [ ! -e "$WORK/no" ] || fail "a failed resave left a file"
 
 # Usage errors.
