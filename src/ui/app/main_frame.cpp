@@ -63,6 +63,9 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
 }
 
 CMainFrame::~CMainFrame() {
+    // Hiding the window while it goes moves the focus; the frame must not
+    // hear of that any more.
+    disconnect(qApp, nullptr, this, nullptr);
     m_doc.RemoveView(m_viewId);
 }
 

@@ -1,0 +1,357 @@
+// The main window: start-up defaults, menus and toolbars from the action
+// table, view switches and their settings, greyed commands, opening and the
+// save-changes question, the toolbar state across runs.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "fake_prompts.h"
+#include "fixtures/track_file_builder.h"
+#include "ui/app/command_ids.h"
+#include "ui/app/frame_actions.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/quillandrix_app.h"
+#include "ui/app/right_frame.h"
+#include "ui/panes/left_form.h"
+#include "ui/view/track_view.h"
+
+namespace cmd = quill::cmd;
+
+namespace {
+
+// The seventeen switches' commands.
+const int kSwitches[] = {
+    cmd::kShowTrackSectors,     cmd::kShowCrossSections, cmd::kShowPitSectors,  cmd::kShowCcSectors,
+    cmd::kShowCcSectors2,       cmd::kShowFences,        cmd::kShowKerbs,       cmd::kShowSectorNumbers,
+    cmd::kShowScenery,          cmd::kShowScenery2,      cmd::kShowSceneryArms, cmd::kNoticeToggleCommands,
+    cmd::kShowCameras,          cmd::kShowBumps,         cmd::kLoResScenery,    cmd::kHiResScenery,
+    cmd::kShowBackgroundPicture};
+
+const int kNeverEnabled[] = {cmd::kFileNew,     cmd::kCcCarSetup,       cmd::kCarSetupInfo,
+                             cmd::kHeightTuner, cmd::kExportData,       cmd::kShowObjects,
+                             cmd::kFilePrint,   cmd::kFilePrintPreview, cmd::kEditUndo};
+
+struct Editor {
+    quill::SettingsStore& settings;
+    FakePrompts prompts;
+    std::unique_ptr<CQuillandrixApp> app;
+
+    explicit Editor(quill::SettingsStore& store, StartOptions options = {}) : settings(store) {
+        app = std::make_unique<CQuillandrixApp>(settings, &prompts);
+        started = app->InitInstance(options);
+    }
+    CMainFrame& Frame() { return *app->MainFrame(); }
+    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    QAction* Action(int id) { return Frame().Action(id); }
+    bool started = false;
+};
+
+QString WriteTrack(const QTemporaryDir& dir, const QString& name, quill::fixtures::TrackFileSpec spec) {
+    const QString path = dir.filePath(name);
+    if (!quill::fixtures::WriteBytesToFile(path.toStdString(), quill::fixtures::BuildTrackBytes(spec)))
+        return {};
+    return path;
+}
+
+QString WriteTrack(const QTemporaryDir& dir, const QString& name) {
+    return WriteTrack(dir, name, quill::fixtures::MinimalTrackSpec());
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* a : actions) texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return texts;
+}
+
+}  // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpWithAnEmptySettingsStore() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        QVERIFY(editor.started);
+        QCOMPARE(editor.Doc().m_gp3Directory, std::string("C:\\GP3\\"));
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - Untitled"));
+        const QSet<int> on = {cmd::kShowTrackSectors, cmd::kShowSceneryArms, cmd::kNoticeToggleCommands,
+                              cmd::kHiResScenery};
+        for (int id : kSwitches) QCOMPARE(editor.Action(id)->isChecked(), on.contains(id));
+        QCOMPARE(editor.Frame().findChild<QLabel*>(QStringLiteral("MessagePane"))->text(),
+                 QStringLiteral("Ready"));
+        QCOMPARE(editor.Frame().minimumSize(), QSize(640, 480));
+    }
+
+    void menusAndToolbarsFollowTheTable() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        CMainFrame& frame = editor.Frame();
+        QCOMPARE(Texts(frame.menuBar()->actions()),
+                 (QStringList{"&File", "&Edit", "Track Setup", "Track", "Jam", "&View", "&Help"}));
+        QCOMPARE(Texts(frame.menuBar()->actions()[0]->menu()->actions()),
+                 (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "|",
+                              "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "Recent File",
+                              "|", "E&xit"}));
+        QCOMPARE(Texts(frame.menuBar()->actions()[2]->menu()->actions()),
+                 (QStringList{"Track Config", "CC Line Config", "CC CarSetup", "GP3 Info", "Car Setup Info",
+                              "Magic data", "Preferences", "Background picture"}));
+
+        // Three toolbars docked at the top, in order, with the table's buttons.
+        const QList<QToolBar*> bars = {frame.findChild<QToolBar*>("MainToolbar"),
+                                       frame.findChild<QToolBar*>("ViewSwitchesToolbar"),
+                                       frame.findChild<QToolBar*>("ZoomToolbar")};
+        const std::span<const int> layouts[] = {
+            quill::MainToolbarLayout(), quill::ViewSwitchesToolbarLayout(), quill::ZoomToolbarLayout()};
+        frame.resize(1600, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        for (int b = 0; b < 3; ++b) {
+            QVERIFY(bars[b]);
+            QCOMPARE(frame.toolBarArea(bars[b]), Qt::TopToolBarArea);
+            QCOMPARE(bars[b]->actions().size(), qsizetype(layouts[b].size()));
+            for (size_t i = 0; i < layouts[b].size(); ++i) {
+                QAction* a = bars[b]->actions()[int(i)];
+                QCOMPARE(a->isSeparator(), layouts[b][i] == quill::kSeparator);
+                if (!a->isSeparator()) QCOMPARE(a, editor.Action(layouts[b][i]));
+            }
+            if (b > 0) QVERIFY(bars[b]->x() > bars[b - 1]->x());
+        }
+        // Prompt, then tooltip, from the command text.
+        QCOMPARE(editor.Action(cmd::kShowTrackSectors)->statusTip(), QStringLiteral("Show Track Sectors"));
+        QCOMPARE(editor.Action(cmd::kShowTrackSectors)->toolTip(), QStringLiteral("Track Sector"));
+        QCOMPARE(editor.Action(cmd::kImportGp2)->toolTip(), QStringLiteral("Import from GP2file"));
+        QCOMPARE(editor.Action(cmd::kHeightTuner)->statusTip(),
+                 QStringLiteral("Edit heights in visual view"));
+        QVERIFY(editor.Action(cmd::kEditCut)->shortcuts().contains(QKeySequence("Shift+Del")));
+
+        // The navigator a quarter of the width; the map 85 % of the right side.
+        auto* left = frame.GetLeftForm();
+        QVERIFY(std::abs(left->width() - frame.centralWidget()->width() / 4) < 12);
+        auto* right = frame.GetRightFrame();
+        QVERIFY(std::abs(frame.GetTrackView()->height() - int(0.85 * right->height())) < 12);
+    }
+
+    void switchesAreStoredAndReadBack() {
+        quill::MemorySettingsStore settings;
+        settings.SetInt("Settings", "But1", 0x1FF);  // bits past 7 do not count
+        settings.SetInt("Settings", "But2", 0);
+        {
+            Editor editor(settings);
+            for (int i = 0; i < 17; ++i) QCOMPARE(editor.Action(kSwitches[i])->isChecked(), i < 8);
+            editor.Action(cmd::kShowKerbs)->trigger();    // But1 bit 6 off
+            editor.Action(cmd::kShowCameras)->trigger();  // But2 bit 4 on
+            editor.Action(cmd::kShowBackgroundPicture)->trigger();
+            QVERIFY(!editor.Action(cmd::kShowKerbs)->isChecked());
+            QVERIFY(editor.Frame().close());
+        }
+        QCOMPARE(settings.GetInt("Settings", "But1", -1), 0xFF & ~0x40);
+        QCOMPARE(settings.GetInt("Settings", "But2", -1), 0x10);
+        QCOMPARE(settings.GetInt("Settings", "But3", -1), 1);
+        QCOMPARE(settings.GetText("Settings", "Gp3Loc", ""), std::string("C:\\GP3\\"));
+        Editor again(settings);
+        QVERIFY(!again.Action(cmd::kShowKerbs)->isChecked());
+        QVERIFY(again.Action(cmd::kShowCameras)->isChecked());
+        QVERIFY(again.Doc().m_showBackgroundPicture);
+    }
+
+    void highResolutionOffTurnsLowResolutionOn() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        quill::CQuillandrixDoc& doc = editor.Doc();
+        QVERIFY(doc.m_hiResScenery && !doc.m_loResScenery);
+        editor.Action(cmd::kHiResScenery)->trigger();
+        QCOMPARE(std::pair(doc.m_hiResScenery, doc.m_loResScenery), std::pair(0, 1));
+        editor.Action(cmd::kHiResScenery)->trigger();
+        QCOMPARE(std::pair(doc.m_hiResScenery, doc.m_loResScenery), std::pair(1, 1));
+        editor.Action(cmd::kLoResScenery)->trigger();
+        QCOMPARE(std::pair(doc.m_hiResScenery, doc.m_loResScenery), std::pair(1, 0));
+        editor.Action(cmd::kLoResScenery)->trigger();
+        QCOMPARE(std::pair(doc.m_hiResScenery, doc.m_loResScenery), std::pair(1, 1));
+        QVERIFY(editor.Action(cmd::kLoResScenery)->isChecked());
+        // Turning high resolution on never touches the low one.
+        doc.m_hiResScenery = doc.m_loResScenery = 0;
+        editor.Action(cmd::kHiResScenery)->trigger();
+        QCOMPARE(std::pair(doc.m_hiResScenery, doc.m_loResScenery), std::pair(1, 0));
+        QVERIFY(!editor.Action(cmd::kLoResScenery)->isChecked());
+    }
+
+    void greyedCommandsAreNeverEnabled() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor editor(settings, {QString(), WriteTrack(dir, "t.dat"), QString()});
+        QVERIFY(editor.started);
+        auto check = [&] {
+            for (int id : kNeverEnabled)
+                QVERIFY2(!editor.Action(id)->isEnabled(), qPrintable(QString::number(id)));
+            // Nothing selected in the navigator: nothing to cut, copy or paste.
+            for (int id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
+                QVERIFY(!editor.Action(id)->isEnabled());
+            QVERIFY(editor.Action(cmd::kShowBumps)->isEnabled());
+            for (int id : {cmd::kZoomIn, cmd::kZoomOut, cmd::kZoomHome, cmd::kZoomBest, cmd::kRedraw})
+                QVERIFY(editor.Action(id)->isEnabled());
+        };
+        check();
+        for (int id : kSwitches) editor.Action(id)->trigger();
+        editor.Action(cmd::kRedraw)->trigger();
+        editor.Doc().UpdateAllViews();
+        check();
+        // A disabled action does nothing, even when triggered by a shortcut.
+        editor.Action(cmd::kFileNew)->trigger();
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(3));
+    }
+
+    void openingFromTheCommandLine() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        const QString path = WriteTrack(dir, "circuit.dat");
+        Editor editor(settings, ParseCommandLine({"quillandrix", path}));
+        QVERIFY(editor.started);
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - circuit.dat"));
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(3));
+        QVERIFY(editor.prompts.messages.isEmpty());
+        QCOMPARE(editor.Frame().RecentFiles().Paths().front(), path.toStdString());
+        QCOMPARE(editor.Frame().findChild<QAction*>("recentFile1")->text(),
+                 "&1 " + QDir::toNativeSeparators(path));
+    }
+
+    void openingAFailingFileEndsStartUp() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor missing(settings, {QString(), dir.filePath("none.dat"), QString()});
+        QVERIFY(!missing.started);
+        QCOMPARE(missing.prompts.messages, QStringList{"Failed to open a file"});
+
+        auto spec = quill::fixtures::MinimalTrackSpec();
+        spec.truncateTo = 40;
+        Editor damaged(settings, {QString(), WriteTrack(dir, "cut.dat", spec), QString()});
+        QVERIFY(!damaged.started);
+        QVERIFY(!damaged.prompts.messages.isEmpty() || !damaged.prompts.lists.isEmpty());
+        QCOMPARE(damaged.Doc().m_trackSectorCount, uint16_t(0));
+        QVERIFY(damaged.Frame().RecentFiles().Paths().empty());
+    }
+
+    void modifiedDocumentIsOfferedForSaving() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        const QString first = WriteTrack(dir, "first.dat"), second = WriteTrack(dir, "second.dat");
+        Editor editor(settings, {QString(), first, QString()});
+        quill::CQuillandrixDoc& doc = editor.Doc();
+
+        // Cancel: nothing is replaced.
+        doc.m_trackSectors[0].length = 33;
+        doc.SetModifiedFlag();
+        editor.prompts.saveAnswers = {quill::SaveAnswer::Cancel};
+        QVERIFY(!editor.Frame().OpenDocumentFile(second));
+        QCOMPARE(editor.prompts.saveQuestions, QStringList{"first.dat"});
+        QCOMPARE(QString::fromStdString(doc.GetPathName()), first);
+        QVERIFY(doc.IsModified());
+
+        // Yes: saved first, then replaced.
+        editor.prompts.saveAnswers = {quill::SaveAnswer::Yes};
+        QVERIFY(editor.Frame().OpenDocumentFile(second));
+        QCOMPARE(QString::fromStdString(doc.GetPathName()), second);
+        QVERIFY(editor.Frame().OpenDocumentFile(first));
+        QCOMPARE(doc.m_trackSectors[0].length, uint8_t(33));
+
+        // No: the change is dropped.
+        doc.m_trackSectors[0].length = 44;
+        doc.SetModifiedFlag();
+        editor.prompts.saveAnswers = {quill::SaveAnswer::No};
+        QVERIFY(editor.Frame().OpenDocumentFile(second));
+        QVERIFY(editor.Frame().OpenDocumentFile(first));
+        QCOMPARE(doc.m_trackSectors[0].length, uint8_t(33));
+
+        // Closing asks as well; Cancel keeps the window and writes nothing.
+        doc.SetModifiedFlag();
+        editor.prompts.saveAnswers = {quill::SaveAnswer::Cancel};
+        QVERIFY(!editor.Frame().close());
+        QVERIFY(!settings.Has("Settings", "But1"));
+        editor.prompts.saveAnswers = {quill::SaveAnswer::No};
+        QVERIFY(editor.Frame().close());
+        QVERIFY(settings.Has("Settings", "But1"));
+    }
+
+    void saveAsAsksForANameAndAddsTheExtension() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor editor(settings, {QString(), WriteTrack(dir, "a.dat"), QString()});
+        editor.prompts.saveChoices = {dir.filePath("copy")};
+        editor.Action(cmd::kFileSaveAs)->trigger();
+        QCOMPARE(editor.prompts.filters.last(), QStringLiteral("GP3 Track Files (*.dat)"));
+        QVERIFY(QFile::exists(dir.filePath("copy.dat")));
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat"));
+        // A failing save says so and keeps the document's name.
+        editor.prompts.saveChoices = {dir.filePath("no/such/dir/x.dat")};
+        editor.Action(cmd::kFileSaveAs)->trigger();
+        QCOMPARE(editor.prompts.messages, QStringList{"Failed to open a file"});
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat"));
+    }
+
+    void droppedFileIsOpened() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        const QString path = WriteTrack(dir, "dropped.dat");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        editor.Frame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor.Frame()));
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&editor.Frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&editor.Frame(), &drop);
+        QCOMPARE(QString::fromStdString(editor.Doc().GetPathName()), path);
+    }
+
+    void zoomCommandsReachTheMap() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        CTrackView* view = editor.Frame().GetTrackView();
+        editor.Action(cmd::kZoomIn)->trigger();
+        QCOMPARE(view->m_zoom, 1.2);
+        editor.Action(cmd::kZoomOut)->trigger();
+        QCOMPARE(view->m_zoom, 1.2 * 0.8333333333333334);
+        view->m_zoom = 50;
+        editor.Action(cmd::kZoomIn)->trigger();
+        QCOMPARE(view->m_zoom, 50.0);
+        editor.Action(cmd::kZoomHome)->trigger();
+        QCOMPARE(view->ScrollExtent(), 512);
+    }
+
+    void toolbarStateComesBack() {
+        quill::MemorySettingsStore settings;
+        {
+            Editor editor(settings);
+            auto* zoom = editor.Frame().findChild<QToolBar*>("ZoomToolbar");
+            editor.Frame().addToolBar(Qt::LeftToolBarArea, zoom);
+            editor.Action(cmd::kViewStatusBar)->trigger();
+            QVERIFY(editor.Frame().close());
+        }
+        QVERIFY(!settings.GetText("QD_Quillandrix_Toolbar", "State", "").empty());
+        {
+            Editor editor(settings);
+            auto* zoom = editor.Frame().findChild<QToolBar*>("ZoomToolbar");
+            QCOMPARE(editor.Frame().toolBarArea(zoom), Qt::LeftToolBarArea);
+            QVERIFY(editor.Frame().statusBar()->isHidden());
+            QVERIFY(!editor.Action(cmd::kViewStatusBar)->isChecked());
+        }
+        // A damaged record leaves the toolbars where they start.
+        settings.SetText("QD_Quillandrix_Toolbar", "State", "not a state");
+        Editor editor(settings);
+        QCOMPARE(editor.Frame().toolBarArea(editor.Frame().findChild<QToolBar*>("ZoomToolbar")),
+                 Qt::TopToolBarArea);
+    }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "test_main_frame.moc"
