@@ -1,6 +1,5 @@
 #include "core/document/track_file_reader.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <memory>
 
@@ -13,27 +12,18 @@ namespace quill {
 
 namespace track_read {
 
-std::string Format(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
-
 bool Context::Intact(const char* what) {
     if (!in.Failed()) return true;
-    Fail(Format("The file is damaged: it ends inside the %s (at byte %zu).", what, in.FailOffset()));
+    Fail(FormatText("The file is damaged: it ends inside the %s (at byte %zu).", what, in.FailOffset()));
     return false;
 }
 
 void ReportInfoCuts(Outcome& outcome, const InfoParseResult& parsed, const char* source) {
     if (parsed.dropped > 0)
-        outcome.Add(Format("The %s has %d entries; only the first %d were read.", source,
+        outcome.Add(FormatText("The %s has %d entries; only the first %d were read.", source,
                            parsed.count + parsed.dropped, kMaxInfoEntries));
     if (parsed.textsCut > 0)
-        outcome.Add(Format("The %s has texts of %d characters or more; they were cut to %d characters.",
+        outcome.Add(FormatText("The %s has texts of %d characters or more; they were cut to %d characters.",
                            source, kInfoTextSize, kInfoTextSize - 1));
 }
 

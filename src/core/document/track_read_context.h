@@ -8,6 +8,7 @@
 
 #include "core/commands/command_catalogue.h"
 #include "core/document/byte_reader.h"
+#include "core/document/format_text.h"
 #include "core/document/info_text.h"
 #include "core/document/outcome.h"
 #include "core/document/quillandrix_doc.h"
@@ -32,9 +33,6 @@ struct Context {
     void Fail(const std::string& message) { outcome.Fail(message); }
     void Report(const std::string& message) { outcome.Add(message); }
 };
-
-// printf-style message text.
-std::string Format(const char* format, ...);
 
 // Reports what a capacity cut from an information text ("information text",
 // "companion information file").

@@ -73,23 +73,23 @@ bool ReadList(Context& c, uint16_t word, const ListRules& rules) {
             ReadCommand(c, word, into);
             ++pending;
         } else if (++unknown <= kMaxRepeatedReports) {
-            c.Report(rules.reportTrackStyle ? Format("%d, %d, %d", parsedSectors, pending, int(wordPos))
-                                            : Format("%d", int(wordPos)));
+            c.Report(rules.reportTrackStyle ? FormatText("%d, %d, %d", parsedSectors, pending, int(wordPos))
+                                            : FormatText("%d", int(wordPos)));
         }
         word = c.in.U16();
         if (!c.Intact(rules.listName)) return false;
     }
     if (lengthZero > kMaxRepeatedReports)
-        c.Report(Format("%d more sectors of length 0 in the %s were not reported.",
+        c.Report(FormatText("%d more sectors of length 0 in the %s were not reported.",
                         lengthZero - kMaxRepeatedReports, rules.listName));
     if (unknown > kMaxRepeatedReports)
-        c.Report(Format("%d more unknown words in the %s were skipped.", unknown - kMaxRepeatedReports,
+        c.Report(FormatText("%d more unknown words in the %s were skipped.", unknown - kMaxRepeatedReports,
                         rules.listName));
     for (auto [sector, commands] : overfull)
-        c.Report(Format("%s %d has %d commands; only the first %d were kept.", rules.sectorNoun, sector,
+        c.Report(FormatText("%s %d has %d commands; only the first %d were kept.", rules.sectorNoun, sector,
                         commands, kMaxCommandsPerSector));
     if (parsedSectors > rules.capacity)
-        c.Report(Format("The %s holds %d sectors; only the first %d were read.", rules.listName,
+        c.Report(FormatText("The %s holds %d sectors; only the first %d were read.", rules.listName,
                         parsedSectors, rules.capacity));
     return true;
 }

@@ -20,7 +20,7 @@ size_t PaddingLimit(const Context& c, size_t from) {
 
 void ReportDropped(Context& c, const char* what, int found, int capacity) {
     if (found > capacity)
-        c.Report(Format("The file has %d %s; only the first %d were read.", found, what, capacity));
+        c.Report(FormatText("The file has %d %s; only the first %d were read.", found, what, capacity));
 }
 
 }  // namespace

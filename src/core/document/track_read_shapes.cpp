@@ -34,7 +34,7 @@ bool CheckSectionOffsets(Context& c) {
         // Offsets that wrapped past 2^32 on adding 32 are as damaged as large ones.
         bool wrapped = n.offset < kHeaderSize;
         if (wrapped || !OffsetInFile(uint64_t(n.offset) + n.needed, c)) {
-            c.Fail(Format("The file is damaged: the %s offset points past the end of the file.", n.name));
+            c.Fail(FormatText("The file is damaged: the %s offset points past the end of the file.", n.name));
             return false;
         }
     }
@@ -57,7 +57,7 @@ void ReadShapeBytes(Context& c, const std::vector<uint32_t>& offsets) {
             p + 1 < order.size() ? offsets[size_t(order[p + 1])] : t.m_sectionOffsets.objectSetupsOffset;
         uint32_t length = end > begin ? end - begin : 0;
         if (length > uint32_t(kMaxShapeBytes)) {
-            c.Report(Format("Object shape %d has %u bytes; only the first %d were kept.", k, length,
+            c.Report(FormatText("Object shape %d has %u bytes; only the first %d were kept.", k, length,
                             kMaxShapeBytes));
             length = kMaxShapeBytes;
         }
@@ -96,14 +96,14 @@ bool ReadHeaderAndShapes(Context& c) {
     for (size_t k = 0; k < count; ++k) {
         offsets[k] = c.in.U32() + 32;
         if (offsets[k] < kHeaderSize || !OffsetInFile(offsets[k], c)) {
-            c.Fail(Format("The file is damaged: object shape %zu starts past the end of the file.", k));
+            c.Fail(FormatText("The file is damaged: object shape %zu starts past the end of the file.", k));
             return false;
         }
     }
     ReadShapeBytes(c, offsets);
     if (count > size_t(kMaxObjectShapes))
         c.Report(
-            Format("The file has %zu object shapes; only the first %d were read.", count, kMaxObjectShapes));
+            FormatText("The file has %zu object shapes; only the first %d were read.", count, kMaxObjectShapes));
     return true;
 }
 
@@ -121,7 +121,7 @@ bool ReadObjectSetups(Context& c) {
     size_t count = (o.trackOffset - o.objectSetupsOffset) / 16;
     if (count > size_t(kMaxObjectSetups)) {
         c.Report(
-            Format("The file has %zu object setups; only the first %d were read.", count, kMaxObjectSetups));
+            FormatText("The file has %zu object setups; only the first %d were read.", count, kMaxObjectSetups));
         count = kMaxObjectSetups;
     }
     c.in.Seek(o.objectSetupsOffset);

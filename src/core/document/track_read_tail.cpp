@@ -46,9 +46,9 @@ bool ReadJamList(Context& c) {
     }
     t.m_jamCount = uint16_t(std::min(found, kMaxJamFiles));
     if (found > kMaxJamFiles)
-        c.Report(Format("The file has %d jam file names; only the first %d were read.", found, kMaxJamFiles));
+        c.Report(FormatText("The file has %d jam file names; only the first %d were read.", found, kMaxJamFiles));
     if (cut > 0)
-        c.Report(Format("Jam file names of %d characters or more were cut to %d characters.",
+        c.Report(FormatText("Jam file names of %d characters or more were cut to %d characters.",
                         kJamNameTextSize, kJamNameTextSize - 1));
     for (int k = 0; k < kFixedJamFiles; ++k) {
         std::memset(t.m_jamFiles[kMaxJamFiles + k], 0, kJamNameSize);
@@ -104,7 +104,7 @@ void ReadHistory(Context& c) {
     }
     t.m_historyCount = std::min(found, kMaxHistoryStrings);
     if (found > kMaxHistoryStrings)
-        c.Report(Format("The edit history has %d strings; only the first %d were kept.", found,
+        c.Report(FormatText("The edit history has %d strings; only the first %d were kept.", found,
                         kMaxHistoryStrings));
 }
 

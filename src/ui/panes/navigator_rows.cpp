@@ -1,7 +1,6 @@
 #include "ui/panes/navigator_rows.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -12,15 +11,6 @@ const char* const kCategoryNames[kCategoryCount] = {
     "Track Sector", "Pitlane Sector", "CC-line Sector", "Camera", "Scenery",
     "Jamfile",      "Object Setting", "Object Shaping", "Bumps",
 };
-
-std::string FormatText(const char* format, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
 
 namespace {
 

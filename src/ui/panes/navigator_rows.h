@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/document/format_text.h"
+
 namespace quill {
 class CQuillandrixDoc;
 class CommandCatalogue;
@@ -51,9 +53,4 @@ std::vector<ListRow> ItemRows(const quill::CQuillandrixDoc& doc, const quill::Tr
 std::vector<ListColumn> CommandColumns();
 ListRow CommandRow(const quill::CommandCatalogue& catalogue, const quill::TrackCommand& command, int index);
 
-// printf-style formatting into a std::string, for the fixed row formats.
-std::string FormatText(const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
+using quill::FormatText;  // the fixed row formats
