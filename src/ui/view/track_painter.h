@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ui/view/map_transform.h"
+#include "ui/view/number_labels.h"
 
 class QBrush;
 class QPainter;
@@ -29,11 +30,17 @@ public:
     // `shownRibbons` of the scenery records and nothing else.
     TrackPainter(const CQuillandrixDoc& doc, TrackLayout& layout, const MapTransform& transform,
                  const MapSwitches& switches);
+    TrackPainter(const TrackPainter&) = delete;
+    TrackPainter& operator=(const TrackPainter&) = delete;
 
     // Where the background picture goes, when its switch is on.
     void SetBackgroundPainter(std::function<void(QPainter&, const MapTransform&)> paint) {
         m_background = std::move(paint);
     }
+
+    // Numbers kept from one repaint to the next; without them each paint
+    // lays its numbers out afresh.
+    void SetNumberLabels(NumberLabels* labels) { m_labels = labels ? labels : &m_ownLabels; }
 
     // visible: the part of the target to draw, in target pixels.
     void Paint(QPainter& painter, const QRect& visible);
@@ -42,14 +49,19 @@ private:
     bool Selected(int kind, int index) const;
     bool Visible(const QRect& bounds) const;
     bool LineVisible(QPoint a, QPoint b) const;
+    // Whether anything within `reach` units of the unit can show.
+    bool UnitNearVisible(const UnitLayout& u, double reach) const;
+    // Device box of whatever a sector draws (road, verges, kerbs), from its
+    // units' stored points alone; empty for a sector without units.
+    QRect SectorReach(const SectorLayout& sector, const UnitLayout* units, int unitCount) const;
     void Line(QPainter& p, const LayoutPoint& a, const LayoutPoint& b) const;
     const UnitLayout* TrackUnit(int index) const;
 
     void DrawWorldBorder(QPainter& p) const;
-    void DrawSectorPolygon(QPainter& p, const SectorLayout& sector, const UnitLayout* units, int unitCount,
+    // These two take a sector that SectorReach found visible.
+    void DrawSectorPolygon(QPainter& p, const SectorLayout& sector, const UnitLayout* units,
                            const QBrush& fill) const;
-    void DrawKerbs(QPainter& p, const SectorLayout& sector, const UnitLayout* units, int unitCount,
-                   bool straight) const;
+    void DrawKerbs(QPainter& p, const SectorLayout& sector, const UnitLayout* units, bool straight) const;
     void DrawUnitOverlay(QPainter& p) const;
     void DrawFences(QPainter& p, bool track, int sector) const;
     void DrawPitFenceJoins(QPainter& p) const;
@@ -59,7 +71,7 @@ private:
     void DrawArc(QPainter& p, const LayoutPoint& centre, double ra, double rb, double from, double to) const;
     void DrawCameras(QPainter& p) const;
     void DrawScenery(QPainter& p, bool track) const;
-    void DrawNumber(QPainter& p, QPoint at, int number) const;
+    void DrawNumber(QPainter& p, QPoint at, int number, bool opaque) const;
 
     const CQuillandrixDoc& m_doc;
     TrackLayout& m_layout;
@@ -67,6 +79,8 @@ private:
     MapSwitches m_switches;
     QRect m_visible;
     std::function<void(QPainter&, const MapTransform&)> m_background;
+    NumberLabels m_ownLabels;
+    NumberLabels* m_labels = &m_ownLabels;
 };
 
 }  // namespace quill

@@ -116,10 +116,7 @@ void TrackPainter::DrawCameras(QPainter& p) const {
         if (const UnitLayout* to = unitOf(i, 5)) Line(p, to->start, k);
 
         p.setPen(Qt::black);
-        p.setBackgroundMode(Qt::OpaqueMode);
-        p.setBackground(Qt::white);
-        DrawNumber(p, m_t.Map(k), i);
-        p.setBackgroundMode(Qt::TransparentMode);
+        DrawNumber(p, m_t.Map(k), i, true);  // on an opaque white ground
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/layout_math.h"
 #include "ui/view/map_styles.h"
+#include "ui/view/number_labels.h"
 #include "ui/view/track_painter.h"
 
 namespace quill {
@@ -95,23 +96,27 @@ void TrackPainter::DrawBumps(QPainter& p) const {
     }
 }
 
-void TrackPainter::DrawNumber(QPainter& p, QPoint at, int number) const {
+void TrackPainter::DrawNumber(QPainter& p, QPoint at, int number, bool opaque) const {
     // Centred on the point, its top 8 pixels above it.
-    const QRect box(at.x() - 60, at.y() - 8, 120, 40);
+    const QStaticText& label = m_labels->Label(number, p.font());
+    const QSize size = label.size().toSize();
+    const QRect box(at.x() - size.width() / 2, at.y() - 8, size.width(), size.height());
     if (!Visible(box)) return;
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::number(number));
+    if (opaque) p.fillRect(box, Qt::white);
+    p.drawStaticText(box.topLeft(), label);
 }
 
 void TrackPainter::DrawSectorNumbers(QPainter& p) const {
     p.setPen(Qt::black);
-    p.setBackgroundMode(Qt::TransparentMode);
     if (m_switches.trackSectors) {
         const int count = std::min<int>(m_doc.m_trackSectorCount, kMaxTrackSectors);
-        for (int i = 0; i < count; ++i) DrawNumber(p, m_t.Map(m_layout.m_trackSectorLayout[i].midpoint), i);
+        for (int i = 0; i < count; ++i)
+            DrawNumber(p, m_t.Map(m_layout.m_trackSectorLayout[i].midpoint), i, false);
     }
     if (m_switches.pitSectors) {
         const int count = std::min<int>(m_doc.m_pitSectorCount, kMaxPitSectors);
-        for (int i = 0; i < count; ++i) DrawNumber(p, m_t.Map(m_layout.m_pitSectorLayout[i].midpoint), i);
+        for (int i = 0; i < count; ++i)
+            DrawNumber(p, m_t.Map(m_layout.m_pitSectorLayout[i].midpoint), i, false);
     }
 }
 

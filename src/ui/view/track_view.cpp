@@ -151,5 +151,6 @@ void CTrackView::paintEvent(QPaintEvent* event) {
     quill::TrackPainter trackPainter(*m_doc, *m_layout, Transform(),
                                      quill::MapSwitches::FromDocument(*m_doc));
     if (m_background) trackPainter.SetBackgroundPainter(m_background);
+    trackPainter.SetNumberLabels(&m_numberLabels);
     trackPainter.Paint(painter, event->rect());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui/view/map_transform.h"
+#include "ui/view/number_labels.h"
 #include "ui/view/zoom.h"
 
 namespace quill {
@@ -70,6 +71,7 @@ private:
     quill::CQuillandrixDoc* m_doc;
     std::unique_ptr<quill::TrackLayout> m_layout;
     std::function<void(QPainter&, const quill::MapTransform&)> m_background;
+    quill::NumberLabels m_numberLabels;
     int m_extent = 512;
     int m_viewId = 0;
 };

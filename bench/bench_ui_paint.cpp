@@ -1,0 +1,140 @@
+// A repaint of the map must stay well inside one frame (16 ms) on the
+// largest track the document holds, with every layer on: 2000 track units
+// in 500 sectors, 1000 pit units, 200 CC sectors, 300 cameras, 255 bumps and
+// 300 ribbon structures. Each iteration is what one repaint does: lay the
+// circuit out and draw it into a 1920 x 1080 image, at "Zoom Best" and at
+// zoom 50 over one window-sized part.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "core/geometry/track_layout.h"
+#include "fixtures/track_file_builder.h"
+#include "ui/view/map_render.h"
+#include "ui/view/track_painter.h"
+#include "ui/view/zoom.h"
+
+namespace {
+
+using namespace quill;
+
+void AddCommand(TrackSector& sector, uint8_t code, std::initializer_list<uint16_t> args) {
+    if (sector.commandCount >= kMaxCommandsPerSector) return;
+    TrackCommand& c = sector.commands[sector.commandCount++];
+    c = TrackCommand{};
+    c.code = code;
+    int i = 0;
+    for (uint16_t a : args) c.args[i++] = a;
+}
+
+// The file of every capacity, then shaped so that the layout fills its own
+// capacities too and every layer has something to draw.
+std::unique_ptr<CQuillandrixDoc> MaximumTrack(MemorySettingsStore& settings) {
+    auto doc = std::make_unique<CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("max.dat").toStdString();
+    if (!fixtures::WriteBytesToFile(path, fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec())) ||
+        !doc->OnOpenDocument(path).ok)
+        return nullptr;
+    for (int i = 0; i < doc->m_trackSectorCount; ++i) {
+        TrackSector& s = doc->m_trackSectors[i];
+        s.length = 4;                                // 500 x 4 = the 2000 units the map lays out
+        s.curvature = int16_t(i % 3 == 0 ? 98 : 0);  // one closed loop round the map
+        s.kerbSignFlags = 0x0C;
+        s.roadSignFlags = uint8_t(i % 9 == 0 ? 0x30 : 0);
+        s.leftVerge = s.rightVerge = 20;
+        if (i % 5 < 2) {  // 200 ribbon structures
+            AddCommand(s, 0xAF, {1, 16384, 16384});
+            AddCommand(s, 0xEE,
+                       {0, 256, 0, 384, 0, 512, 0, 640, 0, 768, 0, 256, 0, 384, 0, 512, 0, 640, 0, 768});
+        }
+    }
+    AddCommand(doc->m_trackSectors[3], 0x86, {});
+    for (int i = 0; i < doc->m_pitSectorCount; ++i) {
+        TrackSector& s = doc->m_pitSectors[i];
+        s.length = 10;  // 1000 pit units, beside half the track
+        s.curvature = int16_t(i % 3 == 0 ? 98 : 0);
+        s.kerbSignFlags = 0x0C;
+        AddCommand(s, 0xC0, {2, 16384});
+        AddCommand(s, 0xEE, {0, 256, 0, 384, 0, 512, 0, 640, 0, 768});
+    }
+    for (int i = 0; i < doc->m_cameraCount; ++i) {
+        Camera& c = doc->m_cameras[i];
+        c.words[0] = uint16_t(i * 6);
+        c.words[1] = 512;
+        c.words[5] = uint16_t(i * 6 + 3);
+    }
+    doc->m_showTrackSectors = doc->m_showCrossSections = doc->m_showPitSectors = doc->m_showCcSectors = 1;
+    doc->m_showFences = doc->m_showKerbs = doc->m_showSectorNumbers = doc->m_showScenery = 1;
+    doc->m_showScenery2 = doc->m_showCameras = doc->m_showBumps = 1;
+    doc->m_noticeToggleCommands = 0;  // every ribbon drawn
+    return doc;
+}
+
+struct PaintBench {
+    MemorySettingsStore settings;
+    std::unique_ptr<CQuillandrixDoc> doc = MaximumTrack(settings);
+    std::unique_ptr<TrackLayout> layout = std::make_unique<TrackLayout>();
+    QImage image{1920, 1080, QImage::Format_RGB32};
+    NumberLabels labels;  // kept between repaints, as the map keeps them
+
+    bool Ready() {
+        if (!doc) return false;
+        layout->ComputeLayout(*doc);
+        return layout->m_trackUnitCount == kMaxTrackUnits && layout->m_pitUnitCount == kMaxPitUnits &&
+               layout->m_trackSceneryCount == kMaxTrackScenery && layout->m_pitSceneryCount == kMaxPitScenery;
+    }
+    void Repaint(const MapTransform& t) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        layout->ComputeLayout(*doc);
+        TrackPainter trackPainter(*doc, *layout, t, MapSwitches::FromDocument(*doc));
+        trackPainter.SetNumberLabels(&labels);
+        trackPainter.Paint(painter, image.rect());
+    }
+};
+
+void BM_PaintMaximumTrackZoomBest(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    const MapTransform t = BestFitTransform(*bench.layout, bench.image.size());
+    for (auto _ : state) {
+        bench.Repaint(t);
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+}
+BENCHMARK(BM_PaintMaximumTrackZoomBest)->Unit(benchmark::kMillisecond);
+
+void BM_PaintMaximumTrackZoom50(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    // A window's worth of a 25600-pixel canvas, over the middle of the track.
+    MapTransform t;
+    t.zoom = 50;
+    t.originX = t.originY = ScrollExtentFor(t.zoom) * 0.5;
+    t.scroll = t.Map(bench.layout->m_trackUnits[kMaxTrackUnits / 2].start) - QPoint(960, 540);
+    for (auto _ : state) {
+        bench.Repaint(t);
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+}
+BENCHMARK(BM_PaintMaximumTrackZoom50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text on the map needs a GUI application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
