@@ -124,7 +124,12 @@ int RunRender(const std::vector<std::string>& given) {
     if (selectText && !ParseSelection(*selectText, *tool->doc, problem)) return UsageError(kUsage, problem);
 
     // Text needs a GUI application; no display is needed to draw into a file.
+    // Qt's notes about the desktop session mean nothing here: keep only its errors.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "quill render: %s\n", message.toLocal8Bit().constData());
+    });
     int argc = 1;
     char name[] = "quill";
     char* argv[] = {name, nullptr};

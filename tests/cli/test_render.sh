@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# quill render end to end on the sample circuit: PNG and SVG output, the
+# size, layers and selection changing the picture, and its failures.
+set -euo pipefail
+QUILL="$1"
+BUILD="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+SAMPLE="$BUILD/samples/sample.dat"
+
+if ! "$QUILL" --help | grep -q "render"; then
+  echo "quill was built without the editor: no render command to test"
+  exit 0
+fi
+[ -f "$SAMPLE" ] || fail "$SAMPLE is missing: build the 'sample' target"
+
+expect_status() {  # STATUS COMMAND...: runs quill, checks the exit status
+  local want="$1"; shift
+  local got=0
+  "$QUILL" "$@" > "$WORK/out.txt" 2> "$WORK/err.txt" || got=$?
+  [ "$got" -eq "$want" ] || fail "quill $* exited $got, expected $want: $(cat "$WORK/err.txt")"
+}
+
+png_size() {  # the width and height stored in a PNG's header
+  local hex
+  hex=$(od -An -tx1 -j16 -N8 "$1" | tr -d ' \n')
+  echo "$((16#${hex:0:8}))x$((16#${hex:8:8}))"
+}
+
+expect_status 0 render "$SAMPLE" -o "$WORK/map.png" --size 640x480
+[ "$(head -c 8 "$WORK/map.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "not a PNG"
+[ "$(png_size "$WORK/map.png")" = "640x480" ] || fail "size $(png_size "$WORK/map.png")"
+
+expect_status 0 render "$SAMPLE" -o "$WORK/default.png"
+[ "$(png_size "$WORK/default.png")" = "1024x768" ] || fail "default size $(png_size "$WORK/default.png")"
+
+expect_status 0 render "$SAMPLE" -o "$WORK/map.svg" --size 800x600 --layers track,pit,cc,numbers
+grep -q "<svg" "$WORK/map.svg" || fail "not an SVG"
+
+# Layers and a selection change the picture.
+expect_status 0 render "$SAMPLE" -o "$WORK/track.png" --size 640x480 --layers track
+expect_status 0 render "$SAMPLE" -o "$WORK/all.png" --size 640x480 \
+  --layers track,pit,cc,fences,kerbs,numbers,cameras,scenery,bumps,units
+expect_status 0 render "$SAMPLE" -o "$WORK/selected.png" --size 640x480 --layers track --select track:0,track:3
+cmp -s "$WORK/track.png" "$WORK/map.png" || fail "--layers track is not the default picture"
+! cmp -s "$WORK/track.png" "$WORK/all.png" || fail "more layers drew the same picture"
+! cmp -s "$WORK/track.png" "$WORK/selected.png" || fail "a selection drew the same picture"
+
+# Failures.
+expect_status 1 render "$WORK/missing.dat" -o "$WORK/x.png"
+grep -q "Failed to open a file" "$WORK/err.txt" || fail "no reason given for a missing file"
+expect_status 1 render "$SAMPLE" -o "$WORK/no/such/dir/x.png"
+expect_status 2 render "$SAMPLE"
+expect_status 2 render "$SAMPLE" -o "$WORK/x.jpg"
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --size 0x10
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --size big
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --layers track,clouds
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --select track:1,pit:2
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --select sector:1
+[ ! -e "$WORK/x.png" ] || fail "a usage error wrote a file"
+echo "render: all passed"
