@@ -37,6 +37,8 @@ expect_status 0 render "$SAMPLE" -o "$WORK/default.png"
 
 expect_status 0 render "$SAMPLE" -o "$WORK/map.svg" --size 800x600 --layers track,pit,cc,numbers
 grep -q "<svg" "$WORK/map.svg" || fail "not an SVG"
+# An SVG cannot repeat the checker bitmap: track sectors get its plain mean colour.
+grep -qi 'fill="#e0e0e0"' "$WORK/map.svg" || fail "the SVG's sectors are not filled"
 
 # Layers and a selection change the picture.
 expect_status 0 render "$SAMPLE" -o "$WORK/track.png" --size 640x480 --layers track

@@ -146,7 +146,7 @@ int RunRender(const std::vector<std::string>& given) {
         generator.setTitle(QStringLiteral("Circuit map"));
         QPainter painter;
         if (painter.begin(&generator)) {
-            RenderMap(*tool->doc, *layout, painter, size, switches);
+            RenderMap(*tool->doc, *layout, painter, size, switches, false);
             written = painter.end();
         }
     } else {

@@ -25,10 +25,11 @@ MapTransform BestFitTransform(const TrackLayout& layout, QSize size) {
 }
 
 void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
-               const MapSwitches& switches) {
+               const MapSwitches& switches, bool patterns) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     layout.ComputeLayout(doc);
     TrackPainter trackPainter(doc, layout, BestFitTransform(layout, size), switches);
+    trackPainter.SetPatternFills(patterns);
     trackPainter.Paint(painter, QRect(QPoint(0, 0), size));
 }
 

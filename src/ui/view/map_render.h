@@ -19,8 +19,9 @@ class TrackLayout;
 MapTransform BestFitTransform(const TrackLayout& layout, QSize size);
 
 // Computes the layout, fills the target white and draws the circuit. The
-// layout object is the caller's: it is large.
+// layout object is the caller's: it is large. Without patterns, sectors get
+// plain fills (an SVG cannot repeat the checker bitmaps).
 void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
-               const MapSwitches& switches);
+               const MapSwitches& switches, bool patterns = true);
 
 }  // namespace quill

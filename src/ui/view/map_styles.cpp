@@ -42,4 +42,14 @@ QBrush PatternC() {
     return brush;
 }
 
+QBrush PlainA() {
+    return QBrush(QColor(224, 224, 224));
+}
+QBrush PlainB() {
+    return QBrush(QColor(224, 224, 96));
+}
+QBrush PlainC() {
+    return QBrush(QColor(255, 255, 128));
+}
+
 }  // namespace quill::map_style

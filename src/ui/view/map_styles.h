@@ -45,4 +45,10 @@ QBrush PatternA();
 QBrush PatternB();
 QBrush PatternC();
 
+// The same three as plain colours halfway between their two, for targets
+// that cannot repeat a bitmap (SVG).
+QBrush PlainA();
+QBrush PlainB();
+QBrush PlainC();
+
 }  // namespace quill::map_style

@@ -55,7 +55,9 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
     for (int i = 0; i < trackCount; ++i) {
         const SectorLayout& s = m_layout.m_trackSectorLayout[i];
         if (m_switches.trackSectors && Visible(SectorReach(s, m_layout.m_trackUnits, trackUnits))) {
-            QBrush fill = Selected(0, i) ? QBrush(map_style::kSelectedFill) : map_style::PatternA();
+            QBrush fill = Selected(0, i) ? QBrush(map_style::kSelectedFill)
+                          : m_patterns   ? map_style::PatternA()
+                                         : map_style::PlainA();
             DrawSectorPolygon(p, s, m_layout.m_trackUnits, fill);
             if (m_switches.kerbs)
                 DrawKerbs(p, s, m_layout.m_trackUnits, m_doc.m_trackSectors[i].curvature == 0);
@@ -75,8 +77,8 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
             // Pattern B marks the sectors with the entrance or exit sign.
             const bool entranceOrExit = (m_doc.m_pitSectors[i].roadSignFlags & 0x03) != 0;
             QBrush fill = Selected(1, i)   ? QBrush(map_style::kSelectedFill)
-                          : entranceOrExit ? map_style::PatternB()
-                                           : map_style::PatternC();
+                          : entranceOrExit ? (m_patterns ? map_style::PatternB() : map_style::PlainB())
+                                           : (m_patterns ? map_style::PatternC() : map_style::PlainC());
             DrawSectorPolygon(p, s, m_layout.m_pitUnits, fill);
             if (m_switches.kerbs) DrawKerbs(p, s, m_layout.m_pitUnits, m_doc.m_pitSectors[i].curvature == 0);
         }

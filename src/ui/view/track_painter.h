@@ -42,6 +42,10 @@ public:
     // lays its numbers out afresh.
     void SetNumberLabels(NumberLabels* labels) { m_labels = labels ? labels : &m_ownLabels; }
 
+    // Sector fills as plain colours instead of the checker patterns, for
+    // targets that cannot repeat a bitmap.
+    void SetPatternFills(bool patterns) { m_patterns = patterns; }
+
     // visible: the part of the target to draw, in target pixels.
     void Paint(QPainter& painter, const QRect& visible);
 
@@ -79,6 +83,7 @@ private:
     MapSwitches m_switches;
     QRect m_visible;
     std::function<void(QPainter&, const MapTransform&)> m_background;
+    bool m_patterns = true;
     NumberLabels m_ownLabels;
     NumberLabels* m_labels = &m_ownLabels;
 };
