@@ -15,6 +15,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
+#include "fixtures/gp2_file_builder.h"
 #include "fixtures/track_file_builder.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
@@ -311,6 +312,26 @@ private slots:
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&editor.Frame(), &drop);
         QCOMPARE(QString::fromStdString(editor.Doc().GetPathName()), path);
+    }
+
+    void importFromGp2File() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor editor(settings, {QString(), WriteTrack(dir, "t.dat"), QString()});
+        const QString gp2 = dir.filePath("gp2.dat");
+        QVERIFY(quill::fixtures::WriteBytesToFile(
+            gp2.toStdString(), quill::fixtures::BuildGp2Bytes(quill::fixtures::MinimalGp2Spec())));
+        // Cancel in the file dialog changes nothing.
+        editor.Action(cmd::kImportGp2)->trigger();
+        QCOMPARE(editor.prompts.filters.last(), QStringLiteral("Gp2 TrackFile (*.dat);;All Files (*.*)"));
+        QVERIFY(!editor.Doc().IsModified());
+        editor.prompts.openChoices = {gp2};
+        editor.Action(cmd::kImportGp2)->trigger();
+        QVERIFY(editor.Doc().IsModified());
+        // A file that is not a GP2 track says why.
+        editor.prompts.openChoices = {dir.filePath("none.dat")};
+        editor.Action(cmd::kImportGp2)->trigger();
+        QCOMPARE(editor.prompts.messages, QStringList{"Failed to open a file"});
     }
 
     void zoomCommandsReachTheMap() {
