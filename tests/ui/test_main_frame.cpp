@@ -2,6 +2,7 @@
 // table, view switches and their settings, greyed commands, opening and the
 // save-changes question, the toolbar state across runs.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -22,6 +23,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/app/right_frame.h"
+#include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/view/track_view.h"
 
@@ -347,6 +349,30 @@ private slots:
         QCOMPARE(view->m_zoom, 50.0);
         editor.Action(cmd::kZoomHome)->trigger();
         QCOMPARE(view->ScrollExtent(), 512);
+    }
+
+    void f6MovesThroughThePanes() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        CMainFrame& frame = editor.Frame();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.activateWindow();
+        auto focusedIn = [](QWidget* pane) {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == pane || pane->isAncestorOf(focus));
+        };
+        frame.GetLeftForm()->ItemList()->setFocus();
+        QVERIFY(focusedIn(frame.GetLeftForm()));
+        editor.Action(cmd::kNextPane)->trigger();
+        QVERIFY(focusedIn(frame.GetTrackView()));
+        editor.Action(cmd::kNextPane)->trigger();
+        QVERIFY(focusedIn(frame.GetDataForm()));
+        editor.Action(cmd::kNextPane)->trigger();
+        QVERIFY(focusedIn(frame.GetLeftForm()));
+        editor.Action(cmd::kPrevPane)->trigger();
+        QVERIFY(focusedIn(frame.GetDataForm()));
+        QCOMPARE(editor.Action(cmd::kNextPane)->shortcut(), QKeySequence("F6"));
     }
 
     void toolbarStateComesBack() {
