@@ -69,24 +69,55 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::path p = PathFromUtf8(path);
-    if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+namespace {
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
-    std::FILE* f = _wfopen(p.c_str(), L"rb");
+    return _wfopen(path.c_str(), L"rb");
 #else
-    std::FILE* f = std::fopen(p.c_str(), "rb");
+    return std::fopen(path.c_str(), "rb");
 #endif
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::FILE* f = OpenForReading(path);
     if (!f) return std::nullopt;
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes(maxBytes);
+    size_t got = maxBytes > 0 ? std::fread(bytes.data(), 1, maxBytes, f) : 0;
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    bytes.resize(got);
+    return bytes;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    // One read into a buffer of the measured size; one byte more tells
+    // whether the file grew meanwhile, and then it is read again in pieces.
+    auto bytes = ReadFileHead(path, size_t(size) + 1);
+    if (!bytes || bytes->size() <= size) return bytes;
+
+    std::FILE* f = OpenForReading(path);
+    if (!f) return std::nullopt;
+    bytes->clear();
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + n);
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return std::nullopt;
     return bytes;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    return ReadWholeFile(PathFromUtf8(path));
 }
 
 WriteResult WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -14,6 +14,13 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+inline std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path) { return ReadWholeFile(std::string(path)); }
+
+// At most maxBytes from the start of a regular file (fewer when the file is
+// shorter), or nothing when it cannot be opened: the texture catalogue needs
+// the headers and entries of many files, not their atlases.
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes);
 
 enum class WriteResult { Ok, CannotCreate, WriteFailed };
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/textures/file_head.h"
 #include "core/textures/game_path.h"
 #include "core/textures/hardware_jam.h"
 #include "core/textures/jam_slots.h"
@@ -35,7 +35,7 @@ std::optional<std::vector<uint8_t>> OpenJam(LoadState& s, int fileIndex, const s
         s.outcome.Add(JamMessage(fileIndex, resolved.message));
         return std::nullopt;
     }
-    auto head = bytes == kWholeFile ? ReadWholeJamFile(resolved.path) : ReadFileHead(resolved.path, bytes);
+    auto head = bytes == kWholeFile ? ReadWholeFile(resolved.path) : ReadFileHead(resolved.path, bytes);
     if (!head) s.outcome.Add(JamMessage(fileIndex, path + " not found"));
     return head;
 }

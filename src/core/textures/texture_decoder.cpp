@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/textures/file_head.h"
 #include "core/textures/game_path.h"
 #include "core/textures/hardware_jam.h"
 #include "core/textures/jam_slots.h"
@@ -28,7 +28,7 @@ std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int file
         outcome.Fail(DecodeMessage(fileIndex, resolved.message));
         return std::nullopt;
     }
-    auto bytes = ReadWholeJamFile(resolved.path);
+    auto bytes = ReadWholeFile(resolved.path);
     if (!bytes) outcome.Fail(DecodeMessage(fileIndex, path + " not found"));
     return bytes;
 }
