@@ -24,6 +24,26 @@ hardware=$(grep -c $'\thardware$' "$WORK/list")
 [ "$software" -eq "$hardware" ] && [ "$software" -gt 20 ] || fail "counts $software / $hardware"
 cut -f1 "$WORK/list" | sed -n "2,$((software + 1))p" | sort -n -c || fail "software not in id order"
 
+# A wrong game directory: the message, no listing, exit 1.
+status=0
+"$QUILL" textures "$SAMPLE" --gp3 "$WORK/nowhere" >"$WORK/list" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] || fail "wrong directory exit $status"
+grep -qF "quill textures: It seems that GP3 directory is not correct." "$WORK/err" || fail "$(cat "$WORK/err")"
+[ ! -s "$WORK/list" ] || fail "listing despite a wrong directory"
+
+for args in "textures" "textures $SAMPLE --gp3"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$QUILL" $args >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "usage error expected for: $args (got $status)"
+done
+
+# quill texture writes PNGs with Qt Gui: a build without the editor has none.
+if ! "$QUILL" --help | grep -q '^  quill texture '; then
+  echo "textures: listing checks passed; quill was built without the editor, so no texture command to test"
+  exit 0
+fi
+
 # PNG width and height from the IHDR chunk (big-endian at bytes 16 and 20).
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
 for palette in 0 1 2 3; do
@@ -37,19 +57,12 @@ done
 "$QUILL" texture "$SAMPLE" 53 --gp3 "$GP3" --hardware -o "$WORK/board.png" || fail "hardware texture"
 [ "$(png_size "$WORK/board.png")" = 128x32 ] || fail "board size $(png_size "$WORK/board.png")"
 
-# A wrong game directory: the message, no listing, exit 1.
-status=0
-"$QUILL" textures "$SAMPLE" --gp3 "$WORK/nowhere" >"$WORK/list" 2>"$WORK/err" || status=$?
-[ "$status" -eq 1 ] || fail "wrong directory exit $status"
-grep -qF "quill textures: It seems that GP3 directory is not correct." "$WORK/err" || fail "$(cat "$WORK/err")"
-[ ! -s "$WORK/list" ] || fail "listing despite a wrong directory"
-
 status=0
 "$QUILL" texture "$SAMPLE" 9999 --gp3 "$GP3" -o "$WORK/none.png" 2>"$WORK/err" || status=$?
 [ "$status" -eq 1 ] && grep -qF "there is no software texture with id 9999" "$WORK/err" || fail "unknown id"
 [ ! -e "$WORK/none.png" ] || fail "PNG written for an unknown id"
 
-for args in "textures" "textures $SAMPLE --gp3" "texture $SAMPLE 51" "texture $SAMPLE 51 --palette 4 -o x.png" \
+for args in "texture $SAMPLE 51" "texture $SAMPLE 51 --palette 4 -o x.png" \
             "texture $SAMPLE x -o x.png" "texture $SAMPLE 51 --hardware --palette 1 -o x.png"; do
   status=0
   # shellcheck disable=SC2086
