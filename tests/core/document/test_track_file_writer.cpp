@@ -43,7 +43,7 @@ void ToSectors(const std::vector<fixtures::ListItem>& items, TrackSector* sector
     }
 }
 
-// The document a reader would make of the spec, built without reading, so
+// The document a reader would make of the file description, built without reading, so
 // that the writer is checked against the fixture builder's own encoding.
 void FillFromSpec(CQuillandrixDoc& doc, const TrackFileSpec& spec) {
     doc.OnNewDocument();
@@ -95,7 +95,7 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
     return "none";
 }
 
-// The spec the writer's output must equal, once the save has updated the
+// The file description the writer's output must equal, once the save has updated the
 // information table and the history.
 TrackFileSpec AsWritten(TrackFileSpec spec, const CQuillandrixDoc& doc) {
     spec.gapBeforeShapes = true;
