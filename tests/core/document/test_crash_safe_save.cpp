@@ -81,7 +81,8 @@ std::vector<std::string> OtherFiles(const fs::path& dir, const fs::path& target)
 
 struct CrashRun {
     std::chrono::microseconds oneSave{0};
-    int old = 0, fresh = 0, leftovers = 0;
+    int old = 0, fresh = 0;
+    int leftovers = 0;  // temporary files the dead children left
 };
 
 // Kills saving children at delays spread over 0 to 1.5 x the time of one
@@ -114,7 +115,6 @@ CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const f
         } else {
             ++run.old;
         }
-        if (!OtherFiles(target.parent_path(), target).empty()) ++run.leftovers;
     };
     if (!fixtures::WriteBytesToFile(target.string(), oldBytes)) {
         ADD_FAILURE() << "cannot put the old file back";
@@ -132,7 +132,7 @@ CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const f
         checkTarget("kill after " + std::to_string(delay.count()) + " us");
     }
     for (rlim_t cut : cutPoints) {
-        const int leftoversBefore = run.leftovers;
+        const size_t leftoversBefore = OtherFiles(target.parent_path(), target).size();
         const pid_t pid = StartSaving(save, cut);
         EXPECT_GT(pid, 0);
         if (pid <= 0) return run;
@@ -140,9 +140,10 @@ CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const f
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "cut at byte " << cut;
         checkTarget("cut at byte " + std::to_string(cut));
-        EXPECT_GT(run.leftovers, leftoversBefore)
-            << "a save cut at byte " << cut << " left no temporary file";
+        EXPECT_EQ(OtherFiles(target.parent_path(), target).size(), leftoversBefore + 1)
+            << "a save cut at byte " << cut << " should leave its temporary file";
     }
+    run.leftovers = int(OtherFiles(target.parent_path(), target).size());
     return run;
 }
 
@@ -218,7 +219,7 @@ TEST_F(CrashSafeSave, KilledTrackSaveLeavesOldOrNewFileAndNextSaveCleansUp) {
     RecordProperty("one_save_us", std::to_string(run.oneSave.count()));
     RecordProperty("old", run.old);
     RecordProperty("new", run.fresh);
-    RecordProperty("rounds_with_leftovers", run.leftovers);
+    RecordProperty("leftover_files", run.leftovers);
 
     ASSERT_TRUE(doc->OnSaveDocument(target.string()).ok);
     EXPECT_EQ(OtherFiles(target.parent_path(), target), std::vector<std::string>{});
@@ -244,7 +245,7 @@ TEST_F(CrashSafeSave, KilledShapeExportLeavesOldOrNewFileAndNextExportCleansUp) 
     RecordProperty("one_save_us", std::to_string(run.oneSave.count()));
     RecordProperty("old", run.old);
     RecordProperty("new", run.fresh);
-    RecordProperty("rounds_with_leftovers", run.leftovers);
+    RecordProperty("leftover_files", run.leftovers);
 
     ASSERT_TRUE(ExportObjectShape(*shape, target.string()).ok);
     EXPECT_EQ(OtherFiles(target.parent_path(), target), std::vector<std::string>{});
