@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and GUI
-# tests (ctest), a bounded run of every fuzz target, and the core tests a
-# second time under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests (ctest), a bounded run of every fuzz target, and all tests a second
+# time under AddressSanitizer and UndefinedBehaviorSanitizer (the GUI tests
+# too: a cold run of the whole script takes well under half of CI's 90 minutes
+# on a 2-core machine; QUILL_ASAN_UI=OFF leaves them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,4 +12,4 @@ BUILD_DIR=${QUILL_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
 scripts/fuzz.sh "${QUILL_FUZZ_SECONDS:-20}"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
-scripts/sanitize.sh
+QUILL_ASAN_UI=${QUILL_ASAN_UI:-ON} scripts/sanitize.sh
