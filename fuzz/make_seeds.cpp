@@ -141,8 +141,5 @@ int main(int argc, char** argv) {
     JamSeeds(out);
     InfoTextSeeds(out);
     TrackCheckSeeds(out);
-    // Targets add their seeds here: WriteSeed(out / "fuzz_<parser>", "name", bytes);
-    (void)WriteSeed;
-    (void)out;
     return 0;
 }
