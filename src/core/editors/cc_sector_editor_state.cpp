@@ -1,0 +1,234 @@
+#include "core/editors/cc_sector_editor_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/document/format_text.h"
+#include "core/document/quillandrix_doc.h"
+
+namespace quill {
+
+namespace {
+
+int CcSectorCount(const CQuillandrixDoc& doc) {
+    return std::min<int>(doc.m_ccSectorCount, kMaxCcSectors);
+}
+
+bool IsKnownType(uint8_t type) {
+    return type == kCcSectorOneCurve || type == kCcSectorTwoCurves;
+}
+
+int WrapSigned16(long long value) {
+    return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
+}
+
+int32_t WrapSigned32(long long value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(value) & 0xFFFFFFFFu));
+}
+
+// The radius is counted in 1/1024 of a track unit; 184320 is 360 × 512.
+constexpr double kDegreesFactor = 184320.0;
+constexpr double kPi = 3.1415926535;
+
+}  // namespace
+
+std::optional<CcSectorEditorState> CcSectorEditorState::Open(const CQuillandrixDoc& doc,
+                                                             std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty() || rows.front() < 0 || rows.back() >= CcSectorCount(doc)) return std::nullopt;
+    CcSectorEditorState state;
+    state.m_sectors = std::move(rows);
+    state.Load(doc);
+    for (size_t i = 1; i < state.m_sectors.size(); ++i)
+        if (doc.m_ccSectors[state.m_sectors[i]].type == kCcSectorTwoCurves) state.m_type = kTwoCurves;
+    return state;
+}
+
+void CcSectorEditorState::Load(const CQuillandrixDoc& doc) {
+    const CcLineSector& sector = doc.m_ccSectors[Current()];
+    m_length = sector.length;
+    m_tightness = sector.tightness;
+    m_sign1 = sector.sign1;
+    m_radius1 = sector.radius1;
+    // A type other than the two known ones is shown as two curves.
+    m_type = sector.type == kCcSectorOneCurve ? kOneCurve : kTwoCurves;
+    m_typeChosen = false;
+    if (m_type == kTwoCurves) {
+        m_sign2 = sector.sign2;
+        m_radius2 = sector.radius2;
+    } else {  // the second curve starts as a copy of the first
+        m_sign2 = m_sign1;
+        m_radius2 = m_radius1;
+    }
+}
+
+int32_t CcSectorEditorState::Total(int curve) const {
+    return WrapSigned32(static_cast<long long>(Sign(curve)) * 65536 + (Radius(curve) & 0xFFFF));
+}
+
+double CcSectorEditorState::DeltaAngle(int curve) const {
+    const int32_t total = Total(curve);
+    // A zero total is a straight: no angle, rather than a division by zero.
+    if (total == 0) return 0.0;
+    const double quotient = m_length * kDegreesFactor / kPi / total;
+    return std::floor(quotient * 100000) * 0.00001;
+}
+
+std::string CcSectorEditorState::DeltaAngleText(int curve) const {
+    return FormatText("%.15g", DeltaAngle(curve));
+}
+
+long long CcSectorEditorState::FieldMin(Field field) {
+    switch (field) {
+        case Field::Length:
+        case Field::Radius1:
+        case Field::Radius2:
+            return 0;
+        case Field::Total1:
+        case Field::Total2:
+            return INT32_MIN;
+        default:
+            return INT16_MIN;
+    }
+}
+
+long long CcSectorEditorState::FieldMax(Field field) {
+    switch (field) {
+        case Field::Length:
+            return 255;
+        case Field::Radius1:
+        case Field::Radius2:
+            return UINT32_MAX;
+        case Field::Total1:
+        case Field::Total2:
+            return INT32_MAX;
+        default:
+            return INT16_MAX;
+    }
+}
+
+void CcSectorEditorState::Split(int curve, int32_t total) {
+    const uint32_t radius = static_cast<uint32_t>(total) & 0xFFFF;
+    const int sign = static_cast<int>((static_cast<long long>(total) - radius) / 65536);
+    if (curve == 1) {
+        m_sign1 = sign;
+        m_radius1 = radius;
+    } else {
+        m_sign2 = sign;
+        m_radius2 = radius;
+    }
+}
+
+bool CcSectorEditorState::SetField(Field field, long long value) {
+    if (value < FieldMin(field) || value > FieldMax(field)) return false;
+    switch (field) {
+        case Field::Length:
+            m_length = static_cast<int>(value);
+            break;
+        case Field::Tightness:
+            m_tightness = static_cast<int>(value);
+            break;
+        case Field::Sign1:
+            m_sign1 = static_cast<int>(value);
+            break;
+        case Field::Sign2:
+            m_sign2 = static_cast<int>(value);
+            break;
+        case Field::Radius1:
+            m_radius1 = static_cast<uint32_t>(value);
+            break;
+        case Field::Radius2:
+            m_radius2 = static_cast<uint32_t>(value);
+            break;
+        case Field::Total1:
+            Split(1, static_cast<int32_t>(value));
+            break;
+        case Field::Total2:
+            Split(2, static_cast<int32_t>(value));
+            break;
+    }
+    return true;
+}
+
+void CcSectorEditorState::Spin(Field field, int delta) {
+    switch (field) {
+        case Field::Length:
+            m_length = (m_length + delta) & 0xFF;
+            break;
+        case Field::Tightness:
+            m_tightness = WrapSigned16(static_cast<long long>(m_tightness) + delta);
+            break;
+        case Field::Sign1:
+            m_sign1 = WrapSigned16(static_cast<long long>(m_sign1) + delta);
+            break;
+        case Field::Sign2:
+            m_sign2 = WrapSigned16(static_cast<long long>(m_sign2) + delta);
+            break;
+        case Field::Radius1:
+            m_radius1 += static_cast<uint32_t>(delta);
+            break;
+        case Field::Radius2:
+            m_radius2 += static_cast<uint32_t>(delta);
+            break;
+        case Field::Total1:
+            Split(1, WrapSigned32(static_cast<long long>(Total(1)) + delta));
+            break;
+        case Field::Total2:
+            Split(2, WrapSigned32(static_cast<long long>(Total(2)) + delta));
+            break;
+    }
+}
+
+void CcSectorEditorState::ChooseType(int type) {
+    m_type = type == kTwoCurves ? kTwoCurves : kOneCurve;
+    m_typeChosen = true;
+}
+
+void CcSectorEditorState::CopyFirstToSecond() {
+    m_sign2 = m_sign1;
+    m_radius2 = m_radius1;
+}
+
+void CcSectorEditorState::CopySecondToFirst() {
+    m_sign1 = m_sign2;
+    m_radius1 = m_radius2;
+}
+
+std::string CcSectorEditorState::StepName() const {
+    if (IsMultiSector()) return FormatText("%i CC-line Sectors", static_cast<int>(m_sectors.size()));
+    return FormatText("CC-line Sector %i", Current());
+}
+
+Outcome CcSectorEditorState::Apply(CQuillandrixDoc& doc) const {
+    Outcome outcome;
+    for (int s : m_sectors)
+        if (s < 0 || s >= CcSectorCount(doc))
+            return outcome.Fail(FormatText("CC-line sector %i no longer exists.", s));
+    const uint8_t shownType = m_type == kTwoCurves ? kCcSectorTwoCurves : kCcSectorOneCurve;
+    for (int s : m_sectors) {
+        CcLineSector& sector = doc.m_ccSectors[s];
+        // The file's record length follows the type, so a type this editor
+        // does not know stays unless the user picked one.
+        if (m_typeChosen || IsKnownType(sector.type)) sector.type = shownType;
+        sector.length = static_cast<uint8_t>(m_length);
+        sector.tightness = static_cast<int16_t>(m_tightness);
+        sector.sign1 = static_cast<int16_t>(m_sign1);
+        sector.radius1 = static_cast<uint16_t>(m_radius1 & 0xFFFF);
+        sector.sign2 = static_cast<int16_t>(m_sign2);
+        sector.radius2 = static_cast<uint16_t>(m_radius2 & 0xFFFF);
+    }
+    return outcome;
+}
+
+void CcSectorEditorState::Move(const CQuillandrixDoc& doc, int delta) {
+    const int count = CcSectorCount(doc);
+    if (count <= 0) return;
+    int next = Current() + delta;
+    if (next < 0) next = count - 1;
+    if (next >= count) next = 0;
+    m_sectors.assign(1, next);
+    Load(doc);
+}
+
+}  // namespace quill
