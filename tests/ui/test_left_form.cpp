@@ -28,6 +28,7 @@ private slots:
     void upAndDownAtTheEnds();
     void popupsPerCategory();
     void doubleClickOpensOnlyAnExistingEditor();
+    void enterOpensTheFocusedRowsEditor();
     void sampleCircuitBrowseEditAndSave();
 };
 
@@ -415,6 +416,27 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
              (QStringList{"[0] 0x82", "View-Distance Behind"}));
     QCOMPARE(f.pane->Table()->topLevelItem(1)->text(1), QString("300"));
     QCOMPARE(f.form->CommandList()->MarkedRow(), -1);  // "U" and "D" wait for the next click
+}
+
+void TestLeftForm::enterOpensTheFocusedRowsEditor() {
+    NavigatorFixture f;
+    f.doc->m_cameraCount = 5;
+    f.Open();
+    std::vector<int> given;
+    f.form->Hooks().itemEditors[kCategoryCamera] = [&](QWidget*, quill::CQuillandrixDoc&,
+                                                       const std::vector<int>& rows) {
+        given = rows;
+        return false;
+    };
+    f.Category(kCategoryCamera);
+    f.ClickItem(1);
+    NavigatorList* list = f.form->ItemList();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(given, std::vector<int>{2});
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(given, std::vector<int>{1});
 }
 
 // The sample circuit shows every record in its category; sectors and commands

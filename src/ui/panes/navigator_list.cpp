@@ -105,6 +105,13 @@ bool NavigatorList::event(QEvent* event) {
 }
 
 void NavigatorList::keyPressEvent(QKeyEvent* event) {
+    // Enter opens the focused row's editor, as a double-click does.
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        emit doubleClicked();
+        return;
+    }
     EditKey key = m_editKeys ? EditKeyOf(event) : EditKey::None;
     if (key == EditKey::None) return QTreeWidget::keyPressEvent(event);
     event->accept();

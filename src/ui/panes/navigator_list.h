@@ -1,7 +1,7 @@
 // A list of the navigator or the property pane in report view. It reports
-// every left click (also below the last row), double-click and right-click to
-// its form, and hands the editing keys to the form instead of handling them
-// itself.
+// every left click (also below the last row), double-click (and Enter, which
+// counts as one) and right-click to its form, and hands the editing keys to
+// the form instead of handling them itself.
 #pragma once
 
 #include <QTreeWidget>
