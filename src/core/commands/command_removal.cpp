@@ -39,10 +39,16 @@ int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<cons
     return removed;
 }
 
-int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit) {
+int RemoveCommandsFromLists(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack,
+                            bool fromPit) {
     int removed = 0;
     if (fromTrack) removed += RemoveCommandsFromList(doc, SectorList::Track, codes);
     if (fromPit) removed += RemoveCommandsFromList(doc, SectorList::Pit, codes);
+    return removed;
+}
+
+int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit) {
+    const int removed = RemoveCommandsFromLists(doc, codes, fromTrack, fromPit);
     doc.UpdateAllViews();
     return removed;
 }

@@ -23,8 +23,12 @@ std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue);
 // returns how many went. Does not update the views: the caller does, once.
 int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<const uint8_t> codes);
 
-// The "Remove Commands" step: the track first, then the pit lane, as chosen;
-// then the views are updated. Returns how many commands went.
+// The track first, then the pit lane, as chosen; returns how many commands
+// went. Does not update the views.
+int RemoveCommandsFromLists(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack,
+                            bool fromPit);
+
+// RemoveCommandsFromLists, then the views are updated.
 int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit);
 
 }  // namespace quill

@@ -1,0 +1,38 @@
+#include "ui/commands/command_editor_registry.h"
+
+namespace quill {
+
+namespace {
+
+int Index(CommandEditorKind kind) {
+    return static_cast<int>(kind);
+}
+
+}  // namespace
+
+void CommandEditorRegistry::Register(CommandEditorKind kind, CommandEditorLauncher launcher) {
+    m_launchers[Index(kind)] = std::move(launcher);
+}
+
+bool CommandEditorRegistry::Has(CommandEditorKind kind) const {
+    return static_cast<bool>(m_launchers[Index(kind)]);
+}
+
+const CommandEditorLauncher& CommandEditorRegistry::LauncherFor(CommandEditorKind kind) const {
+    return Has(kind) ? m_launchers[Index(kind)] : m_launchers[Index(CommandEditorKind::Generic)];
+}
+
+void RegisterCommandEditors(CommandEditorRegistry& registry) {
+    (void)registry;
+}
+
+const CommandEditorRegistry& CommandEditors() {
+    static const CommandEditorRegistry registry = [] {
+        CommandEditorRegistry r;
+        RegisterCommandEditors(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace quill

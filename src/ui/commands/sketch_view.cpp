@@ -1,0 +1,50 @@
+#include "ui/commands/sketch_view.h"
+
+#include <QPainter>
+
+#include "ui/panes/navigator_list.h"
+
+namespace {
+
+QColor ToQColor(quill::SketchColour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+QSize DialogUnitsToPixels(const QWidget& widget, int width, int height) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    return QSize(width * metrics.averageCharWidth() / 4, height * metrics.height() / 8);
+}
+
+void PaintSketch(QPainter& painter, const quill::CommandSketch& sketch, int width, int height) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(0, 0, width, height, Qt::white);
+    for (const quill::SketchLine& line : sketch.lines) {
+        painter.setPen(QPen(ToQColor(line.colour), 0));
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (const quill::SketchLabel& label : sketch.labels) {
+        painter.setPen(ToQColor(label.colour));
+        const QString text = ScreenText(label.text);
+        // Bottom centre at the label's point: the baseline stands above it by the descent.
+        const int x = label.x - metrics.horizontalAdvance(text) / 2;
+        painter.drawText(QPoint(x, label.y - metrics.descent()), text);
+    }
+    painter.restore();
+}
+
+CSketchView::CSketchView(Source source, QWidget* parent) : QFrame(parent), m_source(std::move(source)) {
+    setFrameShape(QFrame::NoFrame);
+}
+
+quill::CommandSketch CSketchView::CurrentSketch() const {
+    return m_source ? m_source(width(), height()) : quill::CommandSketch{};
+}
+
+void CSketchView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintSketch(painter, CurrentSketch(), width(), height());
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "core/commands/command_catalogue.h"
+#include "core/commands/command_removal_state.h"
+#include "fixtures/test_document.h"
+
+namespace quill {
+namespace {
+
+using fixtures::CommandCodes;
+using fixtures::SetCommandCodes;
+
+struct CommandRemovalStateTest : ::testing::Test, fixtures::TestDocument {};
+
+TEST_F(CommandRemovalStateTest, OffersTheNamedCodesOnlyAndStartsWithNothingChosen) {
+    const CommandRemovalState state(doc->m_commandCatalogue);
+    ASSERT_EQ(state.Lines().size(), 111u);
+    EXPECT_EQ(state.Lines().front().code, 0x80);
+    EXPECT_EQ(state.Lines().back().code, 0xEE);  // 0xEF and above are never offered
+    EXPECT_TRUE(state.ChosenCodes().empty());
+    EXPECT_FALSE(state.FromTrack());
+    EXPECT_FALSE(state.FromPit());
+}
+
+TEST_F(CommandRemovalStateTest, RemovesTheSelectedRowsCodesFromTheCheckedLists) {
+    doc->m_trackSectorCount = 1;
+    doc->m_pitSectorCount = 1;
+    // 0xF0 has no line: a command of it stays whatever is chosen.
+    SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8E, 0x8F, 0xF0, 0x8E, 0xEE});
+    SetCommandCodes(doc->m_pitSectors[0], {0x8E, 0xEE});
+
+    CommandRemovalState state(doc->m_commandCatalogue);
+    const int rows[] = {0x6E, 0x0E, -1, 111};  // 0xEE, 0x8E and two rows that are no lines
+    state.SetSelectedRows(rows);
+    EXPECT_EQ(state.ChosenCodes(), (std::vector<uint8_t>{0x8E, 0xEE}));
+
+    EXPECT_EQ(state.Apply(*doc), 0);  // neither box checked
+    state.SetFromTrack(true);
+    EXPECT_EQ(state.Apply(*doc), 4);
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), (std::vector<int>{0x8F, 0xF0}));
+    EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), (std::vector<int>{0x8E, 0xEE}));
+    state.SetFromTrack(false);
+    state.SetFromPit(true);
+    EXPECT_EQ(state.Apply(*doc), 2);
+    EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), std::vector<int>{});
+    EXPECT_EQ(updates, 0);  // the edit path updates the views, once
+}
+
+}  // namespace
+}  // namespace quill
