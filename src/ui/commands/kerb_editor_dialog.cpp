@@ -1,0 +1,76 @@
+#include "ui/commands/kerb_editor_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "ui/commands/command_sketch_view.h"
+#include "ui/commands/command_spin.h"
+
+using quill::KerbEditorState;
+
+CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts& prompts, QWidget* parent)
+    : CCommandEditorDialog("Kerb Editor", prompts, parent), m_state(state) {
+    setObjectName("kerbEditorDialog");
+    const char* labels[] = {"Kerb type", "Distance to Height 1", "Distance to Height 2", "Unk",
+                            "Height 1",  "Height 2"};
+    const char* names[] = {"kerbType", "distance1", "distance2", "unk", "height1", "height2"};
+    auto* grid = new QGridLayout;
+    for (int f = 0; f < KerbEditorState::kFieldCount; ++f) {
+        const auto field = KerbEditorState::Field(f);
+        m_fields[f] = MakeField(labels[f], names[f]);
+        m_fields[f]->setMaximumWidth(80);
+        grid->addWidget(new QLabel(labels[f], this), f, 0);
+        grid->addWidget(m_fields[f], f, 1);
+        grid->addWidget(MakeStepArrows(this, labels[f],
+                                       [this, field](int step) {
+                                           m_state.Step(field, step);
+                                           ShowValues();
+                                           if (KerbEditorState::Redraws(field)) m_sketch->update();
+                                       }),
+                        f, 2);
+        connect(m_fields[f], &QLineEdit::textEdited, this, [this, field] {
+            if (!ReadFields() && KerbEditorState::Redraws(field)) m_sketch->update();
+        });
+    }
+    grid->setRowStretch(KerbEditorState::kFieldCount, 1);
+
+    // The range comes before the position, and both before the first paint:
+    // the sketch divides by the position.
+    m_zoom = new QSlider(Qt::Vertical, this);
+    m_zoom->setObjectName("zoom");
+    m_zoom->setAccessibleName("Zoom");
+    m_zoom->setRange(KerbEditorState::kZoomMin, KerbEditorState::kZoomMax);
+    m_zoom->setValue(m_state.Zoom());
+    connect(m_zoom, &QSlider::valueChanged, this, [this](int zoom) {
+        m_state.SetZoom(zoom);
+        m_sketch->update();
+    });
+
+    m_sketch = new CCommandSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
+    m_sketch->setObjectName("kerbSketch");
+    m_sketch->setMinimumSize(320, 160);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addWidget(m_zoom);
+    top->addWidget(m_sketch, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(ButtonRow());
+    ShowValues();
+}
+
+void CKerbEditorDialog::ShowValues() {
+    for (int f = 0; f < KerbEditorState::kFieldCount; ++f)
+        m_fields[f]->setText(QString::fromStdString(m_state.Text(KerbEditorState::Field(f))));
+}
+
+std::optional<quill::FieldRefusal> CKerbEditorDialog::ReadFields() {
+    std::array<std::string, KerbEditorState::kFieldCount> texts;
+    for (int f = 0; f < KerbEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
+    return m_state.ReadFields(texts);
+}

@@ -1,0 +1,32 @@
+// "Kerb Editor": edits a "Kerb definition" command (0xCA) with a profile
+// sketch of the kerb and a vertical zoom slider.
+#pragma once
+
+#include <array>
+
+#include "core/commands/kerb_editor_state.h"
+#include "ui/commands/command_editor_dialog.h"
+
+class CCommandSketchView;
+class QSlider;
+
+class CKerbEditorDialog : public CCommandEditorDialog {
+    Q_OBJECT
+public:
+    CKerbEditorDialog(quill::KerbEditorState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
+
+    CCommandSketchView* SketchView() const { return m_sketch; }
+    QSlider* ZoomSlider() const { return m_zoom; }
+
+protected:
+    std::optional<quill::FieldRefusal> ReadFields() override;
+    QWidget* FieldWidget(int field) const override { return m_fields[field]; }
+
+private:
+    void ShowValues();
+
+    quill::KerbEditorState& m_state;
+    std::array<QLineEdit*, quill::KerbEditorState::kFieldCount> m_fields{};
+    QSlider* m_zoom = nullptr;
+    CCommandSketchView* m_sketch = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "ui/commands/ribbon_editor_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "ui/commands/command_sketch_view.h"
+#include "ui/commands/command_spin.h"
+
+using quill::RibbonEditorState;
+
+CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPrompts& prompts, QWidget* parent)
+    : CCommandEditorDialog("Ribbon Editor", prompts, parent), m_state(state) {
+    setObjectName("ribbonEditorDialog");
+    m_sketch = new CCommandSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
+    m_sketch->setObjectName("ribbonSketch");
+    m_sketch->setMinimumSize(650, 220);
+
+    // Points 1 to 5 (the left chain) in the first block, 6 to 10 in the second;
+    // each row holds one point's x and z.
+    auto* grid = new QGridLayout;
+    for (int field = 0; field < RibbonEditorState::kFieldCount; ++field) {
+        const int point = field / 2 + 1;
+        const int row = (point - 1) % 5;
+        const int column = (point > 5 ? 7 : 0) + (field % 2) * 3;
+        const QString label = QString::fromStdString(RibbonEditorState::FieldLabel(field));
+        m_fields[field] = MakeField(label, label);
+        m_fields[field]->setMaximumWidth(70);
+        connect(m_fields[field], &QLineEdit::textEdited, this, [this] {
+            if (!ReadFields()) m_sketch->update();
+        });
+        grid->addWidget(new QLabel(label, this), row, column, Qt::AlignRight);
+        grid->addWidget(m_fields[field], row, column + 1);
+        grid->addWidget(MakeStepArrows(this, label,
+                                       [this, field](int step) {
+                                           m_state.Step(field, step);
+                                           ShowValues();
+                                           m_sketch->update();
+                                       }),
+                        row, column + 2);
+    }
+    grid->setColumnMinimumWidth(6, 24);
+
+    // Range before position, both before the first paint: the profile divides
+    // by the position.
+    m_zoom = new QSlider(Qt::Vertical, this);
+    m_zoom->setObjectName("zoom");
+    m_zoom->setAccessibleName("Zoom");
+    m_zoom->setRange(RibbonEditorState::kZoomMin, RibbonEditorState::kZoomMax);
+    m_zoom->setValue(m_state.Zoom());
+    connect(m_zoom, &QSlider::valueChanged, this, [this](int zoom) {
+        m_state.SetZoom(zoom);
+        m_sketch->update();
+    });
+
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(m_zoom);
+    fields->addLayout(grid);
+    fields->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_sketch, 1);
+    layout->addLayout(fields);
+    layout->addWidget(ButtonRow());
+    ShowValues();
+}
+
+void CRibbonEditorDialog::ShowValues() {
+    for (int f = 0; f < RibbonEditorState::kFieldCount; ++f)
+        m_fields[f]->setText(QString::fromStdString(m_state.Text(f)));
+}
+
+std::optional<quill::FieldRefusal> CRibbonEditorDialog::ReadFields() {
+    std::array<std::string, RibbonEditorState::kFieldCount> texts;
+    for (int f = 0; f < RibbonEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
+    return m_state.ReadFields(texts);
+}

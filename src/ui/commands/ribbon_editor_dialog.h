@@ -1,0 +1,33 @@
+// "Ribbon Editor": edits a "Ribbon structure" command (0xEE), ten
+// cross-section points drawn live as a profile, with a vertical zoom slider.
+#pragma once
+
+#include <array>
+
+#include "core/commands/ribbon_editor_state.h"
+#include "ui/commands/command_editor_dialog.h"
+
+class CCommandSketchView;
+class QSlider;
+
+class CRibbonEditorDialog : public CCommandEditorDialog {
+    Q_OBJECT
+public:
+    CRibbonEditorDialog(quill::RibbonEditorState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
+
+    CCommandSketchView* SketchView() const { return m_sketch; }
+    QSlider* ZoomSlider() const { return m_zoom; }
+    QLineEdit* Field(int field) const { return m_fields[field]; }
+
+protected:
+    std::optional<quill::FieldRefusal> ReadFields() override;
+    QWidget* FieldWidget(int field) const override { return m_fields[field]; }
+
+private:
+    void ShowValues();
+
+    quill::RibbonEditorState& m_state;
+    std::array<QLineEdit*, quill::RibbonEditorState::kFieldCount> m_fields{};
+    QSlider* m_zoom = nullptr;
+    CCommandSketchView* m_sketch = nullptr;
+};

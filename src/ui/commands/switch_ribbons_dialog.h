@@ -1,0 +1,31 @@
+// "Switch Ribbons": edits the ribbon switch commands (0xEA to 0xED), an
+// offset and one check box per bit of the ribbon mask.
+#pragma once
+
+#include <array>
+
+#include "core/commands/ribbon_switch_state.h"
+#include "ui/commands/command_editor_dialog.h"
+
+class QCheckBox;
+
+class CSwitchRibbonsDialog : public CCommandEditorDialog {
+    Q_OBJECT
+public:
+    CSwitchRibbonsDialog(quill::RibbonSwitchState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
+
+    // The check box of a bit of the mask.
+    QCheckBox* SwitchBox(int bit) const { return m_boxes[bit & 15]; }
+
+protected:
+    std::optional<quill::FieldRefusal> ReadFields() override;
+    QWidget* FieldWidget(int) const override { return m_offset; }
+
+private:
+    void ShowValues();
+
+    quill::RibbonSwitchState& m_state;
+    QLineEdit* m_offset = nullptr;
+    QLineEdit* m_bitValue = nullptr;
+    std::array<QCheckBox*, 16> m_boxes{};
+};

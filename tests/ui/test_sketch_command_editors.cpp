@@ -1,0 +1,279 @@
+// The banking, kerb, ribbon switch and ribbon structure editors: the sketch
+// painted where the core's line list says, refused fields keeping the dialog
+// open with nothing taken over, the check boxes and the zoom sliders.
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "fake_prompts.h"
+#include "ui/commands/banking_dialog.h"
+#include "ui/commands/command_sketch_view.h"
+#include "ui/commands/kerb_editor_dialog.h"
+#include "ui/commands/ribbon_editor_dialog.h"
+#include "ui/commands/switch_ribbons_dialog.h"
+
+using namespace quill;
+
+class TestSketchCommandEditors : public QObject {
+    Q_OBJECT
+private slots:
+    void sketchesArePaintedWhereTheCoreSays();
+    void refusedFieldsKeepTheDialogOpenWithNothingTakenOver();
+    void kerbSliderHasItsRangeBeforeTheFirstPaint();
+    void ribbonBoxesShowTheBitValue();
+    void typingRedrawsAndSpinsWrap();
+
+private:
+    void SetUp(uint8_t code, std::initializer_list<uint16_t> args) {
+        doc = std::make_unique<CQuillandrixDoc>(settings);
+        doc->OnNewDocument();
+        doc->m_trackSectorCount = 1;
+        TrackSector& s = doc->m_trackSectors[0];
+        s.commandCount = 1;
+        s.commands[0] = TrackCommand{};
+        s.commands[0].code = code;
+        int i = 0;
+        for (uint16_t a : args) s.commands[0].args[i++] = a;
+    }
+    const CommandRef ref{SectorList::Track, 0, 0};
+    MemorySettingsStore settings;
+    std::unique_ptr<CQuillandrixDoc> doc;
+    FakePrompts prompts;
+};
+
+namespace {
+
+QImage Grab(CCommandSketchView* view) {
+    QImage i = view->grab().toImage();
+    if (qEnvironmentVariableIsSet("SKETCH_DUMP")) i.save(QString("/tmp/h14b_%1.png").arg(view->objectName()));
+    return i;
+}
+
+bool Near(const QImage& image, int x, int y, QColor colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p(x + dx, y + dy);
+            if (image.rect().contains(p) && image.pixelColor(p) == colour) return true;
+        }
+    return false;
+}
+
+// Whether a line drawn after line `index` runs within two pixels of (x, y).
+bool CoveredLater(const std::vector<SketchLine>& lines, size_t index, double x, double y) {
+    for (size_t j = index + 1; j < lines.size(); ++j) {
+        const SketchLine& l = lines[j];
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, length2 = dx * dx + dy * dy;
+        const double t = length2 ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / length2, 0.0, 1.0) : 0.0;
+        if (std::hypot(l.x1 + t * dx - x, l.y1 + t * dy - y) < 2.0) return true;
+    }
+    return false;
+}
+
+// Every line of the core's list shows its colour at both ends and in the
+// middle (within a pixel: the painter's rounding) wherever no later line
+// covers it, and the area stays white where no line runs.
+void CheckSketch(CCommandSketchView* view, const CommandSketch& sketch) {
+    const QImage image = Grab(view);
+    const QPoint origin = view->contentsRect().topLeft();
+    QVERIFY(!sketch.lines.empty());
+    int checked = 0;
+    for (size_t n = 0; n < sketch.lines.size(); ++n) {
+        const SketchLine& line = sketch.lines[n];
+        const QColor colour(line.colour.r, line.colour.g, line.colour.b);
+        const int xs[] = {line.x1, (line.x1 + line.x2) / 2, line.x2};
+        const int ys[] = {line.y1, (line.y1 + line.y2) / 2, line.y2};
+        for (int i = 0; i < 3; ++i) {
+            const QPoint p = origin + QPoint(xs[i], ys[i]);
+            if (!view->contentsRect().contains(p) || CoveredLater(sketch.lines, n, xs[i], ys[i])) continue;
+            ++checked;
+            QVERIFY2(Near(image, p.x(), p.y(), colour),
+                     qPrintable(QString("(%1, %2) is not %3").arg(p.x()).arg(p.y()).arg(colour.name())));
+        }
+    }
+    QVERIFY(checked >= int(sketch.lines.size()));
+    QCOMPARE(image.pixelColor(origin + QPoint(2, 2)), QColor(Qt::white));
+}
+
+}  // namespace
+
+void TestSketchCommandEditors::sketchesArePaintedWhereTheCoreSays() {
+    SetUp(0xAD, {0, 10, 2500});
+    BankingEditorState banking;
+    QVERIFY(banking.Load(*doc, ref));
+    CBankingDialog bankingDialog(banking, prompts);
+    bankingDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bankingDialog));
+    const QSize size = bankingDialog.SketchView()->SketchSize();
+    const CommandSketch bankingSketch = banking.Sketch(size.width(), size.height());
+    // 25 pixels: the black line clearly leaves the grey one.
+    QCOMPARE(bankingSketch.lines[1].y1, size.height() / 2 + 25);
+    CheckSketch(bankingDialog.SketchView(), bankingSketch);
+
+    SetUp(0xCA, {0, 1, 300, 900, 800, 300, 600});
+    KerbEditorState kerb;
+    QVERIFY(kerb.Load(*doc, ref));
+    CKerbEditorDialog kerbDialog(kerb, prompts);
+    kerbDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kerbDialog));
+    const QSize kerbSize = kerbDialog.SketchView()->SketchSize();
+    CheckSketch(kerbDialog.SketchView(), kerb.Sketch(kerbSize.width(), kerbSize.height()));
+
+    SetUp(0xEE, {0, 1000, 0, 1500, 300, 2000, 600, 2500, 900, 3000, 1200,  //
+                 uint16_t(-1000), 0, uint16_t(-1500), 300, uint16_t(-2000), 600, uint16_t(-2500), 900,
+                 uint16_t(-3000), 1200});
+    RibbonEditorState ribbon;
+    QVERIFY(ribbon.Load(*doc, ref));
+    CRibbonEditorDialog ribbonDialog(ribbon, prompts);
+    ribbonDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ribbonDialog));
+    const QSize ribbonSize = ribbonDialog.SketchView()->SketchSize();
+    CheckSketch(ribbonDialog.SketchView(), ribbon.Sketch(ribbonSize.width(), ribbonSize.height()));
+
+    // The zoom slider redraws at its new scale.
+    ribbonDialog.ZoomSlider()->setValue(40);
+    QCOMPARE(ribbon.Zoom(), 40);
+    CheckSketch(ribbonDialog.SketchView(), ribbon.Sketch(ribbonSize.width(), ribbonSize.height()));
+}
+
+void TestSketchCommandEditors::refusedFieldsKeepTheDialogOpenWithNothingTakenOver() {
+    struct Case {
+        uint8_t code;
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0xAD, "a2", "70000", "Please enter an integer between 0 and 65535."},
+        {0xAD, "a1", "300", "Please enter an integer between 0 and 255."},
+        {0xAD, "a3", "steep", "Please enter an integer."},
+        {0xCA, "height2", "x", "Please enter an integer."},
+        {0xEA, "offset", "256", "Please enter an integer between 0 and 255."},
+        {0xEE, "z7", "12a", "Please enter an integer."},
+        {0xEE, "x2", "32768", "Please enter an integer between -32768 and 32767."},
+    };
+    for (const Case& c : cases) {
+        SetUp(c.code, {7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+        BankingEditorState banking;
+        KerbEditorState kerb;
+        RibbonSwitchState switches;
+        RibbonEditorState ribbon;
+        std::unique_ptr<CCommandEditorDialog> dialog;
+        if (c.code == 0xAD && banking.Load(*doc, ref)) dialog = std::make_unique<CBankingDialog>(banking, prompts);
+        if (c.code == 0xCA && kerb.Load(*doc, ref)) dialog = std::make_unique<CKerbEditorDialog>(kerb, prompts);
+        if (c.code == 0xEA && switches.Load(*doc, ref))
+            dialog = std::make_unique<CSwitchRibbonsDialog>(switches, prompts);
+        if (c.code == 0xEE && ribbon.Load(*doc, ref)) dialog = std::make_unique<CRibbonEditorDialog>(ribbon, prompts);
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* field = dialog->findChild<QLineEdit*>(c.field);
+        QVERIFY2(field, c.field);
+        // A valid change elsewhere first: it must not be taken over either.
+        auto* first = dialog->findChildren<QLineEdit*>().first();
+        for (QPushButton* button : {dialog->findChild<QPushButton*>("ok"),
+                                    dialog->findChild<QPushButton*>("changeCommand")}) {
+            prompts.messages.clear();
+            field->setText(c.text);
+            if (first != field) first->setText("1");
+            button->click();
+            QCOMPARE(prompts.messages, QStringList{c.message});
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->result(), 0);
+            QCOMPARE(QApplication::focusWidget(), field);
+        }
+        TrackCommand& command = doc->m_trackSectors[0].commands[0];
+        QCOMPARE(command.args[0], uint16_t(7));
+        QCOMPARE(command.args[1], uint16_t(11));
+        QCOMPARE(command.args[20], uint16_t(30));
+        // What the state holds is still what was loaded.
+        TrackCommand copy = command;
+        if (c.code == 0xAD) banking.StoreInto(copy);
+        if (c.code == 0xCA) kerb.StoreInto(copy);
+        if (c.code == 0xEA) switches.StoreInto(copy);
+        if (c.code == 0xEE) ribbon.StoreInto(copy);
+        QVERIFY(std::equal(std::begin(copy.args), std::end(copy.args), std::begin(command.args)));
+    }
+}
+
+void TestSketchCommandEditors::kerbSliderHasItsRangeBeforeTheFirstPaint() {
+    const std::pair<uint16_t, int> cases[] = {{0, 5}, {380, 11}, {2000, 20}};
+    for (const auto& [distance2, zoom] : cases) {
+        SetUp(0xCA, {0, 0, 100, distance2, 800, 10, 20});
+        KerbEditorState kerb;
+        QVERIFY(kerb.Load(*doc, ref));
+        CKerbEditorDialog dialog(kerb, prompts);
+        QCOMPARE(dialog.ZoomSlider()->minimum(), 5);
+        QCOMPARE(dialog.ZoomSlider()->maximum(), 20);
+        QCOMPARE(dialog.ZoomSlider()->value(), zoom);
+        dialog.ZoomSlider()->setValue(0);  // the slider keeps it at 5
+        QCOMPARE(kerb.Zoom(), 5);
+        QVERIFY(!Grab(dialog.SketchView()).isNull());
+    }
+}
+
+void TestSketchCommandEditors::ribbonBoxesShowTheBitValue() {
+    SetUp(0xEA, {3, 0x0301});
+    RibbonSwitchState switches;
+    QVERIFY(switches.Load(*doc, ref));
+    CSwitchRibbonsDialog dialog(switches, prompts);
+    dialog.show();
+    auto* bitValue = dialog.findChild<QLineEdit*>("bitValue");
+    QCOMPARE(bitValue->text(), QString("769"));
+    QStringList ticked;
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        if (box->isChecked()) ticked << box->text();
+    ticked.sort();
+    QCOMPARE(ticked, (QStringList{"L1", "L5", "R1"}));
+
+    dialog.findChild<QCheckBox*>("Unused6")->click();
+    QCOMPARE(bitValue->text(), QString::number(769 + 32768));
+    dialog.findChild<QCheckBox*>("L5")->click();
+    QCOMPARE(bitValue->text(), QString::number(768 + 32768));
+    QVERIFY(!dialog.SwitchBox(0)->isChecked());
+    QCOMPARE(switches.BitValue(), uint16_t(768 + 32768));
+}
+
+void TestSketchCommandEditors::typingRedrawsAndSpinsWrap() {
+    SetUp(0xEE, {0});
+    RibbonEditorState ribbon;
+    QVERIFY(ribbon.Load(*doc, ref));
+    CRibbonEditorDialog dialog(ribbon, prompts);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* x6 = dialog.Field(RibbonEditorState::XField(6));
+    x6->selectAll();
+    QTest::keyClicks(x6, "-1000");
+    QLineEdit* z6 = dialog.Field(RibbonEditorState::ZField(6));
+    z6->selectAll();
+    QTest::keyClicks(z6, "500");
+    QCOMPARE(ribbon.Value(RibbonEditorState::XField(6)), int16_t(-1000));
+    QCOMPARE(ribbon.Value(RibbonEditorState::ZField(6)), int16_t(500));
+    // Point 6 at 100 pixels left of the centre and 50 above the base line,
+    // reached from the right edge in the darkest red.
+    const QRect area = dialog.SketchView()->contentsRect();
+    const int m = area.width() / 2, g = area.height() - 50;
+    const QImage image = Grab(dialog.SketchView());
+    QVERIFY(Near(image, area.left() + m - 100, area.top() + g - 50, QColor(110, 0, 0)));
+    QVERIFY(Near(image, area.left() + (m + 20 + m - 100) / 2, area.top() + g - 25, QColor(80, 0, 0)));
+
+    // The arrows beside z1: down from 0 wraps to -1, the field shows it.
+    QLineEdit* z1 = dialog.Field(RibbonEditorState::ZField(1));
+    QAbstractSpinBox* arrows = dialog.findChildren<QAbstractSpinBox*>().at(1);
+    QVERIFY(arrows);
+    QCOMPARE(arrows->accessibleName(), QString("z1"));
+    arrows->stepDown();
+    QCOMPARE(z1->text(), QString("-1"));
+}
+
+QTEST_MAIN(TestSketchCommandEditors)
+#include "test_sketch_command_editors.moc"
