@@ -17,9 +17,9 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "ui/commands/banking_dialog.h"
-#include "ui/commands/command_sketch_view.h"
 #include "ui/commands/kerb_editor_dialog.h"
 #include "ui/commands/ribbon_editor_dialog.h"
+#include "ui/commands/sketch_view.h"
 #include "ui/commands/switch_ribbons_dialog.h"
 
 using namespace quill;
@@ -53,9 +53,12 @@ private:
 
 namespace {
 
-QImage Grab(CCommandSketchView* view) {
+QImage Grab(CSketchView* view) {
     QImage i = view->grab().toImage();
-    if (qEnvironmentVariableIsSet("SKETCH_DUMP")) i.save(QString("/tmp/h14b_%1.png").arg(view->objectName()));
+    // For looking at the dialogs: SKETCH_DUMP=dir saves each sketch's whole dialog there.
+    if (qEnvironmentVariableIsSet("SKETCH_DUMP"))
+        view->window()->grab().save(
+            QString("%1/%2.png").arg(qEnvironmentVariable("SKETCH_DUMP"), view->window()->objectName()));
     return i;
 }
 
@@ -82,9 +85,9 @@ bool CoveredLater(const std::vector<SketchLine>& lines, size_t index, double x, 
 // Every line of the core's list shows its colour at both ends and in the
 // middle (within a pixel: the painter's rounding) wherever no later line
 // covers it, and the area stays white where no line runs.
-void CheckSketch(CCommandSketchView* view, const CommandSketch& sketch) {
+void CheckSketch(CSketchView* view, const CommandSketch& sketch) {
     const QImage image = Grab(view);
-    const QPoint origin = view->contentsRect().topLeft();
+    const QPoint origin = view->rect().topLeft();
     QVERIFY(!sketch.lines.empty());
     int checked = 0;
     for (size_t n = 0; n < sketch.lines.size(); ++n) {
@@ -94,7 +97,7 @@ void CheckSketch(CCommandSketchView* view, const CommandSketch& sketch) {
         const int ys[] = {line.y1, (line.y1 + line.y2) / 2, line.y2};
         for (int i = 0; i < 3; ++i) {
             const QPoint p = origin + QPoint(xs[i], ys[i]);
-            if (!view->contentsRect().contains(p) || CoveredLater(sketch.lines, n, xs[i], ys[i])) continue;
+            if (!view->rect().contains(p) || CoveredLater(sketch.lines, n, xs[i], ys[i])) continue;
             ++checked;
             QVERIFY2(Near(image, p.x(), p.y(), colour),
                      qPrintable(QString("(%1, %2) is not %3").arg(p.x()).arg(p.y()).arg(colour.name())));
@@ -113,7 +116,7 @@ void TestSketchCommandEditors::sketchesArePaintedWhereTheCoreSays() {
     CBankingDialog bankingDialog(banking, prompts);
     bankingDialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bankingDialog));
-    const QSize size = bankingDialog.SketchView()->SketchSize();
+    const QSize size = bankingDialog.SketchView()->size();
     const CommandSketch bankingSketch = banking.Sketch(size.width(), size.height());
     // 25 pixels: the black line clearly leaves the grey one.
     QCOMPARE(bankingSketch.lines[1].y1, size.height() / 2 + 25);
@@ -125,18 +128,36 @@ void TestSketchCommandEditors::sketchesArePaintedWhereTheCoreSays() {
     CKerbEditorDialog kerbDialog(kerb, prompts);
     kerbDialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&kerbDialog));
-    const QSize kerbSize = kerbDialog.SketchView()->SketchSize();
+    const QSize kerbSize = kerbDialog.SketchView()->size();
     CheckSketch(kerbDialog.SketchView(), kerb.Sketch(kerbSize.width(), kerbSize.height()));
 
-    SetUp(0xEE, {0, 1000, 0, 1500, 300, 2000, 600, 2500, 900, 3000, 1200,  //
-                 uint16_t(-1000), 0, uint16_t(-1500), 300, uint16_t(-2000), 600, uint16_t(-2500), 900,
-                 uint16_t(-3000), 1200});
+    SetUp(0xEE, {0,
+                 1000,
+                 0,
+                 1500,
+                 300,
+                 2000,
+                 600,
+                 2500,
+                 900,
+                 3000,
+                 1200,  //
+                 uint16_t(-1000),
+                 0,
+                 uint16_t(-1500),
+                 300,
+                 uint16_t(-2000),
+                 600,
+                 uint16_t(-2500),
+                 900,
+                 uint16_t(-3000),
+                 1200});
     RibbonEditorState ribbon;
     QVERIFY(ribbon.Load(*doc, ref));
     CRibbonEditorDialog ribbonDialog(ribbon, prompts);
     ribbonDialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ribbonDialog));
-    const QSize ribbonSize = ribbonDialog.SketchView()->SketchSize();
+    const QSize ribbonSize = ribbonDialog.SketchView()->size();
     CheckSketch(ribbonDialog.SketchView(), ribbon.Sketch(ribbonSize.width(), ribbonSize.height()));
 
     // The zoom slider redraws at its new scale.
@@ -168,20 +189,24 @@ void TestSketchCommandEditors::refusedFieldsKeepTheDialogOpenWithNothingTakenOve
         RibbonSwitchState switches;
         RibbonEditorState ribbon;
         std::unique_ptr<CCommandEditorDialog> dialog;
-        if (c.code == 0xAD && banking.Load(*doc, ref)) dialog = std::make_unique<CBankingDialog>(banking, prompts);
-        if (c.code == 0xCA && kerb.Load(*doc, ref)) dialog = std::make_unique<CKerbEditorDialog>(kerb, prompts);
+        if (c.code == 0xAD && banking.Load(*doc, ref))
+            dialog = std::make_unique<CBankingDialog>(banking, prompts);
+        if (c.code == 0xCA && kerb.Load(*doc, ref))
+            dialog = std::make_unique<CKerbEditorDialog>(kerb, prompts);
         if (c.code == 0xEA && switches.Load(*doc, ref))
             dialog = std::make_unique<CSwitchRibbonsDialog>(switches, prompts);
-        if (c.code == 0xEE && ribbon.Load(*doc, ref)) dialog = std::make_unique<CRibbonEditorDialog>(ribbon, prompts);
+        if (c.code == 0xEE && ribbon.Load(*doc, ref))
+            dialog = std::make_unique<CRibbonEditorDialog>(ribbon, prompts);
         QVERIFY(dialog);
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         auto* field = dialog->findChild<QLineEdit*>(c.field);
         QVERIFY2(field, c.field);
         // A valid change elsewhere first: it must not be taken over either.
         auto* first = dialog->findChildren<QLineEdit*>().first();
-        for (QPushButton* button : {dialog->findChild<QPushButton*>("ok"),
-                                    dialog->findChild<QPushButton*>("changeCommand")}) {
+        for (QPushButton* button :
+             {dialog->findChild<QPushButton*>("ok"), dialog->findChild<QPushButton*>("changeCommand")}) {
             prompts.messages.clear();
             field->setText(c.text);
             if (first != field) first->setText("1");
@@ -235,6 +260,8 @@ void TestSketchCommandEditors::ribbonBoxesShowTheBitValue() {
     ticked.sort();
     QCOMPARE(ticked, (QStringList{"L1", "L5", "R1"}));
 
+    if (qEnvironmentVariableIsSet("SKETCH_DUMP"))
+        dialog.grab().save(qEnvironmentVariable("SKETCH_DUMP") + "/switchRibbonsDialog.png");
     dialog.findChild<QCheckBox*>("Unused6")->click();
     QCOMPARE(bitValue->text(), QString::number(769 + 32768));
     dialog.findChild<QCheckBox*>("L5")->click();
@@ -260,7 +287,7 @@ void TestSketchCommandEditors::typingRedrawsAndSpinsWrap() {
     QCOMPARE(ribbon.Value(RibbonEditorState::ZField(6)), int16_t(500));
     // Point 6 at 100 pixels left of the centre and 50 above the base line,
     // reached from the right edge in the darkest red.
-    const QRect area = dialog.SketchView()->contentsRect();
+    const QRect area = dialog.SketchView()->rect();
     const int m = area.width() / 2, g = area.height() - 50;
     const QImage image = Grab(dialog.SketchView());
     QVERIFY(Near(image, area.left() + m - 100, area.top() + g - 50, QColor(110, 0, 0)));

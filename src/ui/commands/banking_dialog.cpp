@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/commands/command_sketch_view.h"
+#include "ui/commands/sketch_view.h"
 
 using quill::BankingEditorState;
 
@@ -20,7 +20,7 @@ CBankingDialog::CBankingDialog(BankingEditorState& state, quill::UserPrompts& pr
         m_fields[f]->setText(QString::fromStdString(m_state.Text(BankingEditorState::Field(f))));
         form->addRow(labels[f], m_fields[f]);
     }
-    m_sketch = new CCommandSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
+    m_sketch = new CSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
     m_sketch->setObjectName("bankingSketch");
     m_sketch->setMinimumSize(240, 120);
 
@@ -32,7 +32,7 @@ CBankingDialog::CBankingDialog(BankingEditorState& state, quill::UserPrompts& pr
 
     auto* top = new QHBoxLayout;
     top->addLayout(form);
-    top->addWidget(m_sketch, 1);
+    top->addWidget(Framed(m_sketch), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(ButtonRow());

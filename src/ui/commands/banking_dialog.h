@@ -7,14 +7,14 @@
 #include "core/commands/banking_editor_state.h"
 #include "ui/commands/command_editor_dialog.h"
 
-class CCommandSketchView;
+class CSketchView;
 
 class CBankingDialog : public CCommandEditorDialog {
     Q_OBJECT
 public:
     CBankingDialog(quill::BankingEditorState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
 
-    CCommandSketchView* SketchView() const { return m_sketch; }
+    CSketchView* SketchView() const { return m_sketch; }
 
 protected:
     std::optional<quill::FieldRefusal> ReadFields() override;
@@ -23,5 +23,5 @@ protected:
 private:
     quill::BankingEditorState& m_state;
     std::array<QLineEdit*, quill::BankingEditorState::kFieldCount> m_fields{};
-    CCommandSketchView* m_sketch = nullptr;
+    CSketchView* m_sketch = nullptr;
 };

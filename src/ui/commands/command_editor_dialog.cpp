@@ -1,5 +1,6 @@
 #include "ui/commands/command_editor_dialog.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,17 @@ QLineEdit* CCommandEditorDialog::MakeField(const QString& label, const QString& 
     field->setObjectName(objectName);
     field->setAccessibleName(label);
     return field;
+}
+
+QWidget* CCommandEditorDialog::Framed(QWidget* sketch) {
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
+                               frame->frameWidth());
+    sketch->setParent(frame);
+    layout->addWidget(sketch);
+    return frame;
 }
 
 void CCommandEditorDialog::End(CommandEditorResult result) {

@@ -37,6 +37,8 @@ protected:
 
     // A value field with its label as accessible name.
     QLineEdit* MakeField(const QString& label, const QString& objectName);
+    // The sketch inside a one-pixel box, as the dialogs show it.
+    QWidget* Framed(QWidget* sketch);
 
 private:
     void End(quill::CommandEditorResult result);

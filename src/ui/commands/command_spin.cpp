@@ -8,7 +8,8 @@ namespace {
 // Arrows only: the value lives in the editor's own field beside them.
 class StepArrows : public QAbstractSpinBox {
 public:
-    StepArrows(QWidget* parent, std::function<void(int)> onStep) : QAbstractSpinBox(parent), m_onStep(onStep) {
+    StepArrows(QWidget* parent, std::function<void(int)> onStep)
+        : QAbstractSpinBox(parent), m_onStep(onStep) {
         lineEdit()->setReadOnly(true);
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         setFixedWidth(18);
@@ -25,7 +26,8 @@ private:
 
 }  // namespace
 
-QWidget* MakeStepArrows(QWidget* parent, const QString& accessibleName, std::function<void(int step)> onStep) {
+QWidget* MakeStepArrows(QWidget* parent, const QString& accessibleName,
+                        std::function<void(int step)> onStep) {
     auto* arrows = new StepArrows(parent, std::move(onStep));
     arrows->setAccessibleName(accessibleName);
     return arrows;

@@ -7,16 +7,16 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/commands/command_sketch_view.h"
 #include "ui/commands/command_spin.h"
+#include "ui/commands/sketch_view.h"
 
 using quill::KerbEditorState;
 
 CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts& prompts, QWidget* parent)
     : CCommandEditorDialog("Kerb Editor", prompts, parent), m_state(state) {
     setObjectName("kerbEditorDialog");
-    const char* labels[] = {"Kerb type", "Distance to Height 1", "Distance to Height 2", "Unk",
-                            "Height 1",  "Height 2"};
+    const char* labels[] = {"Kerb type", "Distance to Height 1", "Distance to Height 2", "Unk", "Height 1",
+                            "Height 2"};
     const char* names[] = {"kerbType", "distance1", "distance2", "unk", "height1", "height2"};
     auto* grid = new QGridLayout;
     for (int f = 0; f < KerbEditorState::kFieldCount; ++f) {
@@ -50,14 +50,14 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
         m_sketch->update();
     });
 
-    m_sketch = new CCommandSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
+    m_sketch = new CSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
     m_sketch->setObjectName("kerbSketch");
     m_sketch->setMinimumSize(320, 160);
 
     auto* top = new QHBoxLayout;
     top->addLayout(grid);
     top->addWidget(m_zoom);
-    top->addWidget(m_sketch, 1);
+    top->addWidget(Framed(m_sketch), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(ButtonRow());

@@ -7,7 +7,7 @@
 #include "core/commands/kerb_editor_state.h"
 #include "ui/commands/command_editor_dialog.h"
 
-class CCommandSketchView;
+class CSketchView;
 class QSlider;
 
 class CKerbEditorDialog : public CCommandEditorDialog {
@@ -15,7 +15,7 @@ class CKerbEditorDialog : public CCommandEditorDialog {
 public:
     CKerbEditorDialog(quill::KerbEditorState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
 
-    CCommandSketchView* SketchView() const { return m_sketch; }
+    CSketchView* SketchView() const { return m_sketch; }
     QSlider* ZoomSlider() const { return m_zoom; }
 
 protected:
@@ -28,5 +28,5 @@ private:
     quill::KerbEditorState& m_state;
     std::array<QLineEdit*, quill::KerbEditorState::kFieldCount> m_fields{};
     QSlider* m_zoom = nullptr;
-    CCommandSketchView* m_sketch = nullptr;
+    CSketchView* m_sketch = nullptr;
 };

@@ -7,17 +7,18 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/commands/command_sketch_view.h"
 #include "ui/commands/command_spin.h"
+#include "ui/commands/sketch_view.h"
 
 using quill::RibbonEditorState;
 
-CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPrompts& prompts, QWidget* parent)
+CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPrompts& prompts,
+                                         QWidget* parent)
     : CCommandEditorDialog("Ribbon Editor", prompts, parent), m_state(state) {
     setObjectName("ribbonEditorDialog");
-    m_sketch = new CCommandSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
+    m_sketch = new CSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
     m_sketch->setObjectName("ribbonSketch");
-    m_sketch->setMinimumSize(650, 220);
+    m_sketch->setMinimumSize(DialogUnitsToPixels(*this, 435, 135));
 
     // Points 1 to 5 (the left chain) in the first block, 6 to 10 in the second;
     // each row holds one point's x and z.
@@ -61,7 +62,7 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
     fields->addLayout(grid);
     fields->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_sketch, 1);
+    layout->addWidget(Framed(m_sketch), 1);
     layout->addLayout(fields);
     layout->addWidget(ButtonRow());
     ShowValues();

@@ -7,15 +7,16 @@
 #include "core/commands/ribbon_editor_state.h"
 #include "ui/commands/command_editor_dialog.h"
 
-class CCommandSketchView;
+class CSketchView;
 class QSlider;
 
 class CRibbonEditorDialog : public CCommandEditorDialog {
     Q_OBJECT
 public:
-    CRibbonEditorDialog(quill::RibbonEditorState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
+    CRibbonEditorDialog(quill::RibbonEditorState& state, quill::UserPrompts& prompts,
+                        QWidget* parent = nullptr);
 
-    CCommandSketchView* SketchView() const { return m_sketch; }
+    CSketchView* SketchView() const { return m_sketch; }
     QSlider* ZoomSlider() const { return m_zoom; }
     QLineEdit* Field(int field) const { return m_fields[field]; }
 
@@ -29,5 +30,5 @@ private:
     quill::RibbonEditorState& m_state;
     std::array<QLineEdit*, quill::RibbonEditorState::kFieldCount> m_fields{};
     QSlider* m_zoom = nullptr;
-    CCommandSketchView* m_sketch = nullptr;
+    CSketchView* m_sketch = nullptr;
 };

@@ -12,7 +12,8 @@ class QCheckBox;
 class CSwitchRibbonsDialog : public CCommandEditorDialog {
     Q_OBJECT
 public:
-    CSwitchRibbonsDialog(quill::RibbonSwitchState& state, quill::UserPrompts& prompts, QWidget* parent = nullptr);
+    CSwitchRibbonsDialog(quill::RibbonSwitchState& state, quill::UserPrompts& prompts,
+                         QWidget* parent = nullptr);
 
     // The check box of a bit of the mask.
     QCheckBox* SwitchBox(int bit) const { return m_boxes[bit & 15]; }
