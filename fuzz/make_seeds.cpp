@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/text/track_dump_json.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_reader.h"
 #include "fixtures/gp2_file_builder.h"
 #include "fixtures/jam_file_builder.h"
 #include "fixtures/sample_game_dir.h"
@@ -80,7 +84,8 @@ void JamSeeds(const std::filesystem::path& out) {
     using namespace quill::fixtures;
     JamSpec sample = SampleJamSpec(0);
     WriteSeed(out / "fuzz_jam_software", "sample", BuildSoftwareJam(sample));
-    WriteSeed(out / "fuzz_jam_hardware", "sample", BuildHardwareJam(sample, HardwareOptions{.leadingEmptyRun = true}));
+    WriteSeed(out / "fuzz_jam_hardware", "sample",
+              BuildHardwareJam(sample, HardwareOptions{.leadingEmptyRun = true}));
     JamSpec tiny;
     tiny.atlasHeight = 2;
     tiny.textures.resize(2);
@@ -126,6 +131,39 @@ void TrackCheckSeeds(const std::filesystem::path& out) {
     WriteSeed(dir, "bad_checksum", BuildTrackBytes(spec));
 }
 
+// The JSON form of a track (quill build): dumps of a small track, of one with
+// magic data, wide cameras, eight kerb colours and an 8-word 0xC5, and a form
+// without the keys a writer computes.
+void TrackJsonSeeds(const std::filesystem::path& out) {
+    using namespace quill::fixtures;
+    const std::filesystem::path dir = out / "fuzz_track_json";
+    auto dump = [](const TrackFileSpec& spec) {
+        quill::MemorySettingsStore settings;
+        auto doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+        doc->OnNewDocument();
+        quill::ReadTrackFile(BuildTrackBytes(spec), std::nullopt, *doc, doc->m_commandCatalogue);
+        return quill::cli::TrackDumpJson(*doc, quill::Outcome{});
+    };
+    auto write = [&](const std::string& name, const quill::cli::Json& form) {
+        const std::string text = quill::cli::PrintJson(form);
+        WriteSeed(dir, name, std::vector<unsigned char>(text.begin(), text.end()));
+    };
+    TrackFileSpec spec = MinimalTrackSpec();
+    quill::cli::Json minimal = dump(spec);
+    write("minimal", minimal);
+    spec.magic = quill::MagicData{};
+    spec.bumps = {{1, 2}, {300, 4}};
+    spec.trackHeader.flags = 0x0240;
+    spec.trackHeader.kerbColourCount = 8;
+    for (int i = 4; i < 8; ++i) spec.trackHeader.kerbColours[i] = uint16_t(i);
+    spec.trackItems.insert(spec.trackItems.begin(), Cmd(0xC5, {0, 1, 2, 3, 4, 5, 6, 7}));
+    spec.ccPadding = 4;
+    write("magic_wide", dump(spec));
+    for (const char* key : {"sectionOffsets", "fileChecksum", "history", "messages"}) minimal.erase(key);
+    for (auto& shape : minimal["objectShapes"]) shape = {{"dataHex", shape["dataHex"]}};
+    write("computed_keys_left_out", minimal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,5 +179,6 @@ int main(int argc, char** argv) {
     JamSeeds(out);
     InfoTextSeeds(out);
     TrackCheckSeeds(out);
+    TrackJsonSeeds(out);
     return 0;
 }

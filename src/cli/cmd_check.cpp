@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cli/cli_registry.h"
-#include "cli/json_support.h"
+#include "cli/text/json_support.h"
 #include "core/document/file_io.h"
 #include "core/document/track_file_check.h"
 

@@ -1,10 +1,10 @@
 // quill remove-commands FILE --codes 0x8e,0x8f [--track] [--pit] -o OUT
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
+#include "cli/text/number_text.h"
 #include "core/commands/command_removal.h"
 
 namespace quill::cli {
@@ -12,7 +12,7 @@ namespace {
 
 const char* const kUsage = "remove-commands FILE --codes 0x8e,0x8f [--track] [--pit] -o OUT";
 
-// "0x8e,0x8f,150": hexadecimal with 0x, else decimal. Only the codes the
+// "0x8e,0x8f,150": hexadecimal with 0x, else decimal (a leading 0 is no octal). Only the codes the
 // "Remove Commands" dialog offers are accepted.
 bool ParseCodes(const std::string& text, const std::vector<uint8_t>& offered, std::vector<uint8_t>& codes,
                 std::string& problem) {
@@ -20,14 +20,12 @@ bool ParseCodes(const std::string& text, const std::vector<uint8_t>& offered, st
     while (start <= text.size()) {
         size_t comma = text.find(',', start);
         std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        char* end = nullptr;
-        unsigned long code = std::strtoul(item.c_str(), &end, 0);
-        if (item.empty() || *end != '\0' || code > 0xFF ||
-            std::find(offered.begin(), offered.end(), uint8_t(code)) == offered.end()) {
+        std::optional<int64_t> code = ParseInteger(item, 0, 0xFF);
+        if (!code || std::find(offered.begin(), offered.end(), uint8_t(*code)) == offered.end()) {
             problem = "'" + item + "' is no removable command code (0x80..0xEE, with arguments)";
             return false;
         }
-        codes.push_back(uint8_t(code));
+        codes.push_back(uint8_t(*code));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

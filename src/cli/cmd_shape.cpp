@@ -1,9 +1,9 @@
 // quill shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT]
 #include <cstdio>
-#include <cstdlib>
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
+#include "cli/text/number_text.h"
 #include "core/document/object_shape_file.h"
 
 namespace quill::cli {
@@ -15,10 +15,9 @@ int RunShape(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     std::optional<std::string> output = TakeOutputOption(args);
     if (args.size() != 2 && args.size() != 4) return UsageError(kUsage);
-    char* end = nullptr;
-    long index = std::strtol(args[1].c_str(), &end, 10);
-    if (args[1].empty() || *end != '\0' || index < 0)
-        return UsageError(kUsage, "INDEX is a shape number from 0");
+    std::optional<int64_t> parsedIndex = ParseInteger(args[1], 0, INT32_MAX);
+    if (!parsedIndex) return UsageError(kUsage, "INDEX is a shape number from 0");
+    const long index = long(*parsedIndex);
     const bool exporting = args.size() == 4 && args[2] == "--export";
     const bool importing = args.size() == 4 && args[2] == "--import";
     if (args.size() == 4 && !exporting && !importing) return UsageError(kUsage);

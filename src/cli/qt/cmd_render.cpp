@@ -7,11 +7,11 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
+#include "cli/text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/geometry/track_layout.h"
 #include "ui/view/map_render.h"
@@ -33,9 +33,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 bool ParseInt(const std::string& text, long low, long high, long& value) {
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0' && value >= low && value <= high;
+    std::optional<int64_t> parsed = ParseInteger(text, low, high);
+    if (parsed) value = long(*parsed);
+    return parsed.has_value();
 }
 
 bool ParseSize(const std::string& text, QSize& size) {

@@ -2,9 +2,9 @@
 #include <QImage>
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
 
 #include "cli/cli_registry.h"
+#include "cli/text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/textures/texture_decoder.h"
 
@@ -14,9 +14,9 @@ namespace {
 const char* const kUsage = "texture FILE ID [--gp3 DIR] [--palette 0-3] [--hardware] -o OUT.png";
 
 bool ParseNumber(const std::string& text, long low, long high, long& value) {
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0' && value >= low && value <= high;
+    std::optional<int64_t> parsed = ParseInteger(text, low, high);
+    if (parsed) value = long(*parsed);
+    return parsed.has_value();
 }
 
 // The last texture with the id in id order: the one loaded last, as the

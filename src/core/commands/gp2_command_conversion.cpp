@@ -72,8 +72,7 @@ Gp2Conversion ConvertGp2Command(TrackCommand& command) {
         a[1] = RemapGp2RibbonSwitch(a[1]);
         return Gp2Conversion::Converted;
     }
-    if (std::find(std::begin(kGp2RemovedCodes), std::end(kGp2RemovedCodes), command.code) !=
-        std::end(kGp2RemovedCodes)) {
+    if (IsGp2RemovedCode(command.code)) {
         command.code = kRemovedCommandMark;
         return Gp2Conversion::Removed;
     }

@@ -18,6 +18,13 @@ inline constexpr uint8_t kRemovedCommandMark = 0xFF;
 inline constexpr uint8_t kGp2RemovedCodes[19] = {0x8A, 0x8B, 0x8C, 0x8D, 0x93, 0x9D, 0xA5, 0xAA, 0xB1, 0xB2,
                                                  0xB3, 0xB6, 0xB7, 0xCE, 0xDA, 0xDD, 0xE3, 0xE4, 0xE7};
 
+// Whether the import removes commands of this GP2 code.
+constexpr bool IsGp2RemovedCode(uint8_t code) {
+    for (uint8_t removed : kGp2RemovedCodes)
+        if (removed == code) return true;
+    return false;
+}
+
 // The ribbon switch value: bit 0x10 becomes 0x100, bit 0x20 becomes 0x200,
 // the low nibble is kept and repeated in the next nibble; other bits go.
 uint16_t RemapGp2RibbonSwitch(uint16_t value);

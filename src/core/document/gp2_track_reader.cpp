@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/commands/command_catalogue.h"
+#include "core/commands/gp2_command_conversion.h"
 #include "core/document/byte_reader.h"
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
@@ -83,10 +84,13 @@ void ReadItemList(ByteReader& in, uint16_t word, ItemList list, const CommandCat
             report("Skipped the unknown word " + Hex(word, 4) + where + " at offset " +
                    std::to_string(position) + ".");
         } else {
-            // Codes GP2 does not know (count 0 in its table) keep just their first byte.
+            // Codes GP2 does not know (count 0 in its table) keep just their first byte;
+            // those GP3 lacks as well go in the import's next step, so the message says so.
             if (high >= kFirstCodeOutsideGp2)
                 report("The code " + Hex(high, 2) + where + " at offset " + std::to_string(position) +
-                       " is no GP2 command; it was kept without arguments.");
+                       (IsGp2RemovedCode(high)
+                            ? " is no GP2 command; it was read without arguments and removed."
+                            : " is no GP2 command; it was kept without arguments."));
             TrackCommand command;
             command.code = high;
             command.args[0] = low;

@@ -201,18 +201,22 @@ TEST_F(Gp2Import, ARibbonStructureBeyondSlot4IsRemovedWithAMessage) {
 }
 
 TEST_F(Gp2Import, UnknownWordsAreSkippedAndCodesOutsideTheGp2TableKeepNoArguments) {
-    Gp2FileSpec spec = WithTrackCommands({RawWord(0x0123), Cmd(0x86), Cmd(0xE9, {4})});
+    // 0xE7 is outside the GP2 table too, and GP3 lacks it: read like 0xE9, then removed.
+    Gp2FileSpec spec = WithTrackCommands({RawWord(0x0123), Cmd(0x86), Cmd(0xE9, {4}), Cmd(0xE7, {5})});
     spec.trackItems.push_back(Cmd(0x87));
     spec.trackItems.push_back(Sector(30));
     fixtures::BuiltGp2 built = fixtures::BuildGp2File(spec);
     Outcome out = ImportGp2Bytes(*doc, built.bytes);
     ASSERT_TRUE(out.ok);
-    ASSERT_EQ(out.messages.size(), 2u);
+    ASSERT_EQ(out.messages.size(), 3u);
     EXPECT_EQ(out.messages[0], "Skipped the unknown word 0x0123 of the GP2 track list at offset " +
                                    std::to_string(built.trackItemPositions[0]) + ".");
     EXPECT_EQ(out.messages[1], "The code 0xE9 of the GP2 track list at offset " +
                                    std::to_string(built.trackItemPositions[2]) +
                                    " is no GP2 command; it was kept without arguments.");
+    EXPECT_EQ(out.messages[2], "The code 0xE7 of the GP2 track list at offset " +
+                                   std::to_string(built.trackItemPositions[3]) +
+                                   " is no GP2 command; it was read without arguments and removed.");
     ASSERT_EQ(doc->m_trackSectorCount, 2);
     EXPECT_EQ(TrackCodes(0), (std::vector<int>{0x86, 0xE9}));
     EXPECT_EQ(doc->m_trackSectors[0].commands[1].args[0], 4);

@@ -3,7 +3,7 @@
 // the signedness of their field, texts decoded from Windows-1252.
 #pragma once
 
-#include "cli/json_support.h"
+#include "cli/text/json_support.h"
 #include "core/document/outcome.h"
 #include "core/document/quillandrix_doc.h"
 

@@ -1,4 +1,4 @@
-#include "cli/json_support.h"
+#include "cli/text/json_support.h"
 
 #include <cstring>
 

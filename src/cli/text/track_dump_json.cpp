@@ -1,4 +1,4 @@
-#include "cli/track_dump_json.h"
+#include "cli/text/track_dump_json.h"
 
 #include <algorithm>
 

@@ -1,0 +1,55 @@
+// `quill build` on arbitrary text: the JSON form parsed, checked and read into
+// a track. A form read without problems must write a file that reads back as
+// the same track: the same form again, apart from what a save computes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "cli/text/track_dump_json.h"
+#include "cli/text/track_json_reader.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_reader.h"
+#include "core/document/track_file_writer.h"
+#include "core/document/track_take_over.h"
+
+namespace {
+
+// What a save computes, and the reader's messages; shapes in their table order,
+// which the writer lays them out in.
+quill::cli::Json Comparable(quill::cli::Json form) {
+    for (const char* key : {"sectionOffsets", "fileChecksum", "history", "messages"}) form.erase(key);
+    for (auto& shape : form["objectShapes"]) shape.erase("fileOffset");
+    std::sort(form["objectShapes"].begin(), form["objectShapes"].end(),
+              [](const auto& a, const auto& b) { return a["originalIndex"] < b["originalIndex"]; });
+    for (auto& entry : form["info"])
+        if (entry["key"] == "Created") entry["value"] = "";
+    return form;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Documents and scratch space reused across inputs (each is several MB).
+    static quill::MemorySettingsStore settings;
+    static auto doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+    static auto track = std::make_unique<quill::TrackData>();
+    static auto reread = std::make_unique<quill::TrackData>();
+    static auto check = std::make_unique<quill::CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    *track = static_cast<const quill::TrackData&>(*doc);  // as quill build starts
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (!quill::cli::ReadTrackJsonText(text, *track, doc->m_commandCatalogue).Empty()) return 0;
+    quill::cli::TakeOverJsonTrack(*doc, *track);
+    const std::vector<uint8_t> bytes = quill::BuildTrackFile(*doc, {1, 8, 0, 64});
+    quill::CommandCatalogue catalogue = quill::CommandCatalogue::MakeTrackCatalogue();
+    if (!quill::ReadTrackFile(bytes, std::nullopt, *reread, catalogue).ok) __builtin_trap();
+    check->OnNewDocument();
+    quill::TakeOverTrack(*check, *reread);
+    check->m_commandCatalogue = catalogue;
+    if (Comparable(quill::cli::TrackDumpJson(*check, quill::Outcome{})) !=
+        Comparable(quill::cli::TrackDumpJson(*doc, quill::Outcome{})))
+        __builtin_trap();
+    return 0;
+}
