@@ -15,6 +15,8 @@ struct FakePrompts : quill::UserPrompts {
     QList<QStringList> lists;              // and their lists
     QStringList saveQuestions;             // document titles asked about
     QList<quill::SaveAnswer> saveAnswers;  // taken from the front; No when empty
+    QStringList questions;                 // AskYesNo questions, in order
+    QList<bool> yesNoAnswers;              // taken from the front; No when empty
     QStringList openChoices, saveChoices;  // chosen paths, from the front; "" cancels
     QStringList filters;                   // filters the choosers were given
     std::function<bool(QDialog&)> onDialog = [](QDialog&) { return false; };
@@ -27,6 +29,10 @@ struct FakePrompts : quill::UserPrompts {
     quill::SaveAnswer AskToSave(const QString& title) override {
         saveQuestions << title;
         return saveAnswers.isEmpty() ? quill::SaveAnswer::No : saveAnswers.takeFirst();
+    }
+    bool AskYesNo(const QString& question) override {
+        questions << question;
+        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
     }
     QString ChooseFileToOpen(const QString& filter, const QString&) override {
         filters << filter;

@@ -69,7 +69,7 @@ Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path) {
     if (!warning.empty()) outcome.Add(std::move(warning));
     m_fileChecksum = FinalChecksumField(bytes);
     SetPathName(path);
-    SetModifiedFlag(false);
+    MarkSaved();
     return outcome;
 }
 

@@ -6,6 +6,8 @@
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
 #include "core/document/settings_store.h"
+#include "core/document/undo_history.h"
+#include "core/geometry/track_layout.h"
 
 namespace quill {
 
@@ -62,9 +64,13 @@ int SwitchDefault(const std::string& value) {
 CQuillandrixDoc::CQuillandrixDoc(SettingsStore& settings)
     : m_commandCatalogue(CommandCatalogue::MakeTrackCatalogue()),
       m_gp2CommandCatalogue(CommandCatalogue::MakeGp2Catalogue()),
-      m_settings(settings) {
+      m_settings(settings),
+      m_layout(std::make_unique<TrackLayout>()),
+      m_undo(std::make_unique<UndoHistory>()) {
     m_gp3Directory = m_settings.GetText(kSettingsSection, "Gp3Loc", "C:\\GP3\\");
 }
+
+CQuillandrixDoc::~CQuillandrixDoc() = default;
 
 void CQuillandrixDoc::DeleteContents() {
     m_bumpCount = 0;
@@ -98,6 +104,7 @@ void CQuillandrixDoc::OnNewDocument() {
     DeleteContents();
     m_pathName.clear();
     m_modified = false;
+    OnTrackDataReplaced();
 }
 
 void CQuillandrixDoc::OnCloseDocument() {
@@ -105,6 +112,65 @@ void CQuillandrixDoc::OnCloseDocument() {
     DeleteContents();
     m_pathName.clear();
     m_modified = false;
+    OnTrackDataReplaced();
+}
+
+bool CQuillandrixDoc::CanUndo() const {
+    return m_editDepth == 0 && m_undo->CanUndo();
+}
+bool CQuillandrixDoc::CanRedo() const {
+    return m_editDepth == 0 && m_undo->CanRedo();
+}
+std::string CQuillandrixDoc::UndoName() const {
+    return m_undo->UndoName();
+}
+std::string CQuillandrixDoc::RedoName() const {
+    return m_undo->RedoName();
+}
+
+EditFocus CQuillandrixDoc::Undo() {
+    if (!CanUndo()) return {};
+    const uint16_t flags = m_trackHeader.flags;
+    EditFocus focus = m_undo->Undo(*this);
+    AfterHistoryMove(flags);
+    return focus;
+}
+
+EditFocus CQuillandrixDoc::Redo() {
+    if (!CanRedo()) return {};
+    const uint16_t flags = m_trackHeader.flags;
+    EditFocus focus = m_undo->Redo(*this);
+    AfterHistoryMove(flags);
+    return focus;
+}
+
+void CQuillandrixDoc::AfterHistoryMove(uint16_t flagsBefore) {
+    // The camera word count and "LengthMeters" came back with the step's
+    // bytes; 0xC5's argument count lives in the catalogue and follows here.
+    if (m_trackHeader.flags != flagsBefore)
+        m_commandCatalogue.SetFarViewArgumentCount((m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
+    RefreshLayout();
+    m_modified = !m_undo->AtCleanPoint();
+    UpdateAllViews();
+}
+
+void CQuillandrixDoc::MarkSaved() {
+    m_undo->MarkClean(*this);
+    m_modified = false;
+}
+
+void CQuillandrixDoc::OnTrackDataReplaced() {
+    RefreshLayout();
+    ResetHistory();
+}
+
+void CQuillandrixDoc::ResetHistory() {
+    m_undo->Reset(*this, !m_modified);
+}
+
+void CQuillandrixDoc::RefreshLayout() {
+    m_layout->ComputeLayout(*this);
+    m_layoutUnitCount = m_layout->m_trackUnitCount;
 }
 
 std::string CQuillandrixDoc::GetTitle() const {
@@ -123,6 +189,7 @@ void CQuillandrixDoc::RemoveView(int id) {
 }
 
 void CQuillandrixDoc::UpdateAllViews() {
+    if (m_editDepth > 0) return;  // ApplyEdit tells the views once when the edit is done
     // A view may remove itself while being told; walk a copy.
     auto views = m_views;
     for (auto& [id, onUpdate] : views) onUpdate();

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/commands/command_catalogue.h"
+#include "core/document/edit_path.h"
 #include "core/document/outcome.h"
 #include "core/document/records.h"
 #include "core/textures/texture_catalogue.h"
@@ -18,9 +20,13 @@
 namespace quill {
 
 class SettingsStore;
+class TrackLayout;
+class UndoHistory;
 
 // Everything a track file carries. Opening a file fills a fresh TrackData and
-// takes it over only when the whole file was read.
+// takes it over only when the whole file was read. A member added here must
+// be added to TakeOverTrack (track_take_over.cpp) and, unless saving rewrites
+// it, to the regions the undo history compares (undo_history.cpp).
 struct TrackData {
     uint32_t m_fileHeaderWord0 = 0;
     uint32_t m_fileHeaderWord1 = 0;
@@ -79,6 +85,9 @@ public:
     // OnNewDocument() or DeleteContents() before use. The document is large
     // (several MB): create it on the heap.
     explicit CQuillandrixDoc(SettingsStore& settings);
+    ~CQuillandrixDoc();
+    CQuillandrixDoc(const CQuillandrixDoc&) = delete;
+    CQuillandrixDoc& operator=(const CQuillandrixDoc&) = delete;
 
     // --- document operations -------------------------------------------
     void DeleteContents();
@@ -89,6 +98,31 @@ public:
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    // --- undo and redo (every change arrives through ApplyEdit) -----------
+    // Open, New and a failed open clear the history. Undo and Redo bring the
+    // derived values and the layout up to date, set the modified flag by
+    // whether the data is back where it was saved, update the views once and
+    // return the step's focus (nothing when there is no step).
+    bool CanUndo() const;
+    bool CanRedo() const;
+    std::string UndoName() const;  // the step's name, "" when none
+    std::string RedoName() const;
+    EditFocus Undo();
+    EditFocus Redo();
+    // A save reached the disk: the data as it is now is the clean state.
+    void MarkSaved();
+    // The track data was filled outside the edit path (fixtures, tools that
+    // build a track in code): recompute the layout and start a fresh history
+    // from the data as it is, so that the first step holds only its own edit.
+    void OnTrackDataReplaced();
+    // The steps themselves, for their count and memory.
+    const UndoHistory& UndoSteps() const { return *m_undo; }
+
+    // The one layout of the current data, recomputed by the edit path, undo
+    // and redo, open, New and OnTrackDataReplaced. Views read it; nobody else
+    // runs the pass on the document.
+    const TrackLayout& Layout() const { return *m_layout; }
     const std::string& GetPathName() const { return m_pathName; }
     void SetPathName(const std::string& path) { m_pathName = path; }
     std::string GetTitle() const;  // file name of the path, or "Untitled"
@@ -111,7 +145,7 @@ public:
     // --- editor state ------------------------------------------------------
     std::string m_lastAuthor;      // author remembered by the edit history
     std::string m_gp3Directory;    // ends in a backslash (or the native separator)
-    int m_layoutUnitCount = 0;     // written by the layout pass; not reset
+    int m_layoutUnitCount = 0;     // track units of the last layout; not reset
 
     int m_selectionKind = 0;
     int m_selectionCount = 0;
@@ -157,8 +191,19 @@ public:
     int m_jamsLoaded = 0;
 
 private:
+    friend Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit);
+    // The layout and m_layoutUnitCount from the data as it is.
+    void RefreshLayout();
+    // After undo or redo: 0xC5's argument count when the flags changed, the
+    // layout, the modified flag, the views.
+    void AfterHistoryMove(uint16_t flagsBefore);
+    void ResetHistory();
+
     SettingsStore& m_settings;
     bool m_modified = false;
+    std::unique_ptr<TrackLayout> m_layout;
+    std::unique_ptr<UndoHistory> m_undo;
+    int m_editDepth = 0;  // inside ApplyEdit: views are told once at the end
     std::string m_pathName;
     std::vector<std::pair<int, std::function<void()>>> m_views;
     int m_nextViewId = 1;

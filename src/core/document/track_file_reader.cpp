@@ -72,7 +72,10 @@ std::string CompanionInfoPath(const std::string& trackPath) {
 
 Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return Outcome{}.Fail("Failed to open a file");
+    if (!bytes) {
+        ResetHistory();
+        return Outcome{}.Fail("Failed to open a file");
+    }
     std::optional<std::vector<uint8_t>> companionBytes;
     if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty())
         companionBytes = ReadWholeFile(companionPath);
@@ -89,6 +92,7 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     Outcome outcome = ReadTrackFile(*bytes, companion, *scratch, m_commandCatalogue);
     if (!outcome.ok) {
         m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
+        ResetHistory();  // the data stays; the user has moved on from its steps
         return outcome;
     }
 
@@ -98,6 +102,7 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     m_selectionKind = 0;
     m_selectionCount = 0;
     m_jamsLoaded = 0;
+    OnTrackDataReplaced();
     return outcome;
 }
 

@@ -42,7 +42,7 @@ void Arc(LayoutPoint& p, double& h, LayoutPoint& d, double length, double radius
 
 }  // namespace
 
-void TrackLayout::LayCcLine(const CQuillandrixDoc& doc) {
+void TrackLayout::LayCcLine(const TrackData& doc) {
     const CcLineHeader& header = doc.m_ccLineHeader;
     // The line starts beside track unit startX; on a track too short to have
     // that unit it starts beside the start line.

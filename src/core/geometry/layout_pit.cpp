@@ -10,7 +10,7 @@ namespace quill {
 
 using namespace layout;
 
-void TrackLayout::LayPitLane(const CQuillandrixDoc& doc) {
+void TrackLayout::LayPitLane(const TrackData& doc) {
     const double wP = kPitHalfWidth;  // width commands do not reach the pit lane
     const TrackHeader& header = doc.m_trackHeader;
     double vL = PitVergeWidth(header.beginLeftVerge), vR = PitVergeWidth(header.beginRightVerge);

@@ -15,16 +15,6 @@ using namespace layout;
 
 namespace {
 
-// The track's length goes into the information table only where entry 10 is
-// the canonical "LengthMeters" (the reader normalises the table).
-void WriteLengthMeters(CQuillandrixDoc& doc, const std::string& text) {
-    if (doc.m_infoCount <= kInfoLengthMeters) return;
-    InfoEntry& entry = doc.m_info[kInfoLengthMeters];
-    if (std::strncmp(entry.key, "LengthMeters", kInfoTextSize) != 0) return;
-    std::memset(entry.value, 0, sizeof entry.value);
-    std::snprintf(entry.value, sizeof entry.value, "%s", text.c_str());
-}
-
 // The four join commands of the track and the point each sets.
 struct JoinCommand {
     uint8_t code;
@@ -40,11 +30,22 @@ constexpr JoinCommand kJoinCommands[] = {
 
 }  // namespace
 
-void TrackLayout::ComputeLayout(CQuillandrixDoc& doc) {
+void StoreLengthMeters(TrackData& track, const TrackLayout& layout) {
+    if (track.m_infoCount <= kInfoLengthMeters) return;
+    InfoEntry& entry = track.m_info[kInfoLengthMeters];
+    if (std::strncmp(entry.key, "LengthMeters", kInfoTextSize) != 0) return;
+    std::memset(entry.value, 0, sizeof entry.value);
+    std::snprintf(entry.value, sizeof entry.value, "%s", layout.LengthMetersText().c_str());
+}
+
+void StoreLayoutResults(CQuillandrixDoc& doc, const TrackLayout& layout) {
+    doc.m_layoutUnitCount = layout.m_trackUnitCount;
+    StoreLengthMeters(doc, layout);
+}
+
+void TrackLayout::ComputeLayout(const TrackData& doc) {
     LayTrack(doc);
     ApplyKerbCommands();
-    doc.m_layoutUnitCount = m_trackUnitCount;
-    WriteLengthMeters(doc, LengthMetersText());
     LayPitLane(doc);
     LayCcLine(doc);
     CollectScenery(doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors), true);
@@ -61,7 +62,7 @@ bool TrackLayout::HasJoinLine(int line) const {
     return (m_joinPointsSet & both) == both;
 }
 
-void TrackLayout::LayTrack(const CQuillandrixDoc& doc) {
+void TrackLayout::LayTrack(const TrackData& doc) {
     const TrackHeader& header = doc.m_trackHeader;
     for (UnitLayout& unit : m_trackUnits) {
         unit.leftKerb = unit.rightKerb = false;

@@ -3,7 +3,8 @@
 // centre line and edges of every unit, the ends of every sector, the pit lane,
 // the computer-car line and the scenery records. Everything lives in fixed
 // arrays of this object (about 0.7 MB: keep it on the heap); a pass allocates
-// nothing and recomputes every result from the document.
+// nothing, changes nothing in the track and recomputes every result from it.
+// The document owns the one layout of its data (CQuillandrixDoc::Layout()).
 #pragma once
 
 #include <string>
@@ -103,9 +104,8 @@ inline constexpr int RibbonDistanceIndex(int ribbon) {
 
 class TrackLayout {
 public:
-    // Recomputes everything below from the document and writes back
-    // m_layoutUnitCount and the "LengthMeters" information value.
-    void ComputeLayout(CQuillandrixDoc& doc);
+    // Recomputes everything below from the track.
+    void ComputeLayout(const TrackData& track);
 
     // Whether join line 0..3 (entry left, entry right, exit left, exit right)
     // has both its ends set by commands in the last pass.
@@ -146,10 +146,10 @@ public:
     int m_lengthUnits = 0;  // sum of the track sector lengths, also past the unit capacity
 
 private:
-    void LayTrack(const CQuillandrixDoc& doc);
+    void LayTrack(const TrackData& doc);
     void ApplyKerbCommands();
-    void LayPitLane(const CQuillandrixDoc& doc);
-    void LayCcLine(const CQuillandrixDoc& doc);
+    void LayPitLane(const TrackData& doc);
+    void LayCcLine(const TrackData& doc);
     void CollectScenery(const TrackSector* sectors, int sectorCount, bool track);
 
     LayoutPoint m_trackStart;  // start point and heading from the track header
@@ -157,5 +157,14 @@ private:
     LayoutPoint m_pitStart;
     double m_pitStartHeading = 0.0;
 };
+
+// The track's length from a layout into the information value
+// "LengthMeters", where entry 10 is that key (the reader normalises the table).
+void StoreLengthMeters(TrackData& track, const TrackLayout& layout);
+
+// What the document takes from a layout: m_layoutUnitCount and "LengthMeters".
+// The edit path does this after every change; tests that lay out a document
+// by hand call it to see the same numbers.
+void StoreLayoutResults(CQuillandrixDoc& doc, const TrackLayout& layout);
 
 }  // namespace quill

@@ -21,8 +21,15 @@ enum class ActionRule {
     Dialog,     // enabled once its dialog is wired in (`dialog` not null)
 };
 
-// Opens a dialog of another part of the editor on the document. The dialog
-// stores its values, marks the document modified and updates the views itself.
+// Opens a dialog of another part of the editor on the document. A launcher
+// never stores into the document itself: it loads a state object (a Qt-free
+// class in src/core/<subsystem>) from the document, runs the dialog on it
+// through prompts.RunDialog, and when the dialog ends with OK hands the
+// state's one PendingEdit to ApplyEditAndShow (outcome_messages.h), which
+// applies it through the edit path as one undoable step, marks the document,
+// updates the views and shows the messages. A dialog that stores as it goes
+// ("OK && Next", "Prev", "Next") applies one edit per store; Cancel drops
+// only what was never stored.
 using DialogLauncher = void (*)(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
 
 struct ActionSpec {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/document/edit_path.h"
 #include "ui/app/user_prompts.h"
 
 namespace quill {
@@ -16,6 +17,12 @@ void ShowOutcomeMessages(UserPrompts& prompts, const std::vector<std::string>& m
     QStringList rest;
     for (int i = singly; i < count; ++i) rest << QString::fromStdString(messages[i]);
     prompts.ShowMessageList(QStringLiteral("%1 more messages:").arg(rest.size()), rest);
+}
+
+Outcome ApplyEditAndShow(CQuillandrixDoc& doc, UserPrompts& prompts, const PendingEdit& edit) {
+    Outcome outcome = ApplyEdit(doc, edit);
+    ShowOutcomeMessages(prompts, outcome.messages);
+    return outcome;
 }
 
 }  // namespace quill

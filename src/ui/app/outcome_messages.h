@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/document/outcome.h"
+
 namespace quill {
 
+class CQuillandrixDoc;
 class UserPrompts;
+struct PendingEdit;
 
 // One damaged file can raise hundreds of reader messages, and as many modal
 // boxes in a row would leave the editor unusable. The first few come as
@@ -14,5 +18,8 @@ class UserPrompts;
 inline constexpr int kMessagesShownSingly = 5;
 
 void ShowOutcomeMessages(UserPrompts& prompts, const std::vector<std::string>& messages);
+
+// The end of every dialog's OK: ApplyEdit(doc, edit) and its messages shown.
+Outcome ApplyEditAndShow(CQuillandrixDoc& doc, UserPrompts& prompts, const PendingEdit& edit);
 
 }  // namespace quill

@@ -45,6 +45,11 @@ SaveAnswer QtUserPrompts::AskToSave(const QString& documentTitle) {
     return SaveAnswer::Cancel;
 }
 
+bool QtUserPrompts::AskYesNo(const QString& question) {
+    return QMessageBox::question(m_parent, MessageBoxTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 QString QtUserPrompts::ChooseFileToOpen(const QString& filter, const QString& startDirectory) {
     return QFileDialog::getOpenFileName(m_parent, QString(), startDirectory, filter);
 }

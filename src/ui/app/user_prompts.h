@@ -21,6 +21,8 @@ public:
     // One box for many messages: the summary, with the full list to scroll.
     virtual void ShowMessageList(const QString& summary, const QStringList& messages) = 0;
     virtual SaveAnswer AskToSave(const QString& documentTitle) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(const QString& question) = 0;
     // The chosen file's path, or an empty text when the user cancels.
     // Filters use Qt's form: "GP3 Track Files (*.dat);;All Files (*.*)".
     virtual QString ChooseFileToOpen(const QString& filter, const QString& startDirectory) = 0;
@@ -37,6 +39,7 @@ public:
     void ShowMessage(const QString& text) override;
     void ShowMessageList(const QString& summary, const QStringList& messages) override;
     SaveAnswer AskToSave(const QString& documentTitle) override;
+    bool AskYesNo(const QString& question) override;
     QString ChooseFileToOpen(const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(const QString& filter, const QString& suggestedPath) override;
     bool RunDialog(QDialog& dialog) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/document/format_text.h"
+#include "core/document/selection_kind.h"
 
 namespace quill {
 class CQuillandrixDoc;
@@ -18,18 +19,8 @@ struct TrackCommand;
 
 // Navigator categories: the position in the selector, and the kind of the
 // selection published to the document.
-enum NavigatorCategory : int {
-    kCategoryTrackSector = 0,
-    kCategoryPitSector = 1,
-    kCategoryCcSector = 2,
-    kCategoryCamera = 3,
-    kCategoryScenery = 4,
-    kCategoryJamfile = 5,
-    kCategoryObjectSetting = 6,
-    kCategoryObjectShaping = 7,
-    kCategoryBumps = 8,
-};
-inline constexpr int kCategoryCount = 9;
+using enum quill::SelectionKind;
+using quill::kCategoryCount;
 extern const char* const kCategoryNames[kCategoryCount];
 
 struct ListColumn {

@@ -82,8 +82,7 @@ void TrackPainter::DrawPitFenceJoins(QPainter& p) const {
 }
 
 void TrackPainter::DrawBumps(QPainter& p) const {
-    const int units =
-        std::clamp(std::min(m_doc.m_layoutUnitCount, m_layout.m_trackUnitCount), 0, kMaxTrackUnits);
+    const int units = std::clamp(m_layout.m_trackUnitCount, 0, kMaxTrackUnits);
     const int count = std::min<int>(m_doc.m_bumpCount, kMaxBumps);
     for (int b = 0; b < count; ++b) {
         const int position = m_doc.m_bumps[b].position;

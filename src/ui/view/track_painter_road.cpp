@@ -153,8 +153,7 @@ void TrackPainter::DrawKerbs(QPainter& p, const SectorLayout& s, const UnitLayou
 }
 
 void TrackPainter::DrawUnitOverlay(QPainter& p) const {
-    const int count =
-        std::clamp(std::min(m_doc.m_layoutUnitCount, m_layout.m_trackUnitCount), 0, kMaxTrackUnits);
+    const int count = std::clamp(m_layout.m_trackUnitCount, 0, kMaxTrackUnits);
     const QPen outline = map_style::Pen(map_style::kUnitOutline),
                centre = map_style::Pen(map_style::kUnitCentreLine);
     p.setBrush(Qt::white);

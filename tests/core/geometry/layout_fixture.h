@@ -33,8 +33,10 @@ struct LayoutFixture {
         for (uint16_t a : args) command.args[i++] = a;
         return command;
     }
+    // Lays the track out and stores what the edit path stores from a layout.
     TrackLayout& Compute() {
         layout->ComputeLayout(*doc);
+        StoreLayoutResults(*doc, *layout);
         return *layout;
     }
 

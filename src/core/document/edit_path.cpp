@@ -1,0 +1,44 @@
+#include "core/document/edit_path.h"
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/undo_history.h"
+#include "core/geometry/track_layout.h"
+
+namespace quill {
+
+Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
+    if (!edit.apply) return {};
+    if (doc.m_editDepth > 0) return edit.apply(doc);  // part of the edit that is running
+
+    const uint16_t flagsBefore = doc.m_trackHeader.flags;
+    ++doc.m_editDepth;
+    Outcome outcome = edit.apply(doc);
+    --doc.m_editDepth;
+
+    UndoHistory::Step step;
+    step.name = edit.name;
+    step.focus = edit.focus;
+    doc.m_undo->Collect(doc, step);
+    if (!outcome.ok) {
+        // A failed edit leaves the track as it found it, whatever it touched.
+        if (!step.ranges.empty()) doc.m_undo->Revert(doc, step);
+        return outcome;
+    }
+    if (step.ranges.empty()) return outcome;
+
+    // The derived values join the step, so undo brings them back with it.
+    if (doc.m_trackHeader.flags != flagsBefore) {
+        doc.m_cameraWordCount = (doc.m_trackHeader.flags & kFlagCameras19Words) ? 19 : 16;
+        doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
+    }
+    doc.RefreshLayout();
+    StoreLengthMeters(doc, doc.Layout());
+    doc.m_undo->Collect(doc, step, true);
+
+    doc.m_undo->Push(std::move(step));
+    doc.SetModifiedFlag(true);
+    doc.UpdateAllViews();
+    return outcome;
+}
+
+}  // namespace quill
