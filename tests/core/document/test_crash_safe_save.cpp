@@ -195,7 +195,10 @@ TEST_F(CrashSafeSave, KilledTrackSaveLeavesOldOrNewFileAndNextSaveCleansUp) {
     // Every save of the changed document writes the same bytes but for the
     // random history key and what it scrambles: the reference is rebuilt
     // with the key the candidate carries.
-    auto reference = std::make_unique<CQuillandrixDoc>(*doc);
+    auto reference = std::make_unique<CQuillandrixDoc>(settings);
+    static_cast<TrackData&>(*reference) = *doc;
+    reference->m_commandCatalogue = doc->m_commandCatalogue;
+    reference->m_lastAuthor = doc->m_lastAuthor;
     const HistoryKey anyKey = {0x01, 0x08, 0x00, 0x40};
     const std::vector<uint8_t> newBytes = BuildTrackFile(*reference, anyKey);
     ASSERT_EQ(newBytes.size(), oldBytes.size());
