@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/document/selection_kind.h"
+#include "core/document/spin_math.h"
 
 namespace quill {
 
@@ -12,8 +14,8 @@ const char* const kBumpListEndMessage =
 
 namespace {
 
-uint16_t Low16(long long value) {
-    return static_cast<uint16_t>(static_cast<unsigned long long>(value));
+uint16_t Low16(int64_t value) {
+    return static_cast<uint16_t>(static_cast<uint64_t>(value));
 }
 
 }  // namespace
@@ -28,37 +30,28 @@ std::optional<BumpEditorState> BumpEditorState::Open(const CQuillandrixDoc& doc,
     return state;
 }
 
-std::optional<std::string> BumpEditorState::SetPosition(long long position) {
+std::optional<std::string> BumpEditorState::SetPosition(int64_t position) {
     if (Low16(position) == kBumpListEnd) return std::string(kBumpListEndMessage);
     m_position = position;
     return std::nullopt;
 }
 
 void BumpEditorState::SpinPosition(int steps) {
-    const long long sum = m_position + steps;
-    // Positions of the last unit past 65534 could not be stored; a longer
-    // track than that wraps at 65534.
-    const long long units = std::min<long long>(m_maxPosition, kBumpListEnd);
-    if (units <= 0) {
-        m_position = std::clamp<long long>(sum, 0, kBumpListEnd - 1);
-        return;
-    }
-    if (sum < 0)
-        m_position = units - 1;
-    else if (sum >= units)
-        m_position = 0;
-    else
-        m_position = sum;
+    // A track longer than 65535 units (not laid out today) would wrap at
+    // 65534, the last position that can be stored.
+    const int64_t last = std::min<int64_t>(m_maxPosition, kBumpListEnd) - 1;
+    m_position = last < 0 ? SpinClamp(m_position, steps, 0, kBumpListEnd - 1)
+                          : SpinWrapRange(m_position, steps, 0, last);
 }
 
 void BumpEditorState::SpinValue(int steps) {
-    const long long sum = m_value + steps;
-    if (sum < -32768)
-        m_value = 32767;
-    else if (sum > 32767)
-        m_value = -32768;
-    else
-        m_value = sum;
+    m_value = SpinWrapRange(m_value, steps, -32768, 32767);
+}
+
+PendingEdit BumpEditorState::MakeEdit() const {
+    return {StepName(), {kCategoryBumps, m_bump, -1}, [values = *this](CQuillandrixDoc& doc) {
+                return values.ApplyTo(doc);
+            }};
 }
 
 Outcome BumpEditorState::ApplyTo(CQuillandrixDoc& doc) const {

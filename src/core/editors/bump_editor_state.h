@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "core/document/edit_path.h"
 #include "core/document/outcome.h"
 
 namespace quill {
@@ -29,13 +30,13 @@ public:
     int Bump() const { return m_bump; }
     // "Max Position": the track's length in track units as last laid out.
     int MaxPosition() const { return m_maxPosition; }
-    long long Position() const { return m_position; }
-    long long Value() const { return m_value; }
+    int64_t Position() const { return m_position; }
+    int64_t Value() const { return m_value; }
 
     // Typed positions are stored modulo 65536, also past the track's end;
     // one that would store 65535 is not taken and the message says why.
-    std::optional<std::string> SetPosition(long long position);
-    void SetValue(long long value) { m_value = value; }
+    std::optional<std::string> SetPosition(int64_t position);
+    void SetValue(int64_t value) { m_value = value; }
 
     // One click of the position spin: below 0 wraps to the last unit, past
     // the last unit to 0. Without laid-out units there is nothing to wrap
@@ -49,14 +50,16 @@ public:
     // when the bump no longer exists or the position would end the list.
     Outcome ApplyTo(CQuillandrixDoc& doc) const;
     std::string StepName() const { return "Bump " + std::to_string(m_bump); }
+    // One store as one step.
+    PendingEdit MakeEdit() const;
 
 private:
     BumpEditorState() = default;
 
     int m_bump = 0;
     int m_maxPosition = 0;
-    long long m_position = 0;
-    long long m_value = 0;
+    int64_t m_position = 0;
+    int64_t m_value = 0;
 };
 
 // The message of a refused position.

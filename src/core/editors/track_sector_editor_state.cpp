@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/document/selection_kind.h"
+#include "core/document/spin_math.h"
+#include "core/document/value_text.h"
 #include "core/geometry/track_layout.h"
 
 namespace quill {
@@ -55,16 +58,8 @@ uint8_t WithRoadSign(uint8_t roadSignFlags, int index) {
     return SetBit(byte, 7, index & 4);
 }
 
-int64_t AngleHundredThousandths(int64_t units) {
-    // 100000 × 360 / 65536 = 36000000 / 65536; the division floors, also below 0.
-    const int64_t scaled = units * 36000000;
-    int64_t quotient = scaled / 65536;
-    if (scaled % 65536 != 0 && scaled < 0) --quotient;
-    return quotient;
-}
-
 std::optional<TrackSectorEditorState> TrackSectorEditorState::Open(const CQuillandrixDoc& doc,
-                                                                   const TrackLayout& layout, SectorList list,
+                                                                   SectorList list,
                                                                    std::vector<int> sectors) {
     const int count = SectorCount(doc, list);
     if (sectors.empty()) return std::nullopt;
@@ -78,7 +73,7 @@ std::optional<TrackSectorEditorState> TrackSectorEditorState::Open(const CQuilla
     state.m_sectors = std::move(sectors);
     const TrackSector* array = SectorArray(doc, list);
     const int first = state.m_sectors.front();
-    state.Load(array[first], LayoutOf(layout, list, first).firstUnit);
+    state.Load(array[first], LayoutOf(doc.Layout(), list, first).firstUnit);
     for (size_t i = 1; i < state.m_sectors.size(); ++i) state.MergeFlags(array[state.m_sectors[i]]);
     return state;
 }
@@ -113,25 +108,23 @@ int TrackSectorEditorState::Maximum(SectorField field) {
     return Is8Bit(field) ? 255 : 32767;
 }
 
-bool TrackSectorEditorState::SetValue(SectorField field, long long value) {
+bool TrackSectorEditorState::SetValue(SectorField field, int64_t value) {
     if (value < Minimum(field) || value > Maximum(field)) return false;
     m_values[Index(field)] = static_cast<int>(value);
     return true;
 }
 
 void TrackSectorEditorState::Spin(SectorField field, int steps) {
-    const long long sum = static_cast<long long>(Value(field)) + steps;
-    m_values[Index(field)] = Is8Bit(field)
-                                 ? static_cast<int>(static_cast<uint8_t>(sum))
-                                 : static_cast<int>(static_cast<int16_t>(static_cast<uint16_t>(sum)));
+    const bool byte = Is8Bit(field);
+    m_values[Index(field)] = static_cast<int>(SpinWrapBits(Value(field), steps, byte ? 8 : 16, !byte));
 }
 
-int64_t TrackSectorEditorState::DegreesE5(SectorField field) const {
-    return AngleHundredThousandths(Value(field));
+std::string TrackSectorEditorState::DegreesText(SectorField field) const {
+    return DegreeText(Value(field));
 }
 
-int64_t TrackSectorEditorState::TotalDeltaE5(SectorField field) const {
-    return AngleHundredThousandths(static_cast<int64_t>(Value(field)) * Value(SectorField::Length));
+std::string TrackSectorEditorState::TotalDeltaText(SectorField field) const {
+    return DegreeText(int64_t(Value(field)) * Value(SectorField::Length));
 }
 
 void TrackSectorEditorState::ClickFlag(SectorFlag flag) {
@@ -195,7 +188,14 @@ std::string TrackSectorEditorState::StepName() const {
     return std::string(what) + " " + std::to_string(CurrentSector());
 }
 
-bool TrackSectorEditorState::Move(const CQuillandrixDoc& doc, const TrackLayout& layout, int direction) {
+PendingEdit TrackSectorEditorState::MakeEdit() const {
+    const int category = m_list == SectorList::Track ? kCategoryTrackSector : kCategoryPitSector;
+    return {StepName(), {category, CurrentSector(), -1}, [values = *this](CQuillandrixDoc& doc) {
+                return values.ApplyTo(doc);
+            }};
+}
+
+bool TrackSectorEditorState::Move(const CQuillandrixDoc& doc, int direction) {
     const int count = SectorCount(doc, m_list);
     if (count <= 0) return false;
     int next = CurrentSector() + (direction < 0 ? -1 : 1);
@@ -203,7 +203,7 @@ bool TrackSectorEditorState::Move(const CQuillandrixDoc& doc, const TrackLayout&
     if (next < 0) next = count - 1;
     m_sectors = {next};
     m_apply = {};
-    Load(SectorArray(doc, m_list)[next], LayoutOf(layout, m_list, next).firstUnit);
+    Load(SectorArray(doc, m_list)[next], LayoutOf(doc.Layout(), m_list, next).firstUnit);
     return true;
 }
 

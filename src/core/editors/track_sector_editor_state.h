@@ -18,13 +18,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "core/document/editing_sectors.h"
 #include "core/document/outcome.h"
 
 namespace quill {
 
 class CQuillandrixDoc;
-class TrackLayout;
 struct TrackSector;
 
 // The five numbers, in the order of their rows.
@@ -67,18 +67,13 @@ extern const char* const kRoadSignNames[kRoadSignCount];
 int RoadSignIndex(uint8_t roadSignFlags);
 uint8_t WithRoadSign(uint8_t roadSignFlags, int index);
 
-// An angle in hundred-thousandths of a degree, cut down towards minus
-// infinity: units × 360 / 65536 degrees. Exact for any product of a sector's
-// length and a 16-bit angle (no 32-bit overflow).
-int64_t AngleHundredThousandths(int64_t units);
-
 class TrackSectorEditorState {
 public:
     // Loads the first listed sector and merges the others into the flag boxes
     // and the road-sign list. Nothing when the list is empty or names a sector
     // that does not exist (any more).
-    static std::optional<TrackSectorEditorState> Open(const CQuillandrixDoc& doc, const TrackLayout& layout,
-                                                      SectorList list, std::vector<int> sectors);
+    static std::optional<TrackSectorEditorState> Open(const CQuillandrixDoc& doc, SectorList list,
+                                                      std::vector<int> sectors);
 
     SectorList List() const { return m_list; }
     const std::vector<int>& Sectors() const { return m_sectors; }
@@ -92,15 +87,15 @@ public:
     static int Maximum(SectorField field);
     // Takes a value as typed or read from the edit; outside the field's range
     // it is not taken (the dialog refuses such text).
-    bool SetValue(SectorField field, long long value);
+    bool SetValue(SectorField field, int64_t value);
     // One click of a spin: steps added, wrapping at the field's 8 or 16 bits.
     void Spin(SectorField field, int steps);
 
     // --- what the dialog derives ------------------------------------------
-    // "In degrees" of curvature or height, and the row's "Total delta"
-    // (the angle times the length), in hundred-thousandths of a degree.
-    int64_t DegreesE5(SectorField field) const;
-    int64_t TotalDeltaE5(SectorField field) const;
+    // "In degrees" of curvature or height, and the row's "Total delta": the
+    // angle times the length, which passes 32 bits (32767 × 255 × 549.3...).
+    std::string DegreesText(SectorField field) const;
+    std::string TotalDeltaText(SectorField field) const;
     // "DFS": the sector's distance from the start line in track units as laid
     // out when the sector was loaded, and that plus the length shown.
     int DistanceFrom() const { return m_firstUnit; }
@@ -128,10 +123,12 @@ public:
     Outcome ApplyTo(CQuillandrixDoc& doc) const;
     // The name of the step a store makes ("Track Sector 12").
     std::string StepName() const;
+    // One store as one step: ApplyTo on a copy of the values as they are now.
+    PendingEdit MakeEdit() const;
     // After a store: edit the sector `direction` (+1 next, -1 previous) from
     // the current one alone, wrapping at the ends of the array, and load it.
     // False, changing nothing, when the array is empty.
-    bool Move(const CQuillandrixDoc& doc, const TrackLayout& layout, int direction);
+    bool Move(const CQuillandrixDoc& doc, int direction);
 
 private:
     TrackSectorEditorState() = default;

@@ -104,6 +104,23 @@ TEST_F(BumpEditor, APositionThatWouldEndTheBumpListIsRefused) {
     EXPECT_FALSE(state.SetPosition(65534));
 }
 
+TEST_F(BumpEditor, AStoreIsOneStepOnTheBumpsCategory) {
+    doc->OnTrackDataReplaced();  // a fresh history; the layout has no units
+    doc->m_layoutUnitCount = 3000;
+    BumpEditorState state = Open(2);
+    state.SetValue(11);
+    PendingEdit edit = state.MakeEdit();
+    EXPECT_EQ(edit.name, "Bump 2");
+    EXPECT_EQ(edit.focus.category, 8);
+    EXPECT_EQ(edit.focus.item, 2);
+    ASSERT_TRUE(ApplyEdit(*doc, edit).ok);
+    EXPECT_EQ(doc->m_bumps[2].value, 11);
+    EXPECT_TRUE(doc->IsModified());
+    doc->Undo();
+    EXPECT_EQ(doc->m_bumps[2].value, 5);
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(BumpEditor, AStoreChangesNothingWhenItCannot) {
     doc->m_bumps[0].position = 0xFFFF;  // e.g. from a text import
     BumpEditorState listEnd = Open(0);

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "core/editors/track_sector_editor_state.h"
-#include "core/geometry/track_layout.h"
 #include "fixtures/test_document.h"
 
 namespace quill {
 namespace {
 
 struct TrackSectorEditor : ::testing::Test, fixtures::TestDocument {
-    std::unique_ptr<TrackLayout> layout = std::make_unique<TrackLayout>();
-
     // Track sector i: length 10 + i, curvature 100 × i, height -i, verges i
     // and 50 + i, one command.
     void FillTrack(int count) {
@@ -38,45 +34,38 @@ struct TrackSectorEditor : ::testing::Test, fixtures::TestDocument {
         doc->m_pitSectorCount = uint16_t(count);
     }
     TrackSectorEditorState Open(std::vector<int> sectors, SectorList list = SectorList::Track) {
-        layout->ComputeLayout(*doc);
-        auto state = TrackSectorEditorState::Open(*doc, *layout, list, std::move(sectors));
+        doc->OnTrackDataReplaced();
+        auto state = TrackSectorEditorState::Open(*doc, list, std::move(sectors));
         EXPECT_TRUE(state.has_value());
         return *state;
     }
     TrackSector& Track(int i) { return doc->m_trackSectors[i]; }
 };
 
-TEST(TrackSectorAngles, CutDownToFiveDecimalsWithoutOverflow) {
+TEST_F(TrackSectorEditor, AnglesAreCutDownToFiveDecimalsAndTotalsDoNotOverflow) {
+    FillTrack(1);
+    TrackSectorEditorState state = Open({0});
     struct Case {
-        int64_t units;
-        int64_t expected;
+        int length, angle;
+        const char* degrees;
+        const char* total;
     };
     const Case cases[] = {
-        {120, 65917},        // 0.65917
-        {120 * 10, 659179},  // curvature 120 over length 10: 6.59179
-        {-1, -550},          // -0.5493... cut down, not towards zero
-        {0, 0},
-        {65536, 36000000},            // a whole turn: 360 degrees
-        {32767LL * 255, 4589859924},  // past 32 bits: 45898.59924
-        {-32768LL * 255, -4590000000},
+        {10, 120, "0.65917", "6.59179"},
+        {1, -1, "-0.0055", "-0.0055"},  // -0.5493... cut down, not towards zero
+        {10, -1, "-0.0055", "-0.05494"},
+        {0, 16384, "90", "0"},
+        {255, 32767, "179.9945", "45898.59924"},  // the total passes 32 bits
+        {255, -32768, "-180", "-45900"},
     };
-    for (const Case& c : cases) EXPECT_EQ(AngleHundredThousandths(c.units), c.expected) << c.units;
-}
-
-TEST_F(TrackSectorEditor, DerivedValuesFollowTheEditedNumbers) {
-    FillTrack(3);
-    TrackSectorEditorState state = Open({2});
-    ASSERT_TRUE(state.SetValue(SectorField::Curvature, 120));
-    ASSERT_TRUE(state.SetValue(SectorField::Length, 10));
-    EXPECT_EQ(state.DegreesE5(SectorField::Curvature), 65917);
-    EXPECT_EQ(state.TotalDeltaE5(SectorField::Curvature), 659179);
-    ASSERT_TRUE(state.SetValue(SectorField::Height, -1));
-    EXPECT_EQ(state.DegreesE5(SectorField::Height), -550);
-    EXPECT_EQ(state.TotalDeltaE5(SectorField::Height), -5494);  // -5493.16... cut down
-
-    ASSERT_TRUE(state.SetValue(SectorField::Curvature, 32767));
-    ASSERT_TRUE(state.SetValue(SectorField::Length, 255));
-    EXPECT_EQ(state.TotalDeltaE5(SectorField::Curvature), 4589859924);
+    for (SectorField field : {SectorField::Curvature, SectorField::Height}) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(state.SetValue(SectorField::Length, c.length));
+            ASSERT_TRUE(state.SetValue(field, c.angle));
+            EXPECT_EQ(state.DegreesText(field), c.degrees) << c.angle;
+            EXPECT_EQ(state.TotalDeltaText(field), c.total) << c.angle << " over " << c.length;
+        }
+    }
 }
 
 TEST_F(TrackSectorEditor, DistanceFromTheStartLineComesFromTheLayoutAndAddsTheLengthShown) {
@@ -245,38 +234,38 @@ TEST_F(TrackSectorEditor, MovesWrapAtTheEndsAndSwitchToSingleSectorMode) {
     FillPit(3);
     TrackSectorEditorState pit = Open({2}, SectorList::Pit);
     EXPECT_EQ(pit.DistanceFrom(), 20 + 21);
-    ASSERT_TRUE(pit.Move(*doc, *layout, +1));
+    ASSERT_TRUE(pit.Move(*doc, +1));
     EXPECT_EQ(pit.CurrentSector(), 0);
     EXPECT_EQ(pit.Value(SectorField::Length), 20);
     EXPECT_EQ(pit.DistanceFrom(), 0);
-    ASSERT_TRUE(pit.Move(*doc, *layout, -1));
+    ASSERT_TRUE(pit.Move(*doc, -1));
     EXPECT_EQ(pit.CurrentSector(), 2);
 
     Track(3).kerbSignFlags = 0x08;
     TrackSectorEditorState track = Open({1, 2, 3});
     track.SetApplyBox(SectorField::Length, true);
     EXPECT_EQ(track.Flag(SectorFlag::KerbLeft), BoxState::Mixed);
-    ASSERT_TRUE(track.Move(*doc, *layout, +1));
+    ASSERT_TRUE(track.Move(*doc, +1));
     EXPECT_FALSE(track.MultiSector());
     EXPECT_EQ(track.Sectors(), std::vector<int>{2});
     EXPECT_EQ(track.Flag(SectorFlag::KerbLeft), BoxState::Unchecked);  // loaded, not merged
     EXPECT_EQ(track.RoadSign(), 0);
     EXPECT_EQ(track.DistanceFrom(), 10 + 11);
-    ASSERT_TRUE(track.Move(*doc, *layout, -1));
-    ASSERT_TRUE(track.Move(*doc, *layout, -1));
-    ASSERT_TRUE(track.Move(*doc, *layout, -1));
+    ASSERT_TRUE(track.Move(*doc, -1));
+    ASSERT_TRUE(track.Move(*doc, -1));
+    ASSERT_TRUE(track.Move(*doc, -1));
     EXPECT_EQ(track.CurrentSector(), 4);
 }
 
 TEST_F(TrackSectorEditor, OpeningChecksTheIndicesAndAStoreChecksThemAgain) {
     FillTrack(3);
     FillPit(2);
-    layout->ComputeLayout(*doc);
-    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, *layout, SectorList::Track, {}));
-    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, *layout, SectorList::Track, {0, 3}));
-    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, *layout, SectorList::Track, {-1}));
-    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, *layout, SectorList::Pit, {2}));
-    ASSERT_TRUE(TrackSectorEditorState::Open(*doc, *layout, SectorList::Pit, {1}));
+    doc->OnTrackDataReplaced();
+    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, SectorList::Track, {}));
+    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, SectorList::Track, {0, 3}));
+    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, SectorList::Track, {-1}));
+    EXPECT_FALSE(TrackSectorEditorState::Open(*doc, SectorList::Pit, {2}));
+    ASSERT_TRUE(TrackSectorEditorState::Open(*doc, SectorList::Pit, {1}));
 
     TrackSectorEditorState state = Open({1, 2});
     ASSERT_TRUE(state.SetValue(SectorField::Curvature, 1));
@@ -286,6 +275,36 @@ TEST_F(TrackSectorEditor, OpeningChecksTheIndicesAndAStoreChecksThemAgain) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_FALSE(outcome.messages.empty());
     EXPECT_EQ(Track(1).curvature, 100);  // nothing written, not even the sector that is left
+}
+
+TEST_F(TrackSectorEditor, EachStoreIsOneStepAndTheNextSectorSeesItsDistance) {
+    FillTrack(4);  // lengths 10, 11, 12, 13
+    TrackSectorEditorState state = Open({1});
+    ASSERT_TRUE(state.SetValue(SectorField::Length, 50));
+    PendingEdit edit = state.MakeEdit();
+    EXPECT_EQ(edit.focus.category, 0);
+    EXPECT_EQ(edit.focus.item, 1);
+    ASSERT_TRUE(ApplyEdit(*doc, edit).ok);
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(state.Move(*doc, +1));
+    EXPECT_EQ(state.DistanceFrom(), 10 + 50);  // laid out again after the store
+    ASSERT_TRUE(state.SetValue(SectorField::Height, -9));
+    ASSERT_TRUE(ApplyEdit(*doc, state.MakeEdit()).ok);
+
+    EXPECT_EQ(doc->UndoName(), "Track Sector 2");
+    doc->Undo();
+    EXPECT_EQ(Track(2).height, -2);
+    EXPECT_EQ(Track(1).length, 50);
+    EXPECT_EQ(doc->UndoName(), "Track Sector 1");
+    doc->Undo();
+    EXPECT_EQ(Track(1).length, 11);
+    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->IsModified());
+
+    FillPit(2);
+    doc->OnTrackDataReplaced();
+    TrackSectorEditorState pit = Open({1}, SectorList::Pit);
+    EXPECT_EQ(pit.MakeEdit().focus.category, 1);
 }
 
 TEST_F(TrackSectorEditor, StepNamesSayWhichSectors) {
