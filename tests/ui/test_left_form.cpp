@@ -372,7 +372,8 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     f.Open();
     NavigatorList* list = f.form->ItemList();
 
-    // No editor yet: nothing happens, nothing changes.
+    // No editor: nothing happens, nothing changes.
+    f.form->Hooks().itemEditors[kCategoryTrackSector] = nullptr;
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        list->visualItemRect(list->topLevelItem(1)).center());
     QVERIFY(!f.doc->IsModified());

@@ -1,0 +1,44 @@
+// Dialog 150, "Bumps Editor": the position and the value of one bump, with
+// the track's length beside them. The values live in a BumpEditorState; OK's
+// store is made by whoever ran the dialog (Edit), as one undoable step.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "core/editors/bump_editor_state.h"
+
+class QLineEdit;
+class SpinField;
+
+namespace quill {
+class CQuillandrixDoc;
+class UserPrompts;
+}  // namespace quill
+
+class CBumpsDialog : public QDialog {
+    Q_OBJECT
+public:
+    CBumpsDialog(quill::UserPrompts& prompts, quill::BumpEditorState state, QWidget* parent = nullptr);
+
+    const quill::BumpEditorState& State() const { return m_state; }
+
+    // Runs the dialog on the bump of the marked row (the first of `rows`)
+    // and, on OK, stores it as one step. Nothing opens when the row names no
+    // bump. Returns whether the dialog ended with OK.
+    static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
+                     quill::UserPrompts& prompts);
+
+    void accept() override;
+
+private:
+    // Reads both edits into the state; on text it cannot take, shows the
+    // message, gives that edit the focus and returns false.
+    bool ReadFields();
+
+    quill::UserPrompts& m_prompts;
+    quill::BumpEditorState m_state;
+    SpinField* m_position = nullptr;
+    SpinField* m_value = nullptr;
+    QLineEdit* m_maxPosition = nullptr;
+};

@@ -1,0 +1,337 @@
+#include "ui/editors/track_sector_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/value_text.h"
+#include "ui/app/outcome_messages.h"
+#include "ui/app/spin_box.h"
+#include "ui/app/user_prompts.h"
+
+using quill::BoxState;
+using quill::SectorField;
+using quill::SectorFlag;
+
+namespace {
+
+constexpr const char* kFieldLabels[quill::kSectorFieldCount] = {"Length", "Curvature", "Heightvalue",
+                                                                "Verge to left", "Verge to right"};
+
+// A flag box: three states, but a click goes where the state says (unchecked
+// to checked, checked or mixed to unchecked), not round Qt's own cycle.
+class FlagBox : public QCheckBox {
+public:
+    FlagBox(const QString& text, std::function<void()> onClick, QWidget* parent)
+        : QCheckBox(text, parent), m_onClick(std::move(onClick)) {
+        setTristate(true);
+    }
+
+protected:
+    void nextCheckState() override { m_onClick(); }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+QLineEdit* ReadOnlyEdit(const QString& name, QWidget* parent, int width = 80) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setAccessibleName(name);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+Qt::CheckState CheckStateOf(BoxState state) {
+    switch (state) {
+        case BoxState::Checked:
+            return Qt::Checked;
+        case BoxState::Mixed:
+            return Qt::PartiallyChecked;
+        default:
+            return Qt::Unchecked;
+    }
+}
+
+QString Number(long long value) {
+    return QString::number(value);
+}
+
+}  // namespace
+
+CTrackSectorDialog::CTrackSectorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                       quill::TrackSectorEditorState state, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_prompts(prompts), m_state(std::move(state)) {
+    setObjectName("trackSectorDialog");
+    setWindowTitle("Track Sector");
+    BuildControls();
+    Show();
+}
+
+void CTrackSectorDialog::BuildControls() {
+    // The numbers: label, edit with its spin, apply box, and for curvature
+    // and height the angle and the total over the sector.
+    auto* numbers = new QGridLayout;
+    for (int i = 0; i < quill::kSectorFieldCount; ++i) {
+        const SectorField field = SectorField(i);
+        auto* label = new QLabel(kFieldLabels[i], this);
+        auto* spin = new SpinField(this);
+        spin->setObjectName(QString("field%1").arg(i));
+        spin->Edit()->setAccessibleName(kFieldLabels[i]);
+        spin->setFixedWidth(90);
+        label->setBuddy(spin);
+        connect(spin, &SpinField::stepped, this, [this, field](int step) {
+            m_state.Spin(field, step);
+            m_fields[int(field)]->SetText(Number(m_state.Value(field)));
+            if (field == SectorField::Length || field == SectorField::Curvature ||
+                field == SectorField::Height)
+                ShowDerived();
+        });
+        connect(spin->Edit(), &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            quill::IntegerField read =
+                quill::ReadIntegerField(text.toStdString(), m_state.Minimum(field), m_state.Maximum(field));
+            if (read.value) m_state.SetValue(field, *read.value);
+            ShowDerived();
+        });
+        auto* apply = new QCheckBox(this);
+        apply->setObjectName(QString("apply%1").arg(i));
+        apply->setAccessibleName(QString("Apply ") + kFieldLabels[i]);
+        apply->setToolTip("Write this value to every selected sector");
+        connect(apply, &QCheckBox::toggled, this, [this, field](bool on) { m_state.SetApplyBox(field, on); });
+        m_fields[i] = spin;
+        m_applyBoxes[i] = apply;
+        numbers->addWidget(label, i, 0);
+        numbers->addWidget(spin, i, 1);
+        numbers->addWidget(apply, i, 2);
+    }
+    m_curvatureDegrees = ReadOnlyEdit("In degrees", this);
+    m_curvatureTotal = ReadOnlyEdit("Total delta", this, 100);
+    m_heightDegrees = ReadOnlyEdit("In degrees", this);
+    m_heightTotal = ReadOnlyEdit("Total delta", this, 100);
+    const int curvatureRow = int(SectorField::Curvature), heightRow = int(SectorField::Height);
+    for (auto [row, degrees, total] : {std::tuple{curvatureRow, m_curvatureDegrees, m_curvatureTotal},
+                                       std::tuple{heightRow, m_heightDegrees, m_heightTotal}}) {
+        numbers->addWidget(new QLabel("In degrees", this), row, 3);
+        numbers->addWidget(degrees, row, 4);
+        numbers->addWidget(new QLabel("Total delta", this), row, 5);
+        numbers->addWidget(total, row, 6);
+    }
+    m_curvatureDegrees->setObjectName("curvatureDegrees");
+    m_curvatureTotal->setObjectName("curvatureTotalDelta");
+    m_heightDegrees->setObjectName("heightDegrees");
+    m_heightTotal->setObjectName("heightTotalDelta");
+
+    // The two flag bytes, the sector number and its distance from the start.
+    m_kerbByte = ReadOnlyEdit("Kerb sign", this, 60);
+    m_kerbByte->setObjectName("kerbByte");
+    m_roadByte = ReadOnlyEdit("Roadsign", this, 60);
+    m_roadByte->setObjectName("roadByte");
+    m_sector = new SpinField(this);
+    m_sector->setObjectName("sector");
+    m_sector->Edit()->setAccessibleName("Sector");
+    m_sector->SetReadOnly(true);
+    m_sector->setFixedWidth(90);
+    connect(m_sector, &SpinField::stepped, this, [this](int step) { StoreAndMove(step > 0 ? 1 : -1); });
+    m_distanceFrom = ReadOnlyEdit("DFS", this, 60);
+    m_distanceFrom->setObjectName("distanceFrom");
+    m_distanceTo = ReadOnlyEdit("DFS end", this, 60);
+    m_distanceTo->setObjectName("distanceTo");
+    m_distanceLabel = new QLabel("DFS", this);
+    m_distanceDash = new QLabel("-", this);
+    auto* bytes = new QGridLayout;
+    bytes->addWidget(new QLabel("Kerb sign", this), 0, 0);
+    bytes->addWidget(m_kerbByte, 0, 1);
+    bytes->addWidget(new QLabel("Roadsign", this), 0, 2);
+    bytes->addWidget(m_roadByte, 0, 3);
+    bytes->addWidget(new QLabel("Sector", this), 1, 0);
+    bytes->addWidget(m_sector, 1, 1);
+    bytes->addWidget(m_distanceLabel, 1, 2);
+    auto* distance = new QHBoxLayout;
+    distance->addWidget(m_distanceFrom);
+    distance->addWidget(m_distanceDash);
+    distance->addWidget(m_distanceTo);
+    distance->addStretch();
+    bytes->addLayout(distance, 1, 3, 1, 3);
+    bytes->setColumnStretch(5, 1);
+
+    // The flag boxes in their groups.
+    auto flag = [this](SectorFlag which, const char* text, const char* name) {
+        auto* box = new FlagBox(
+            text,
+            [this, which] {
+                m_state.ClickFlag(which);
+                m_flagBoxes[int(which)]->setCheckState(CheckStateOf(m_state.Flag(which)));
+                ShowBytes();
+            },
+            this);
+        box->setObjectName(name);
+        m_flagBoxes[int(which)] = box;
+        return box;
+    };
+    auto* kerbs = new QGroupBox("Kerbs", this);
+    auto* kerbsLayout = new QVBoxLayout(kerbs);
+    kerbsLayout->addWidget(flag(SectorFlag::KerbLeft, "Left", "kerbLeft"));
+    kerbsLayout->addWidget(flag(SectorFlag::KerbRight, "Right", "kerbRight"));
+    kerbsLayout->addWidget(flag(SectorFlag::Selector, "Selector", "kerbSelector"));
+
+    auto* walls = new QGroupBox("Walls", this);
+    auto* wallsLayout = new QGridLayout(walls);
+    wallsLayout->addWidget(new QLabel("Left", walls), 0, 0);
+    wallsLayout->addWidget(new QLabel("Right", walls), 0, 1);
+    wallsLayout->addWidget(flag(SectorFlag::RemoveTextureLeft, "Remove texture", "removeTextureLeft"), 1, 0);
+    wallsLayout->addWidget(flag(SectorFlag::RemoveTextureRight, "Remove texture", "removeTextureRight"), 1,
+                           1);
+    wallsLayout->addWidget(flag(SectorFlag::BridgedLeft, "Bridged", "bridgedLeft"), 2, 0);
+    wallsLayout->addWidget(flag(SectorFlag::BridgedRight, "Bridged", "bridgedRight"), 2, 1);
+    m_flagBoxes[int(SectorFlag::RemoveTextureLeft)]->setAccessibleName("Remove texture, left");
+    m_flagBoxes[int(SectorFlag::RemoveTextureRight)]->setAccessibleName("Remove texture, right");
+    m_flagBoxes[int(SectorFlag::BridgedLeft)]->setAccessibleName("Bridged, left");
+    m_flagBoxes[int(SectorFlag::BridgedRight)]->setAccessibleName("Bridged, right");
+
+    auto* pitlane = new QGroupBox("Pitlane", this);
+    auto* pitlaneLayout = new QVBoxLayout(pitlane);
+    pitlaneLayout->addWidget(flag(SectorFlag::PitlaneEntrance, "Pitlane Entrance", "pitlaneEntrance"));
+    pitlaneLayout->addWidget(flag(SectorFlag::PitlaneExit, "Pitlane Exit", "pitlaneExit"));
+
+    auto* unks = new QGroupBox("Unks", this);
+    auto* unksLayout = new QGridLayout(unks);
+    unksLayout->addWidget(flag(SectorFlag::Unk1, "Unk 1", "unk1"), 0, 0);
+    unksLayout->addWidget(flag(SectorFlag::Unk2, "Unk 2", "unk2"), 0, 1);
+    unksLayout->addWidget(flag(SectorFlag::Unk3, "Unk 3", "unk3"), 1, 0);
+    unksLayout->addWidget(flag(SectorFlag::Unk4, "Unk 4", "unk4"), 1, 1);
+
+    auto* signs = new QGroupBox("Road Signs", this);
+    auto* signsLayout = new QVBoxLayout(signs);
+    m_roadSigns = new QComboBox(signs);
+    m_roadSigns->setObjectName("roadSigns");
+    m_roadSigns->setAccessibleName("Road Signs");
+    for (const char* name : quill::kRoadSignNames) m_roadSigns->addItem(name);
+    connect(m_roadSigns, &QComboBox::activated, this, [this](int index) {
+        m_state.ChooseRoadSign(index);
+        ShowBytes();
+    });
+    signsLayout->addWidget(m_roadSigns);
+
+    auto* flags = new QGridLayout;
+    flags->addWidget(kerbs, 0, 0);
+    flags->addWidget(walls, 0, 1);
+    flags->addWidget(pitlane, 1, 0);
+    flags->addWidget(unks, 1, 1);
+    flags->addWidget(signs, 2, 0, 1, 2);
+
+    // The buttons, OK first.
+    auto button = [this](const char* text, const char* name, const QString& accessible) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAccessibleName(accessible);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* ok = button("OK", "okButton", "OK");
+    ok->setDefault(true);
+    QPushButton* cancel = button("Cancel", "cancelButton", "Cancel");
+    QPushButton* prev = button("OK && Prev", "okPrevButton", "OK & Prev");
+    QPushButton* next = button("OK && Next", "okNextButton", "OK & Next");
+    connect(ok, &QPushButton::clicked, this, &CTrackSectorDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &CTrackSectorDialog::reject);
+    connect(prev, &QPushButton::clicked, this, [this] { StoreAndMove(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { StoreAndMove(1); });
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {ok, cancel, prev, next}) buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(numbers);
+    left->addSpacing(8);
+    left->addLayout(bytes);
+    left->addStretch();
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addSpacing(8);
+    top->addLayout(flags);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+}
+
+void CTrackSectorDialog::Show() {
+    const bool multi = m_state.MultiSector();
+    for (int i = 0; i < quill::kSectorFieldCount; ++i) {
+        m_fields[i]->SetText(Number(m_state.Value(SectorField(i))));
+        m_applyBoxes[i]->setVisible(multi);
+        m_applyBoxes[i]->setChecked(m_state.ApplyBox(SectorField(i)));
+    }
+    for (int i = 0; i < quill::kSectorFlagCount; ++i)
+        m_flagBoxes[i]->setCheckState(CheckStateOf(m_state.Flag(SectorFlag(i))));
+    m_roadSigns->setCurrentIndex(m_state.RoadSign());
+    m_sector->SetText(Number(m_state.CurrentSector()));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_distanceLabel, m_distanceFrom, m_distanceDash, m_distanceTo})
+        w->setVisible(!multi);
+    ShowBytes();
+    ShowDerived();
+}
+
+void CTrackSectorDialog::ShowDerived() {
+    m_curvatureDegrees->setText(QString::fromStdString(m_state.DegreesText(SectorField::Curvature)));
+    m_curvatureTotal->setText(QString::fromStdString(m_state.TotalDeltaText(SectorField::Curvature)));
+    m_heightDegrees->setText(QString::fromStdString(m_state.DegreesText(SectorField::Height)));
+    m_heightTotal->setText(QString::fromStdString(m_state.TotalDeltaText(SectorField::Height)));
+    m_distanceFrom->setText(Number(m_state.DistanceFrom()));
+    m_distanceTo->setText(Number(m_state.DistanceTo()));
+}
+
+void CTrackSectorDialog::ShowBytes() {
+    m_kerbByte->setText(Number(m_state.KerbByte()));
+    m_roadByte->setText(Number(m_state.RoadByte()));
+}
+
+bool CTrackSectorDialog::ReadFields() {
+    for (int i = 0; i < quill::kSectorFieldCount; ++i) {
+        const SectorField field = SectorField(i);
+        quill::IntegerField read = quill::ReadIntegerField(m_fields[i]->Text().toStdString(),
+                                                           m_state.Minimum(field), m_state.Maximum(field));
+        if (!read.value) {
+            m_prompts.ShowMessage(QString::fromStdString(read.message));
+            m_fields[i]->Edit()->setFocus();
+            m_fields[i]->Edit()->selectAll();
+            return false;
+        }
+        m_state.SetValue(field, *read.value);
+    }
+    return true;
+}
+
+bool CTrackSectorDialog::Store() {
+    if (!ReadFields()) return false;
+    return quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok;
+}
+
+bool CTrackSectorDialog::StoreAndMove(int direction) {
+    if (!Store()) return false;
+    m_state.Move(m_doc, direction);
+    Show();
+    return true;
+}
+
+void CTrackSectorDialog::accept() {
+    // The store itself is the caller's, after the dialog has closed.
+    if (ReadFields()) QDialog::accept();
+}
+
+bool CTrackSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quill::SectorList list,
+                              const std::vector<int>& rows, quill::UserPrompts& prompts) {
+    std::optional<quill::TrackSectorEditorState> state = quill::TrackSectorEditorState::Open(doc, list, rows);
+    if (!state) return false;
+    CTrackSectorDialog dialog(doc, prompts, *state, parent);
+    if (!prompts.RunDialog(dialog)) return false;
+    quill::ApplyEditAndShow(doc, prompts, dialog.State().MakeEdit());
+    return true;
+}

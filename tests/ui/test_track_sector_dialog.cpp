@@ -1,0 +1,235 @@
+// The "Track Sector" dialog opened from the navigator on the sample circuit:
+// what it shows, what OK, "OK && Next" and Cancel store, and that every store
+// is one undoable step that marks the document and reaches the views.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/geometry/track_layout.h"
+#include "fake_prompts.h"
+#include "fixtures/sample_circuit.h"
+#include "navigator_fixture.h"
+#include "ui/app/spin_box.h"
+#include "ui/editors/track_sector_dialog.h"
+
+namespace {
+
+struct SectorDialogFixture : NavigatorFixture {
+    FakePrompts prompts;
+
+    SectorDialogFixture() {
+        quill::fixtures::BuildSampleCircuit(*doc);
+        doc->OnTrackDataReplaced();
+        Open();
+        // The navigator's own editors, with the prompts of the test.
+        QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryTrackSector]);
+        QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryPitSector]);
+        for (auto list : {quill::SectorList::Track, quill::SectorList::Pit}) {
+            const int category = list == quill::SectorList::Track ? kCategoryTrackSector : kCategoryPitSector;
+            form->Hooks().itemEditors[category] = [this, list](QWidget* parent, quill::CQuillandrixDoc& d,
+                                                               const std::vector<int>& rows) {
+                return CTrackSectorDialog::Edit(parent, d, list, rows, prompts);
+            };
+        }
+    }
+
+    // Double-clicks row `row` of the current category and runs `work` on the
+    // dialog it opens; row -1 opens on the rows selected as they are (a
+    // double-click would select its row alone).
+    void OpenOn(int row, const std::function<void(CTrackSectorDialog&)>& work) {
+        prompts.onDialog = [work](QDialog& dialog) {
+            auto* sector = dynamic_cast<CTrackSectorDialog*>(&dialog);
+            if (!sector) return false;
+            dialog.show();
+            work(*sector);
+            const bool ok = dialog.result() == QDialog::Accepted;
+            dialog.hide();
+            return ok;
+        };
+        NavigatorList* list = form->ItemList();
+        if (row < 0)
+            form->OnItemDoubleClicked();
+        else
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualItemRect(list->topLevelItem(row)).center());
+    }
+};
+
+SpinField* Field(QDialog& dialog, quill::SectorField field) {
+    return dialog.findChild<SpinField*>(QString("field%1").arg(int(field)));
+}
+
+void Type(SpinField* field, const QString& text) {
+    field->Edit()->selectAll();
+    QTest::keyClicks(field->Edit(), text);
+}
+
+void Click(QDialog& dialog, const char* button) {
+    QPushButton* b = dialog.findChild<QPushButton*>(button);
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Clicks a check box on its indicator (its middle may lie past its text).
+void ClickBox(QDialog& dialog, const char* box) {
+    QCheckBox* b = dialog.findChild<QCheckBox*>(box);
+    QVERIFY2(b, box);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+QString Shown(QDialog& dialog, const char* edit) {
+    return dialog.findChild<QLineEdit*>(edit)->text();
+}
+
+std::vector<char> Bytes(const quill::TrackSector* sectors, int count) {
+    std::vector<char> bytes(sizeof(quill::TrackSector) * count);
+    std::memcpy(bytes.data(), sectors, bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+class TestTrackSectorDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void okIsOneStepThatUndoTakesBack();
+    void okAndNextThenCancelKeepsTheFirstStore();
+    void severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedValues();
+    void textTheFieldCannotTakeKeepsTheDialogOpen();
+};
+
+void TestTrackSectorDialog::okIsOneStepThatUndoTakesBack() {
+    SectorDialogFixture f;
+    quill::CQuillandrixDoc& d = *f.doc;
+    const std::vector<char> saved = Bytes(d.m_trackSectors, d.m_trackSectorCount);
+    const int length = d.m_trackSectors[2].length;  // 32, curvature 512: right 90
+    const int nextStart = d.Layout().m_trackSectorLayout[3].firstUnit;
+    f.ClickItem(2);
+
+    f.OpenOn(2, [&](CTrackSectorDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QString("Track Sector"));
+        QCOMPARE(Field(dialog, quill::SectorField::Length)->Text(), QString::number(length));
+        QCOMPARE(Shown(dialog, "curvatureDegrees"), QString("2.8125"));
+        QCOMPARE(Shown(dialog, "curvatureTotalDelta"), QString("90"));
+        QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("2"));
+        QCOMPARE(Shown(dialog, "distanceFrom"), QString::number(d.Layout().m_trackSectorLayout[2].firstUnit));
+        QCOMPARE(dialog.findChild<QCheckBox*>("kerbRight")->checkState(), Qt::Checked);
+        QVERIFY(!dialog.findChild<QCheckBox*>("apply0")->isVisible());
+        QVERIFY(dialog.findChild<QLineEdit*>("distanceTo")->isVisible());
+
+        Type(Field(dialog, quill::SectorField::Length), "40");
+        QCOMPARE(Shown(dialog, "curvatureTotalDelta"), QString("112.5"));
+        QCOMPARE(Shown(dialog, "distanceTo"),
+                 QString::number(d.Layout().m_trackSectorLayout[2].firstUnit + 40));
+        Click(dialog, "okButton");
+    });
+
+    QCOMPARE(int(d.m_trackSectors[2].length), 40);
+    QVERIFY(d.IsModified());
+    QCOMPARE(d.UndoName(), std::string("Track Sector 2"));
+    // The map's layout and the navigator follow.
+    QCOMPARE(d.Layout().m_trackSectorLayout[3].firstUnit, nextStart + 40 - length);
+    QCOMPARE(f.form->ItemList()->topLevelItem(2)->text(1), QString("40"));
+    QCOMPARE(f.form->ItemList()->topLevelItem(3)->text(6), QString::number(nextStart + 40 - length));
+
+    d.Undo();
+    QVERIFY(Bytes(d.m_trackSectors, d.m_trackSectorCount) == saved);
+    QVERIFY(!d.CanUndo());
+    QCOMPARE(f.form->ItemList()->topLevelItem(2)->text(1), QString::number(length));
+}
+
+void TestTrackSectorDialog::okAndNextThenCancelKeepsTheFirstStore() {
+    SectorDialogFixture f;
+    quill::CQuillandrixDoc& d = *f.doc;
+    f.Category(kCategoryPitSector);
+    const int last = d.m_pitSectorCount - 1;
+    const std::vector<char> saved = Bytes(d.m_pitSectors, d.m_pitSectorCount);
+    const int curvature = d.m_pitSectors[last].curvature;
+    f.ClickItem(last);
+
+    f.OpenOn(last, [&](CTrackSectorDialog& dialog) {
+        SpinField* spin = Field(dialog, quill::SectorField::Curvature);
+        spin->PressArrow(-1);
+        spin->ReleaseArrow();
+        QCOMPARE(spin->Text(), QString::number(curvature - 1));
+        Click(dialog, "okNextButton");
+        // The last pit sector wraps to the first, edited alone.
+        QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("0"));
+        QCOMPARE(Field(dialog, quill::SectorField::Length)->Text(),
+                 QString::number(d.m_pitSectors[0].length));
+        Type(Field(dialog, quill::SectorField::Length), "99");
+        Click(dialog, "cancelButton");
+    });
+
+    QCOMPARE(int(d.m_pitSectors[last].curvature), curvature - 1);
+    QVERIFY(d.m_pitSectors[0].length != 99);
+    QVERIFY(d.IsModified());
+    QCOMPARE(d.UndoName(), "Pitlane Sector " + std::to_string(last));
+    d.Undo();
+    QVERIFY(Bytes(d.m_pitSectors, d.m_pitSectorCount) == saved);
+    QVERIFY(!d.CanUndo());
+    QVERIFY(!d.IsModified());
+}
+
+void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedValues() {
+    SectorDialogFixture f;
+    quill::CQuillandrixDoc& d = *f.doc;
+    // The chicane: 5 and 7 have the left kerb, 6 the right one.
+    f.ClickItem(5);
+    f.ClickItem(6, Qt::ShiftModifier);
+    f.ClickItem(7, Qt::ControlModifier);
+    const int curvatures[] = {d.m_trackSectors[5].curvature, d.m_trackSectors[6].curvature,
+                              d.m_trackSectors[7].curvature};
+
+    f.OpenOn(-1, [&](CTrackSectorDialog& dialog) {
+        QVERIFY(dialog.State().MultiSector());
+        QCOMPARE(dialog.findChild<QCheckBox*>("kerbLeft")->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(dialog.findChild<QCheckBox*>("kerbRight")->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(dialog.findChild<QCheckBox*>("pitlaneExit")->checkState(), Qt::Unchecked);
+        QVERIFY(dialog.findChild<QCheckBox*>("apply1")->isVisible());
+        QVERIFY(!dialog.findChild<QLineEdit*>("distanceFrom")->isVisible());
+        ClickBox(dialog, "kerbLeft");
+        QCOMPARE(dialog.findChild<QCheckBox*>("kerbLeft")->checkState(), Qt::Unchecked);
+        Type(Field(dialog, quill::SectorField::Curvature), "-7");  // no apply box: not written
+        Type(Field(dialog, quill::SectorField::LeftVerge), "33");
+        ClickBox(dialog, "apply3");
+        Click(dialog, "okButton");
+    });
+
+    for (int i = 5; i <= 7; ++i) {
+        QCOMPARE(d.m_trackSectors[i].kerbSignFlags & 0x08, 0);
+        QCOMPARE(int(d.m_trackSectors[i].curvature), curvatures[i - 5]);
+        QCOMPARE(int(d.m_trackSectors[i].leftVerge), 33);
+    }
+    QCOMPARE(d.m_trackSectors[6].kerbSignFlags & 0x04, 0x04);  // the mixed "Right" kept each sector's bit
+    QCOMPARE(d.m_trackSectors[5].kerbSignFlags & 0x04, 0);
+    QCOMPARE(d.UndoName(), std::string("3 Track Sectors"));
+}
+
+void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
+    SectorDialogFixture f;
+    quill::CQuillandrixDoc& d = *f.doc;
+    f.ClickItem(4);
+    f.OpenOn(4, [&](CTrackSectorDialog& dialog) {
+        Type(Field(dialog, quill::SectorField::Length), "300");
+        Type(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
+        Click(dialog, "okButton");
+        QCOMPARE(f.prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
+        QVERIFY(dialog.isVisible());
+        Type(Field(dialog, quill::SectorField::Length), "x");
+        Click(dialog, "okNextButton");
+        QCOMPARE(f.prompts.messages.last(), QString("Please enter an integer."));
+        QVERIFY(!d.CanUndo());  // nothing stored
+        Type(Field(dialog, quill::SectorField::Length), "25");
+        Click(dialog, "okButton");
+    });
+    QCOMPARE(int(d.m_trackSectors[4].length), 25);
+    QCOMPARE(int(d.m_trackSectors[4].height), -40);
+}
+
+QTEST_MAIN(TestTrackSectorDialog)
+#include "test_track_sector_dialog.moc"
