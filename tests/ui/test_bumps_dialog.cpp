@@ -110,12 +110,15 @@ void TestBumpsDialog::cancelStoresNothing() {
     UseBumpsEditor(f, prompts);
     f.Category(kCategoryBumps);
     f.ClickItem(0);
-    prompts.onDialog = [](QDialog& dialog) {
+    int opened = 0;
+    prompts.onDialog = [&opened](QDialog& dialog) {
+        ++opened;
         Type(dialog.findChild<SpinField*>("value"), "7");
         dialog.reject();
         return false;
     };
-    f.form->OnItemDoubleClicked();
+    QTest::keyClick(f.form->ItemList(), Qt::Key_Return);  // Enter opens it as a double-click does
+    QCOMPARE(opened, 1);
     QCOMPARE(int(f.doc->m_bumps[0].value), 3);
     QVERIFY(!f.doc->IsModified());
     QVERIFY(!f.doc->CanUndo());

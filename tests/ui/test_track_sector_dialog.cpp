@@ -38,8 +38,8 @@ struct SectorDialogFixture : NavigatorFixture {
     }
 
     // Double-clicks row `row` of the current category and runs `work` on the
-    // dialog it opens; row -1 opens on the rows selected as they are (a
-    // double-click would select its row alone).
+    // dialog it opens; row -1 presses Enter instead, which opens on the rows
+    // selected as they are (a double-click would select its row alone).
     void OpenOn(int row, const std::function<void(CTrackSectorDialog&)>& work) {
         prompts.onDialog = [work](QDialog& dialog) {
             auto* sector = dynamic_cast<CTrackSectorDialog*>(&dialog);
@@ -52,7 +52,7 @@ struct SectorDialogFixture : NavigatorFixture {
         };
         NavigatorList* list = form->ItemList();
         if (row < 0)
-            form->OnItemDoubleClicked();
+            QTest::keyClick(list, Qt::Key_Return);
         else
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                                list->visualItemRect(list->topLevelItem(row)).center());
