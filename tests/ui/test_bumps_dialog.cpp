@@ -14,14 +14,22 @@
 
 namespace {
 
-// The navigator's bumps editor, with the prompts of the test.
-void UseBumpsEditor(NavigatorFixture& f, FakePrompts& prompts) {
-    QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryBumps]);
-    f.form->Hooks().itemEditors[kCategoryBumps] = [&prompts](QWidget* parent, quill::CQuillandrixDoc& d,
-                                                             const std::vector<int>& rows) {
-        return CBumpsDialog::Edit(parent, d, rows, prompts);
-    };
-}
+// The sample circuit's bumps in the navigator, whose bumps editor runs
+// through the prompts of the test.
+struct BumpsFixture : NavigatorFixture {
+    FakePrompts prompts;
+
+    BumpsFixture() {
+        quill::fixtures::BuildSampleCircuit(*doc);
+        Open();
+        QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryBumps]);
+        form->Hooks().itemEditors[kCategoryBumps] = [this](QWidget* parent, quill::CQuillandrixDoc& d,
+                                                           const std::vector<int>& rows) {
+            return CBumpsDialog::Edit(parent, d, rows, prompts);
+        };
+        Category(kCategoryBumps);
+    }
+};
 
 void Type(SpinField* field, const QString& text) {
     field->Edit()->selectAll();
@@ -43,15 +51,10 @@ private slots:
 };
 
 void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
-    NavigatorFixture f;
-    FakePrompts prompts;
-    quill::fixtures::BuildSampleCircuit(*f.doc);
-    f.doc->OnTrackDataReplaced();
-    f.Open();
-    UseBumpsEditor(f, prompts);
+    BumpsFixture f;
+    FakePrompts& prompts = f.prompts;
     quill::CQuillandrixDoc& d = *f.doc;
     const quill::Bump saved = d.m_bumps[1];
-    f.Category(kCategoryBumps);
     f.ClickItem(1);
 
     int opened = 0;
@@ -102,16 +105,10 @@ void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
 }
 
 void TestBumpsDialog::cancelStoresNothing() {
-    NavigatorFixture f;
-    FakePrompts prompts;
-    quill::fixtures::BuildSampleCircuit(*f.doc);
-    f.doc->OnTrackDataReplaced();
-    f.Open();
-    UseBumpsEditor(f, prompts);
-    f.Category(kCategoryBumps);
+    BumpsFixture f;
     f.ClickItem(0);
     int opened = 0;
-    prompts.onDialog = [&opened](QDialog& dialog) {
+    f.prompts.onDialog = [&opened](QDialog& dialog) {
         ++opened;
         Type(dialog.findChild<SpinField*>("value"), "7");
         dialog.reject();

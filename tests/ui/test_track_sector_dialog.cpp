@@ -23,7 +23,6 @@ struct SectorDialogFixture : NavigatorFixture {
 
     SectorDialogFixture() {
         quill::fixtures::BuildSampleCircuit(*doc);
-        doc->OnTrackDataReplaced();
         Open();
         // The navigator's own editors, with the prompts of the test.
         QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryTrackSector]);
