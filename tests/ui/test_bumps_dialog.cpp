@@ -2,9 +2,12 @@
 // shows, the refused list-end position, and OK as one undoable step.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
 #include "core/editors/bump_editor_state.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
@@ -102,6 +105,19 @@ void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
     QCOMPARE(d.m_bumps[1].value, saved.value);
     QVERIFY(!d.IsModified());
     QCOMPARE(f.form->ItemList()->topLevelItem(1)->text(1), QString::number(saved.position));
+
+    d.Redo();
+    // Saved and read back, every bump is still there.
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("bumps.dat").toStdString();
+    QVERIFY(d.OnSaveDocument(path).ok);
+    quill::MemorySettingsStore settings;
+    auto reopened = std::make_unique<quill::CQuillandrixDoc>(settings);
+    reopened->OnNewDocument();
+    QVERIFY(reopened->OnOpenDocument(path).ok);
+    QCOMPARE(reopened->m_bumpCount, d.m_bumpCount);
+    QCOMPARE(reopened->m_bumps[1].position, d.m_bumps[1].position);
+    QCOMPARE(reopened->m_bumps[1].value, d.m_bumps[1].value);
 }
 
 void TestBumpsDialog::cancelStoresNothing() {

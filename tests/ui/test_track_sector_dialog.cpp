@@ -5,10 +5,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
+#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_check.h"
 #include "core/geometry/track_layout.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
@@ -99,6 +104,7 @@ private slots:
     void okAndNextThenCancelKeepsTheFirstStore();
     void severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedValues();
     void textTheFieldCannotTakeKeepsTheDialogOpen();
+    void storesSurviveSavingAndReopening();
 };
 
 void TestTrackSectorDialog::okIsOneStepThatUndoTakesBack() {
@@ -228,6 +234,52 @@ void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
     });
     QCOMPARE(int(d.m_trackSectors[4].length), 25);
     QCOMPARE(int(d.m_trackSectors[4].height), -40);
+}
+
+void TestTrackSectorDialog::storesSurviveSavingAndReopening() {
+    SectorDialogFixture f;
+    quill::CQuillandrixDoc& d = *f.doc;
+    f.ClickItem(9);
+    f.OpenOn(9, [&](CTrackSectorDialog& dialog) {
+        Type(Field(dialog, quill::SectorField::Curvature), "-300");
+        Type(Field(dialog, quill::SectorField::Height), "-12");
+        ClickBox(dialog, "pitlaneEntrance");
+        ClickBox(dialog, "bridgedLeft");
+        auto* signs = dialog.findChild<QComboBox*>("roadSigns");
+        signs->setCurrentIndex(5);
+        emit signs->activated(5);
+        QCOMPARE(Shown(dialog, "roadByte"),
+                 QString::number(0x88 | 0x20 | 0x01));  // sign 5, bridged, entrance
+        Click(dialog, "okPrevButton");
+        QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("8"));
+        Type(Field(dialog, quill::SectorField::RightVerge), "77");
+        Click(dialog, "okButton");
+    });
+    QCOMPARE(d.UndoName(), std::string("Track Sector 8"));
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("edited.dat").toStdString();
+    QVERIFY(d.OnSaveDocument(path).ok);
+    std::optional<std::vector<uint8_t>> bytes = quill::ReadWholeFile(path);
+    QVERIFY(bytes);
+    QVERIFY(quill::CheckTrackFile(*bytes).Sound());
+
+    quill::MemorySettingsStore settings;
+    auto reopened = std::make_unique<quill::CQuillandrixDoc>(settings);
+    reopened->OnNewDocument();
+    QVERIFY(reopened->OnOpenDocument(path).ok);
+    for (int i : {8, 9}) {
+        const quill::TrackSector& a = d.m_trackSectors[i];
+        const quill::TrackSector& b = reopened->m_trackSectors[i];
+        QCOMPARE(b.curvature, a.curvature);
+        QCOMPARE(b.height, a.height);
+        QCOMPARE(b.rightVerge, a.rightVerge);
+        QCOMPARE(b.roadSignFlags, a.roadSignFlags);
+        QCOMPARE(b.kerbSignFlags, a.kerbSignFlags);
+        QCOMPARE(b.commandCount, a.commandCount);
+    }
+    QCOMPARE(int(reopened->m_trackSectors[9].curvature), -300);
+    QCOMPARE(int(reopened->m_trackSectors[8].rightVerge), 77);
 }
 
 QTEST_MAIN(TestTrackSectorDialog)
