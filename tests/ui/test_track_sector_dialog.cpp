@@ -3,6 +3,7 @@
 // is one undoable step that marks the document and reaches the views.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "navigator_fixture.h"
 #include "ui/app/spin_box.h"
 #include "ui/editors/track_sector_dialog.h"
+#include "ui/view/track_view.h"
 
 namespace {
 
@@ -113,7 +115,14 @@ void TestTrackSectorDialog::okIsOneStepThatUndoTakesBack() {
     const std::vector<char> saved = Bytes(d.m_trackSectors, d.m_trackSectorCount);
     const int length = d.m_trackSectors[2].length;  // 32, curvature 512: right 90
     const int nextStart = d.Layout().m_trackSectorLayout[3].firstUnit;
-    f.ClickItem(2);
+    CTrackView map(f.doc.get());
+    map.resize(500, 400);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    map.OnZoomBest();
+    auto mapImage = [&map] { return map.viewport()->grab().toImage(); };
+    f.ClickItem(2);  // the map highlights sector 2 from here on
+    const QImage before = mapImage();
 
     f.OpenOn(2, [&](CTrackSectorDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QString("Track Sector"));
@@ -140,11 +149,13 @@ void TestTrackSectorDialog::okIsOneStepThatUndoTakesBack() {
     QCOMPARE(d.Layout().m_trackSectorLayout[3].firstUnit, nextStart + 40 - length);
     QCOMPARE(f.form->ItemList()->topLevelItem(2)->text(1), QString("40"));
     QCOMPARE(f.form->ItemList()->topLevelItem(3)->text(6), QString::number(nextStart + 40 - length));
+    QVERIFY(mapImage() != before);
 
     d.Undo();
     QVERIFY(Bytes(d.m_trackSectors, d.m_trackSectorCount) == saved);
     QVERIFY(!d.CanUndo());
     QCOMPARE(f.form->ItemList()->topLevelItem(2)->text(1), QString::number(length));
+    QVERIFY(mapImage() == before);
 }
 
 void TestTrackSectorDialog::okAndNextThenCancelKeepsTheFirstStore() {
