@@ -4,6 +4,8 @@
 
 #include "core/document/format_text.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/selection_kind.h"
+#include "core/document/spin_math.h"
 
 namespace quill {
 
@@ -11,10 +13,6 @@ namespace {
 
 bool IsPosition(int word) {
     return word == CameraEditorState::kPositionWord || word == CameraEditorState::kNextCameraWord;
-}
-
-int WrapSigned16(long long value) {
-    return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
 }
 
 constexpr char kListEndMessage[] =
@@ -67,18 +65,10 @@ bool CameraEditorState::SetField(int word, int value) {
 
 void CameraEditorState::Spin(int word, int delta) {
     if (word < 0 || word >= kCameraWords) return;
-    const long long value = static_cast<long long>(m_fields[word]) + delta;
-    if (!IsPosition(word)) {
-        m_fields[word] = WrapSigned16(value);
-        return;
-    }
-    const int limit = WrapLimit();
-    if (value < 0)
-        m_fields[word] = limit - 1;
-    else if (value >= limit)
-        m_fields[word] = 0;
+    if (IsPosition(word))
+        m_fields[word] = static_cast<int>(SpinWrapRange(m_fields[word], delta, 0, WrapLimit() - 1));
     else
-        m_fields[word] = static_cast<int>(value);
+        m_fields[word] = static_cast<int>(SpinWrapBits(m_fields[word], delta, 16, true));
 }
 
 void CameraEditorState::ComposeWords(uint16_t (&words)[kCameraWords]) const {
@@ -90,6 +80,12 @@ void CameraEditorState::ComposeWords(uint16_t (&words)[kCameraWords]) const {
                                                  (m_flags[0] ? 0x4000 : 0) | (m_flags[1] ? 0x8000 : 0));
     words[kNextCameraWord] = static_cast<uint16_t>((m_fields[kNextCameraWord] & kPositionMask) |
                                                    (m_flags[2] ? 0x4000 : 0) | (m_flags[3] ? 0x8000 : 0));
+}
+
+PendingEdit CameraEditorState::MakeEdit() const {
+    return {StepName(), {kCategoryCamera, m_index, -1}, [state = *this](CQuillandrixDoc& doc) {
+                return state.Apply(doc);
+            }};
 }
 
 std::string CameraEditorState::StepName() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/document/edit_path.h"
 #include "core/document/outcome.h"
 #include "core/document/records.h"
 
@@ -56,9 +57,10 @@ public:
 
     // The words the camera would get from what is shown.
     void ComposeWords(uint16_t (&words)[kCameraWords]) const;
-    // The store as one step of the edit path: "Camera <n>". It is refused,
-    // leaving the document unchanged, when the camera no longer exists or
-    // when word 0 would become the list's end mark.
+    // The store as one step of the edit path: "Camera <n>", focused on its
+    // navigator row. It is refused, leaving the document unchanged, when the
+    // camera no longer exists or when word 0 would become the list's end mark.
+    PendingEdit MakeEdit() const;
     std::string StepName() const;
     Outcome Apply(CQuillandrixDoc& doc) const;
 

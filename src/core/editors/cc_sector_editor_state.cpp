@@ -5,6 +5,8 @@
 
 #include "core/document/format_text.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/selection_kind.h"
+#include "core/document/spin_math.h"
 
 namespace quill {
 
@@ -16,14 +18,6 @@ int CcSectorCount(const CQuillandrixDoc& doc) {
 
 bool IsKnownType(uint8_t type) {
     return type == kCcSectorOneCurve || type == kCcSectorTwoCurves;
-}
-
-int WrapSigned16(long long value) {
-    return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
-}
-
-int32_t WrapSigned32(long long value) {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned long long>(value) & 0xFFFFFFFFu));
 }
 
 // The radius is counted in 1/1024 of a track unit; 184320 is 360 × 512.
@@ -64,7 +58,8 @@ void CcSectorEditorState::Load(const CQuillandrixDoc& doc) {
 }
 
 int32_t CcSectorEditorState::Total(int curve) const {
-    return WrapSigned32(static_cast<long long>(Sign(curve)) * 65536 + (Radius(curve) & 0xFFFF));
+    // The sign is kept in 16 bits, so this never leaves 32.
+    return Sign(curve) * 65536 + static_cast<int32_t>(Radius(curve) & 0xFFFF);
 }
 
 double CcSectorEditorState::DeltaAngle(int curve) const {
@@ -79,7 +74,7 @@ std::string CcSectorEditorState::DeltaAngleText(int curve) const {
     return FormatText("%.15g", DeltaAngle(curve));
 }
 
-long long CcSectorEditorState::FieldMin(Field field) {
+int64_t CcSectorEditorState::FieldMin(Field field) {
     switch (field) {
         case Field::Length:
         case Field::Radius1:
@@ -93,7 +88,7 @@ long long CcSectorEditorState::FieldMin(Field field) {
     }
 }
 
-long long CcSectorEditorState::FieldMax(Field field) {
+int64_t CcSectorEditorState::FieldMax(Field field) {
     switch (field) {
         case Field::Length:
             return 255;
@@ -110,7 +105,7 @@ long long CcSectorEditorState::FieldMax(Field field) {
 
 void CcSectorEditorState::Split(int curve, int32_t total) {
     const uint32_t radius = static_cast<uint32_t>(total) & 0xFFFF;
-    const int sign = static_cast<int>((static_cast<long long>(total) - radius) / 65536);
+    const int sign = static_cast<int>((static_cast<int64_t>(total) - radius) / 65536);
     if (curve == 1) {
         m_sign1 = sign;
         m_radius1 = radius;
@@ -120,7 +115,7 @@ void CcSectorEditorState::Split(int curve, int32_t total) {
     }
 }
 
-bool CcSectorEditorState::SetField(Field field, long long value) {
+bool CcSectorEditorState::SetField(Field field, int64_t value) {
     if (value < FieldMin(field) || value > FieldMax(field)) return false;
     switch (field) {
         case Field::Length:
@@ -154,28 +149,28 @@ bool CcSectorEditorState::SetField(Field field, long long value) {
 void CcSectorEditorState::Spin(Field field, int delta) {
     switch (field) {
         case Field::Length:
-            m_length = (m_length + delta) & 0xFF;
+            m_length = static_cast<int>(SpinWrapBits(m_length, delta, 8, false));
             break;
         case Field::Tightness:
-            m_tightness = WrapSigned16(static_cast<long long>(m_tightness) + delta);
+            m_tightness = static_cast<int>(SpinWrapBits(m_tightness, delta, 16, true));
             break;
         case Field::Sign1:
-            m_sign1 = WrapSigned16(static_cast<long long>(m_sign1) + delta);
+            m_sign1 = static_cast<int>(SpinWrapBits(m_sign1, delta, 16, true));
             break;
         case Field::Sign2:
-            m_sign2 = WrapSigned16(static_cast<long long>(m_sign2) + delta);
+            m_sign2 = static_cast<int>(SpinWrapBits(m_sign2, delta, 16, true));
             break;
         case Field::Radius1:
-            m_radius1 += static_cast<uint32_t>(delta);
+            m_radius1 = static_cast<uint32_t>(SpinWrapBits(m_radius1, delta, 32, false));
             break;
         case Field::Radius2:
-            m_radius2 += static_cast<uint32_t>(delta);
+            m_radius2 = static_cast<uint32_t>(SpinWrapBits(m_radius2, delta, 32, false));
             break;
         case Field::Total1:
-            Split(1, WrapSigned32(static_cast<long long>(Total(1)) + delta));
+            Split(1, static_cast<int32_t>(SpinWrapBits(Total(1), delta, 32, true)));
             break;
         case Field::Total2:
-            Split(2, WrapSigned32(static_cast<long long>(Total(2)) + delta));
+            Split(2, static_cast<int32_t>(SpinWrapBits(Total(2), delta, 32, true)));
             break;
     }
 }
@@ -193,6 +188,12 @@ void CcSectorEditorState::CopyFirstToSecond() {
 void CcSectorEditorState::CopySecondToFirst() {
     m_sign1 = m_sign2;
     m_radius1 = m_radius2;
+}
+
+PendingEdit CcSectorEditorState::MakeEdit() const {
+    return {StepName(), {kCategoryCcSector, Current(), -1}, [state = *this](CQuillandrixDoc& doc) {
+                return state.Apply(doc);
+            }};
 }
 
 std::string CcSectorEditorState::StepName() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "core/document/outcome.h"
 
 namespace quill {
@@ -47,11 +48,11 @@ public:
 
     // What a typed value may be: 0 to 255 for the length, signed 16 bits for
     // tightness and signs, unsigned 32 bits for radii, signed 32 for totals.
-    static long long FieldMin(Field field);
-    static long long FieldMax(Field field);
+    static int64_t FieldMin(Field field);
+    static int64_t FieldMax(Field field);
     // Sets a typed value (a total is split into its sign and radius); a value
     // outside FieldMin..FieldMax is refused (false) and changes nothing.
-    bool SetField(Field field, long long value);
+    bool SetField(Field field, int64_t value);
     // One spin step of `delta`, wrapping at the field's width: 8 bits for
     // the length, 16 for tightness and signs, 32 for radii and totals.
     void Spin(Field field, int delta);
@@ -62,8 +63,10 @@ public:
     void CopySecondToFirst();
 
     // The store as one step of the edit path: "CC-line Sector <n>", or
-    // "<k> CC-line Sectors" with several. Refused, leaving the document
+    // "<k> CC-line Sectors" with several, focused on the current sector's
+    // navigator row. Refused, leaving the document
     // unchanged, when a listed sector no longer exists.
+    PendingEdit MakeEdit() const;
     std::string StepName() const;
     Outcome Apply(CQuillandrixDoc& doc) const;
 

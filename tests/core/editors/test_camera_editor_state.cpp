@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "core/editors/camera_editor_state.h"
 #include "fixtures/test_document.h"
 
@@ -189,6 +190,32 @@ TEST_F(CameraEditor, HiddenExtraWordsAreWrittenBackUnchanged) {
     EXPECT_EQ(doc->m_cameras[0].words[1], 2);
     doc->m_cameraWordCount = 19;
     EXPECT_TRUE(Open(0).HasExtraWords());
+}
+
+TEST_F(CameraEditor, EachStoreIsOneUndoableStepThatMarksTheDocument) {
+    AddCameras(3);
+    doc->OnTrackDataReplaced();
+    const std::vector<uint16_t> before = Words(2);
+    CameraEditorState state = Open(2);
+    state.Spin(1, 5);
+    PendingEdit edit = state.MakeEdit();
+    EXPECT_EQ(edit.focus.category, 3);
+    EXPECT_EQ(edit.focus.item, 2);
+    ASSERT_TRUE(ApplyEdit(*doc, edit).ok);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_cameras[2].words[1], 206);
+    EXPECT_EQ(doc->UndoName(), "Camera 2");
+    EXPECT_EQ(doc->Undo().item, 2);
+    EXPECT_EQ(Words(2), before);
+    EXPECT_FALSE(doc->CanUndo());
+
+    // A refused store leaves no step behind.
+    ASSERT_TRUE(state.SetField(0, 16383));
+    state.ToggleFlag(0);
+    state.ToggleFlag(1);
+    EXPECT_FALSE(ApplyEdit(*doc, state.MakeEdit()).ok);
+    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_EQ(Words(2), before);
 }
 
 }  // namespace

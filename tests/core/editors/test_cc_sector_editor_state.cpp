@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "core/editors/cc_sector_editor_state.h"
 #include "fixtures/test_document.h"
 
@@ -124,7 +125,7 @@ TEST_F(CcSectorEditor, TypedValuesOutsideTheirRangeAreRefused) {
     CcSectorEditorState state = Open({0});
     struct Case {
         Field field;
-        long long bad;
+        int64_t bad;
     };
     const Case cases[] = {{Field::Length, 256},
                           {Field::Length, -1},
@@ -250,6 +251,30 @@ TEST_F(CcSectorEditor, MovingWrapsAndLeavesTheOtherSelectedSectorsBehind) {
     EXPECT_EQ(state.Length(), 10);
     state.Move(*doc, -1);
     EXPECT_EQ(state.Current(), 5);
+}
+
+TEST_F(CcSectorEditor, EachStoreIsOneUndoableStepThatMarksTheDocument) {
+    AddSectors(6);
+    doc->OnTrackDataReplaced();
+    CcSectorEditorState state = Open({1, 2});
+    state.Spin(Field::Length, 3);
+    PendingEdit edit = state.MakeEdit();
+    EXPECT_EQ(edit.focus.category, 2);
+    EXPECT_EQ(edit.focus.item, 1);
+    ASSERT_TRUE(ApplyEdit(*doc, edit).ok);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Sector(2).length, 14);
+    state.Move(*doc, 1);  // "Next": stores the next sector on its own
+    state.Spin(Field::Length, 1);
+    ASSERT_TRUE(ApplyEdit(*doc, state.MakeEdit()).ok);
+    EXPECT_EQ(doc->UndoName(), "CC-line Sector 2");
+    EXPECT_EQ(Sector(2).length, 15);
+    doc->Undo();
+    EXPECT_EQ(Sector(2).length, 14);
+    EXPECT_EQ(doc->UndoName(), "2 CC-line Sectors");
+    doc->Undo();
+    EXPECT_EQ(Sector(1).length, 11);
+    EXPECT_EQ(Sector(2).length, 12);
 }
 
 }  // namespace
