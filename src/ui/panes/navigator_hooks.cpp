@@ -6,6 +6,8 @@
 #include "ui/app/user_prompts.h"
 #include "ui/document/insert_item_dialog.h"
 #include "ui/editors/bumps_dialog.h"
+#include "ui/editors/camera_dialog.h"
+#include "ui/editors/cc_sector_dialog.h"
 #include "ui/editors/track_sector_dialog.h"
 
 NavigatorHooks DefaultNavigatorHooks() {
@@ -27,6 +29,16 @@ NavigatorHooks DefaultNavigatorHooks() {
                                                   const std::vector<int>& rows) {
         quill::QtUserPrompts prompts(parent);
         return CBumpsDialog::Edit(parent, doc, rows, prompts);
+    };
+    hooks.itemEditors[quill::kCategoryCcSector] = [](QWidget* parent, quill::CQuillandrixDoc& doc,
+                                                     const std::vector<int>& rows) {
+        quill::QtUserPrompts prompts(parent);
+        return CCcSectorDialog::Edit(parent, doc, rows, prompts);
+    };
+    hooks.itemEditors[quill::kCategoryCamera] = [](QWidget* parent, quill::CQuillandrixDoc& doc,
+                                                   const std::vector<int>& rows) {
+        quill::QtUserPrompts prompts(parent);
+        return CCameraDialog::Edit(parent, doc, rows, prompts);
     };
     return hooks;
 }

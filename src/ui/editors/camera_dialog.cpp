@@ -1,0 +1,202 @@
+#include "ui/editors/camera_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/value_text.h"
+#include "ui/app/outcome_messages.h"
+#include "ui/app/spin_box.h"
+#include "ui/app/user_prompts.h"
+
+using quill::CameraEditorState;
+
+namespace {
+
+const char* const kWordLabels[quill::kCameraWords] = {
+    "Camera Position (DFS)",
+    "Camera to Track (DFC)",
+    "Height (Practise Circuit):",
+    "Unknown 1:",
+    "Unknown 2:",
+    "Next Camera",
+    "Object View Behind:",
+    "Object View Ahead:",
+    "Zoom In/Out:",
+    "Zoom Adjust:",
+    "Unknown 3:",
+    "Unknown 4:",
+    "Unknown 5:",
+    "Unknown 6:",
+    "Unknown 7:",
+    "Height (Race Mode):",
+    "Unknown 8:",
+    "Unknown 9:",
+    "Unknown 10:",
+};
+
+// The words in the order of the two columns.
+constexpr int kLeftColumn[] = {0, 1, 2, 15, 5, 6, 7, 8, 9};
+constexpr int kRightColumn[] = {3, 4, 10, 11, 12, 13, 14, 16, 17, 18};
+constexpr int kFirstExtraWord = 16;
+
+const char* const kFlagNames[CameraEditorState::kFlagCount] = {"Camera Position (DFS) bit 14",
+                                                               "Camera Position (DFS) bit 15",
+                                                               "Next Camera bit 14", "Next Camera bit 15"};
+
+}  // namespace
+
+CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState state,
+                             quill::UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_state(std::move(state)), m_prompts(prompts) {
+    setObjectName("cameraEditor");
+    setWindowTitle("Camera Editor");
+
+    m_number = new QLineEdit(this);
+    m_number->setReadOnly(true);
+    m_number->setAccessibleName("Number:");
+    m_number->setObjectName("number");
+
+    for (int word = 0; word < quill::kCameraWords; ++word) {
+        auto* field = new SpinField(this);
+        field->setObjectName(QString("word%1").arg(word));
+        field->setAccessibleName(kWordLabels[word]);
+        field->Edit()->setAccessibleName(kWordLabels[word]);
+        field->Edit()->setMinimumWidth(field->fontMetrics().horizontalAdvance("-000000") + 8);
+        // The three extra words step by one however long an arrow is held.
+        if (word < kFirstExtraWord)
+            field->SetAcceleration({{0, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}});
+        connect(field, &SpinField::stepped, this, [this, word, field](int delta) {
+            // A valid typed value is where the step starts from.
+            const quill::IntegerField typed =
+                quill::ReadIntegerField(field->Text().toStdString(), CameraEditorState::FieldMin(word),
+                                        CameraEditorState::FieldMax(word));
+            if (typed.value) m_state.SetField(word, static_cast<int>(*typed.value));
+            m_state.Spin(word, delta);
+            field->SetText(QString::number(m_state.Field(word)));
+        });
+        m_fields[word] = field;
+        m_labels[word] = new QLabel(kWordLabels[word], this);
+        m_labels[word]->setBuddy(field->Edit());
+    }
+    for (int box = 0; box < CameraEditorState::kFlagCount; ++box) {
+        m_flags[box] = new QCheckBox(this);
+        m_flags[box]->setObjectName(QString("flag%1").arg(box));
+        m_flags[box]->setAccessibleName(kFlagNames[box]);
+        m_flags[box]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // no dead area beside the box
+        connect(m_flags[box], &QCheckBox::clicked, this, [this, box] {
+            m_state.ToggleFlag(box);
+            m_flags[box]->setChecked(m_state.Flag(box));
+        });
+    }
+    m_maxDistance = new QLabel(this);
+    m_maxDistance->setObjectName("maxDistance");
+    m_maxDistance->setAccessibleName("Max Distance");
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    int row = 0;
+    grid->addWidget(new QLabel("Number:", this), row, 0);
+    grid->addWidget(m_number, row++, 1);
+    for (int word : kLeftColumn) {
+        grid->addWidget(m_labels[word], row, 0);
+        grid->addWidget(m_fields[word], row, 1);
+        if (word == CameraEditorState::kPositionWord || word == CameraEditorState::kNextCameraWord) {
+            const int first = word == CameraEditorState::kPositionWord ? 0 : 2;
+            auto* boxes = new QVBoxLayout;
+            boxes->setSpacing(0);
+            boxes->addWidget(m_flags[first]);
+            boxes->addWidget(m_flags[first + 1]);
+            grid->addLayout(boxes, row, 2);
+        }
+        ++row;
+    }
+    grid->addWidget(new QLabel("Max Distance", this), row, 0);
+    grid->addWidget(m_maxDistance, row, 1);
+    grid->setColumnMinimumWidth(3, 16);
+    row = 0;
+    for (int word : kRightColumn) {
+        grid->addWidget(m_labels[word], row, 4);
+        grid->addWidget(m_fields[word], row++, 5);
+    }
+
+    m_prev = new QPushButton("Prev", this);
+    m_next = new QPushButton("Next", this);
+    m_ok = new QPushButton("OK", this);
+    m_ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    connect(m_prev, &QPushButton::clicked, this, [this] { Move(-1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { Move(+1); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (Store()) accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_prev);
+    buttons->addWidget(m_next);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    const bool extra = m_state.HasExtraWords();
+    for (int word = kFirstExtraWord; word < quill::kCameraWords; ++word) {
+        m_labels[word]->setVisible(extra);
+        m_fields[word]->setVisible(extra);
+    }
+    Show();
+}
+
+void CCameraDialog::Show() {
+    m_number->setText(QString::number(m_state.Index()));
+    for (int word = 0; word < quill::kCameraWords; ++word)
+        m_fields[word]->SetText(QString::number(m_state.Field(word)));
+    for (int box = 0; box < CameraEditorState::kFlagCount; ++box) m_flags[box]->setChecked(m_state.Flag(box));
+    m_maxDistance->setText(QString::number(m_state.MaxDistance()));
+}
+
+bool CCameraDialog::ReadFields() {
+    for (int word = 0; word < quill::kCameraWords; ++word) {
+        const quill::IntegerField typed =
+            quill::ReadIntegerField(m_fields[word]->Text().toStdString(), CameraEditorState::FieldMin(word),
+                                    CameraEditorState::FieldMax(word));
+        if (!typed.value) {
+            m_prompts.ShowMessage(QString::fromStdString(typed.message));
+            m_fields[word]->Edit()->setFocus();
+            m_fields[word]->Edit()->selectAll();
+            return false;
+        }
+        m_state.SetField(word, static_cast<int>(*typed.value));
+    }
+    return true;
+}
+
+bool CCameraDialog::Store() {
+    if (!ReadFields()) return false;
+    return quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok;
+}
+
+void CCameraDialog::Move(int delta) {
+    if (!Store()) return;
+    m_state.Move(m_doc, delta);
+    Show();
+}
+
+bool CCameraDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
+                         quill::UserPrompts& prompts) {
+    if (rows.empty()) return false;
+    std::optional<CameraEditorState> state = CameraEditorState::Open(doc, rows.front());
+    if (!state) return false;
+    CCameraDialog dialog(doc, std::move(*state), prompts, parent);
+    return prompts.RunDialog(dialog);
+}

@@ -1,0 +1,60 @@
+// "Camera Editor": the words of one TV camera as named fields and four flag
+// boxes, stepping through the cameras with "Prev" and "Next". Every store
+// (OK, "Prev", "Next") is one step of the edit path; what a move stored stays
+// when the dialog is then cancelled.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "core/editors/camera_editor_state.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SpinField;
+
+namespace quill {
+class CQuillandrixDoc;
+class UserPrompts;
+}  // namespace quill
+
+class CCameraDialog : public QDialog {
+    Q_OBJECT
+public:
+    CCameraDialog(quill::CQuillandrixDoc& doc, quill::CameraEditorState state, quill::UserPrompts& prompts,
+                  QWidget* parent = nullptr);
+
+    const quill::CameraEditorState& State() const { return m_state; }
+    SpinField* Field(int word) const { return m_fields[word]; }
+    QCheckBox* FlagBox(int box) const { return m_flags[box]; }
+    QLineEdit* NumberEdit() const { return m_number; }
+    QLabel* MaxDistance() const { return m_maxDistance; }
+    QPushButton* PrevButton() const { return m_prev; }
+    QPushButton* NextButton() const { return m_next; }
+    QPushButton* OkButton() const { return m_ok; }
+
+    // Opens the editor on the first of `rows` (the navigator's marked row);
+    // nothing opens when that camera does not exist. True when it ended with OK.
+    static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
+                     quill::UserPrompts& prompts);
+
+private:
+    void Show();
+    bool ReadFields();
+    bool Store();
+    void Move(int delta);
+
+    quill::CQuillandrixDoc& m_doc;
+    quill::CameraEditorState m_state;
+    quill::UserPrompts& m_prompts;
+    QLineEdit* m_number = nullptr;
+    SpinField* m_fields[quill::kCameraWords] = {};
+    QLabel* m_labels[quill::kCameraWords] = {};
+    QCheckBox* m_flags[quill::CameraEditorState::kFlagCount] = {};
+    QLabel* m_maxDistance = nullptr;
+    QPushButton* m_prev = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_ok = nullptr;
+};

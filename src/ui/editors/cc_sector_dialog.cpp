@@ -1,0 +1,267 @@
+#include "ui/editors/cc_sector_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "core/document/quillandrix_doc.h"
+#include "core/document/value_text.h"
+#include "ui/app/outcome_messages.h"
+#include "ui/app/spin_box.h"
+#include "ui/app/user_prompts.h"
+
+using quill::CcSectorEditorState;
+using Field = CcSectorEditorState::Field;
+
+namespace {
+
+constexpr Field kAllFields[] = {Field::Length, Field::Tightness, Field::Sign1,   Field::Radius1,
+                                Field::Total1, Field::Sign2,     Field::Radius2, Field::Total2};
+// What a store reads; the totals only show the signs and radii.
+constexpr Field kStoredFields[] = {Field::Length,  Field::Tightness, Field::Sign1,
+                                   Field::Radius1, Field::Sign2,     Field::Radius2};
+
+struct FieldInfo {
+    const char* label;
+    const char* name;
+};
+// By Field: the label and the object name.
+const FieldInfo kFieldInfo[] = {{"Length", "length"}, {"Tight?", "tightness"}, {"Sign1", "sign1"},
+                                {"Rad1", "radius1"},  {"Total", "total1"},     {"Sign2", "sign2"},
+                                {"Rad2", "radius2"},  {"Total", "total2"}};
+
+bool IsTotal(Field field) {
+    return field == Field::Total1 || field == Field::Total2;
+}
+
+// Like the edits of the dialog's template: only digits can be typed (the
+// arrows reach negative values).
+class DigitsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorState state,
+                                 quill::UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_state(std::move(state)), m_prompts(prompts) {
+    setObjectName("ccSectorEditor");
+    setWindowTitle("Computer Car Driving-Line Sector Editor");
+    auto* digitsOnly = new DigitsOnly(this);
+    const int editWidth = fontMetrics().horizontalAdvance("-0000000000") + 8;
+
+    m_sector = new SpinField(this);
+    m_sector->setObjectName("sector");
+    m_sector->SetReadOnly(true);
+    m_sector->Edit()->setAccessibleName("Sector");
+    m_sector->Edit()->setMinimumWidth(editWidth / 2);
+    connect(m_sector, &SpinField::stepped, this, [this](int delta) { Move(delta > 0 ? 1 : -1); });
+
+    m_types[CcSectorEditorState::kOneCurve] = new QRadioButton("Cmd 0x50 (80)", this);
+    m_types[CcSectorEditorState::kTwoCurves] = new QRadioButton("Cmd 0x70 (112)", this);
+    for (int type : {CcSectorEditorState::kOneCurve, CcSectorEditorState::kTwoCurves}) {
+        m_types[type]->setObjectName(type == CcSectorEditorState::kOneCurve ? "cmd50" : "cmd70");
+        connect(m_types[type], &QRadioButton::clicked, this, [this, type] {
+            m_state.ChooseType(type);
+            Show();
+        });
+    }
+    auto* typeGroup = new QGroupBox("Command type", this);
+    auto* typeLayout = new QHBoxLayout(typeGroup);
+    typeLayout->addWidget(m_types[0]);
+    typeLayout->addWidget(m_types[1]);
+
+    QLabel* labels[kFieldCount] = {};
+    for (Field field : kAllFields) {
+        const int i = static_cast<int>(field);
+        auto* spin = new SpinField(this);
+        spin->setObjectName(kFieldInfo[i].name);
+        spin->Edit()->setAccessibleName(kFieldInfo[i].label);
+        spin->Edit()->setMinimumWidth(field == Field::Length ? editWidth / 2 : editWidth);
+        spin->Edit()->installEventFilter(digitsOnly);
+        if (IsTotal(field))
+            spin->SetAcceleration(
+                {{0, 1}, {2, 5}, {3, 25}, {4, 100}, {5, 500}, {6, 1000}, {7, 5461}, {8, 16384}, {9, 32768}});
+        connect(spin, &SpinField::stepped, this, [this, field](int delta) { Stepped(field, delta); });
+        connect(spin->Edit(), &QLineEdit::textEdited, this, [this, field] { Typed(field); });
+        m_fields[i] = spin;
+        labels[i] = new QLabel(kFieldInfo[i].label, this);
+        labels[i]->setBuddy(spin->Edit());
+    }
+    QLabel* deltaLabels[2] = {};
+    for (int curve : {1, 2}) {
+        m_deltas[curve - 1] = new QLineEdit(this);
+        m_deltas[curve - 1]->setReadOnly(true);
+        m_deltas[curve - 1]->setObjectName(QString("deltaAngle%1").arg(curve));
+        m_deltas[curve - 1]->setAccessibleName("Delta Angle");
+        m_deltas[curve - 1]->setMinimumWidth(editWidth + 16);
+        deltaLabels[curve - 1] = new QLabel("Delta Angle", this);
+    }
+    m_copyTo2 = new QPushButton("Copy 1 to 2", this);
+    m_copyTo1 = new QPushButton("Copy 2 to 1", this);
+    m_copyTo2->setObjectName("copy1To2");
+    m_copyTo1->setObjectName("copy2To1");
+    connect(m_copyTo2, &QPushButton::clicked, this, [this] {
+        m_state.CopyFirstToSecond();
+        Show();
+    });
+    connect(m_copyTo1, &QPushButton::clicked, this, [this] {
+        m_state.CopySecondToFirst();
+        Show();
+    });
+
+    auto* top = new QGridLayout;
+    top->addWidget(new QLabel("Sector", this), 0, 0);
+    top->addWidget(m_sector, 0, 1);
+    top->addWidget(labels[int(Field::Length)], 1, 0);
+    top->addWidget(m_fields[int(Field::Length)], 1, 1);
+    top->addWidget(labels[int(Field::Tightness)], 2, 0);
+    top->addWidget(m_fields[int(Field::Tightness)], 2, 1);
+    top->addWidget(typeGroup, 0, 3, 3, 1);
+    top->setColumnStretch(2, 1);
+
+    auto* curves = new QGridLayout;
+    curves->setHorizontalSpacing(6);
+    const Field rows[2][3] = {{Field::Sign1, Field::Radius1, Field::Total1},
+                              {Field::Sign2, Field::Radius2, Field::Total2}};
+    for (int r = 0; r < 2; ++r) {
+        int column = 0;
+        for (Field field : rows[r]) {
+            curves->addWidget(labels[int(field)], r, column++);
+            curves->addWidget(m_fields[int(field)], r, column++);
+        }
+        curves->addWidget(deltaLabels[r], r, column++);
+        curves->addWidget(m_deltas[r], r, column++);
+    }
+    auto* copies = new QHBoxLayout;
+    copies->addStretch(1);
+    copies->addWidget(m_copyTo2);
+    copies->addWidget(m_copyTo1);
+    m_secondCurve = {labels[int(Field::Sign2)],
+                     m_fields[int(Field::Sign2)],
+                     labels[int(Field::Radius2)],
+                     m_fields[int(Field::Radius2)],
+                     labels[int(Field::Total2)],
+                     m_fields[int(Field::Total2)],
+                     deltaLabels[1],
+                     m_deltas[1],
+                     m_copyTo2,
+                     m_copyTo1};
+
+    m_prev = new QPushButton("Prev", this);
+    m_next = new QPushButton("Next", this);
+    m_ok = new QPushButton("OK", this);
+    m_ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    connect(m_prev, &QPushButton::clicked, this, [this] { Move(-1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { Move(+1); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (Store()) accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_prev);
+    buttons->addWidget(m_next);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addLayout(curves);
+    layout->addLayout(copies);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Show();
+}
+
+void CCcSectorDialog::Show(SpinField* typing) {
+    m_sector->SetText(QString::number(m_state.Current()));
+    m_types[m_state.Type()]->setChecked(true);
+    const QString texts[kFieldCount] = {
+        QString::number(m_state.Length()),  QString::number(m_state.Tightness()),
+        QString::number(m_state.Sign(1)),   QString::number(m_state.Radius(1)),
+        QString::number(m_state.Total(1)),  QString::number(m_state.Sign(2)),
+        QString::number(m_state.Radius(2)), QString::number(m_state.Total(2))};
+    for (int i = 0; i < kFieldCount; ++i)
+        if (m_fields[i] != typing) m_fields[i]->SetText(texts[i]);
+    for (int curve : {1, 2})
+        m_deltas[curve - 1]->setText(QString::fromStdString(m_state.DeltaAngleText(curve)));
+    for (QWidget* widget : m_secondCurve) widget->setVisible(m_state.ShowsSecondCurve());
+}
+
+void CCcSectorDialog::Typed(Field field) {
+    // The value is taken while it is typed when it is valid; an invalid one
+    // is reported when the dialog stores.
+    SpinField* edit = m_fields[int(field)];
+    const quill::IntegerField typed =
+        quill::ReadIntegerField(edit->Text().toStdString(), CcSectorEditorState::FieldMin(field),
+                                CcSectorEditorState::FieldMax(field));
+    if (typed.value) m_state.SetField(field, *typed.value);
+    Show(edit);
+}
+
+void CCcSectorDialog::Stepped(Field field, int delta) {
+    SpinField* edit = m_fields[int(field)];
+    const quill::IntegerField typed =
+        quill::ReadIntegerField(edit->Text().toStdString(), CcSectorEditorState::FieldMin(field),
+                                CcSectorEditorState::FieldMax(field));
+    if (typed.value) m_state.SetField(field, *typed.value);
+    m_state.Spin(field, delta);
+    Show();
+}
+
+bool CCcSectorDialog::ReadFields() {
+    for (Field field : kStoredFields) {
+        SpinField* edit = m_fields[int(field)];
+        const quill::IntegerField typed =
+            quill::ReadIntegerField(edit->Text().toStdString(), CcSectorEditorState::FieldMin(field),
+                                    CcSectorEditorState::FieldMax(field));
+        if (!typed.value) {
+            m_prompts.ShowMessage(QString::fromStdString(typed.message));
+            edit->Edit()->setFocus();
+            edit->Edit()->selectAll();
+            return false;
+        }
+        m_state.SetField(field, *typed.value);
+    }
+    return true;
+}
+
+bool CCcSectorDialog::Store() {
+    if (!ReadFields()) return false;
+    return quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok;
+}
+
+void CCcSectorDialog::Move(int delta) {
+    if (!Store()) return;
+    m_state.Move(m_doc, delta);
+    Show();
+}
+
+bool CCcSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
+                           quill::UserPrompts& prompts) {
+    std::optional<CcSectorEditorState> state = CcSectorEditorState::Open(doc, rows);
+    if (!state) return false;
+    CCcSectorDialog dialog(doc, std::move(*state), prompts, parent);
+    return prompts.RunDialog(dialog);
+}
