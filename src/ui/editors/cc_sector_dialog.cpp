@@ -165,6 +165,12 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
                      m_copyTo2,
                      m_copyTo1};
 
+    for (QWidget* widget : m_secondCurve) {  // the dialog keeps its size when they hide
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
+
     m_prev = new QPushButton("Prev", this);
     m_next = new QPushButton("Next", this);
     m_ok = new QPushButton("OK", this);
