@@ -6,13 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <functional>
 #include <vector>
 
 #include "core/document/edit_path.h"
-#include "fake_prompts.h"
-#include "fixtures/sample_circuit.h"
-#include "navigator_fixture.h"
+#include "item_editor_fixture.h"
 #include "ui/app/spin_box.h"
 #include "ui/editors/camera_dialog.h"
 
@@ -35,46 +32,9 @@ std::vector<uint16_t> Words(const quill::CQuillandrixDoc& doc, int camera) {
 
 // The sample circuit in a navigator whose camera editor runs through `prompts`:
 // `onDialog` does what the user would, then the dialog's result is returned.
-struct CameraFixture : NavigatorFixture {
-    FakePrompts prompts;
-    std::function<void(CCameraDialog&)> user;
-
-    CameraFixture() {
-        quill::fixtures::BuildSampleCircuit(*doc);
-        Open();
-        form->Hooks().itemEditors[quill::kCategoryCamera] = [this](QWidget* parent, quill::CQuillandrixDoc& d,
-                                                                   const std::vector<int>& rows) {
-            return CCameraDialog::Edit(parent, d, rows, prompts);
-        };
-        prompts.onDialog = [this](QDialog& dialog) {
-            dialog.show();
-            if (!QTest::qWaitForWindowExposed(&dialog)) return false;
-            auto* camera = qobject_cast<CCameraDialog*>(&dialog);
-            if (camera && user) user(*camera);
-            dialog.hide();
-            return dialog.result() == QDialog::Accepted;
-        };
-        Category(quill::kCategoryCamera);
-    }
-    void DoubleClickRow(int row) {
-        NavigatorList* list = form->ItemList();
-        list->scrollToItem(list->topLevelItem(row));
-        ClickItem(row);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->topLevelItem(row)).center());
-    }
+struct CameraFixture : ItemEditorFixture<CCameraDialog> {
+    CameraFixture() : ItemEditorFixture(quill::kCategoryCamera) {}
 };
-
-QPushButton* Button(QDialog& dialog, const QString& text) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text() == text) return button;
-    return nullptr;
-}
-
-void Type(SpinField* field, const QString& text) {
-    field->Edit()->selectAll();
-    QTest::keyClicks(field->Edit(), text);
-}
 
 }  // namespace
 
@@ -87,8 +47,8 @@ void TestCameraDialog::opensFromTheNavigatorAndOkIsOneUndoableStep() {
         ++opened;
         QCOMPARE(dialog.windowTitle(), QString("Camera Editor"));
         QCOMPARE(dialog.NumberEdit()->text(), QString("3"));
-        Type(dialog.Field(0), "777");
-        Type(dialog.Field(8), "-5");
+        TypeInto(dialog.Field(0), "777");
+        TypeInto(dialog.Field(8), "-5");
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     };
     f.DoubleClickRow(3);
@@ -111,12 +71,12 @@ void TestCameraDialog::nextStoresAndCancelKeepsWhatWasStored() {
     const int last = f.doc->m_cameraCount - 1;
     const std::vector<uint16_t> firstCamera = Words(*f.doc, 0);
     f.user = [&](CCameraDialog& dialog) {
-        Type(dialog.Field(2), "123");
+        TypeInto(dialog.Field(2), "123");
         QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);  // the last camera wraps to camera 0
         QCOMPARE(dialog.NumberEdit()->text(), QString("0"));
         QCOMPARE(dialog.Field(0)->Text(), QString("20"));
-        Type(dialog.Field(2), "456");
-        QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+        TypeInto(dialog.Field(2), "456");
+        QTest::mouseClick(ButtonWithText(dialog, "Cancel"), Qt::LeftButton);
     };
     f.DoubleClickRow(last);
     QCOMPARE(f.doc->m_cameras[last].words[2], uint16_t(123));
@@ -176,15 +136,15 @@ void TestCameraDialog::refusesPositionsThatWouldSpillOrEndTheList() {
     const std::vector<uint16_t> saved = Words(*f.doc, 2);
     bool accepted = true;
     f.user = [&](CCameraDialog& dialog) {
-        Type(dialog.Field(0), "16384");
+        TypeInto(dialog.Field(0), "16384");
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         QCOMPARE(f.prompts.messages, QStringList{"Please enter an integer between 0 and 16383."});
-        Type(dialog.Field(5), "x");
-        Type(dialog.Field(0), "16383");
+        TypeInto(dialog.Field(5), "x");
+        TypeInto(dialog.Field(0), "16383");
         QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);
         QCOMPARE(f.prompts.messages.last(), QString("Please enter an integer."));
         QCOMPARE(dialog.NumberEdit()->text(), QString("2"));  // stayed
-        Type(dialog.Field(5), "100");
+        TypeInto(dialog.Field(5), "100");
         QTest::mouseClick(dialog.FlagBox(0), Qt::LeftButton);
         QTest::mouseClick(dialog.FlagBox(1), Qt::LeftButton);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
@@ -204,7 +164,7 @@ void TestCameraDialog::arrowsWrapAndSpeedUp() {
     const int units = f.doc->m_layoutUnitCount;
     f.user = [&](CCameraDialog& dialog) {
         SpinField* position = dialog.Field(0);
-        Type(position, "0");
+        TypeInto(position, "0");
         QTest::mouseClick(position->DownArrow(), Qt::LeftButton);
         QCOMPARE(position->Text(), QString::number(units - 1));
         QTest::mouseClick(position->UpArrow(), Qt::LeftButton);

@@ -7,13 +7,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "core/document/edit_path.h"
-#include "fake_prompts.h"
-#include "fixtures/sample_circuit.h"
-#include "navigator_fixture.h"
+#include "item_editor_fixture.h"
 #include "ui/app/spin_box.h"
 #include "ui/editors/cc_sector_dialog.h"
 
@@ -35,44 +32,8 @@ bool SameBytes(const quill::CcLineSector& a, const quill::CcLineSector& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-QPushButton* Button(QDialog& dialog, const QString& text) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text() == text) return button;
-    return nullptr;
-}
-
-void Type(SpinField* field, const QString& text) {
-    field->Edit()->selectAll();
-    QTest::keyClicks(field->Edit(), text);
-}
-
-struct CcFixture : NavigatorFixture {
-    FakePrompts prompts;
-    std::function<void(CCcSectorDialog&)> user;
-
-    CcFixture() {
-        quill::fixtures::BuildSampleCircuit(*doc);
-        Open();
-        form->Hooks().itemEditors[quill::kCategoryCcSector] =
-            [this](QWidget* parent, quill::CQuillandrixDoc& d, const std::vector<int>& rows) {
-                return CCcSectorDialog::Edit(parent, d, rows, prompts);
-            };
-        prompts.onDialog = [this](QDialog& dialog) {
-            dialog.show();
-            if (!QTest::qWaitForWindowExposed(&dialog)) return false;
-            auto* cc = qobject_cast<CCcSectorDialog*>(&dialog);
-            if (cc && user) user(*cc);
-            dialog.hide();
-            return dialog.result() == QDialog::Accepted;
-        };
-        Category(quill::kCategoryCcSector);
-    }
-    void DoubleClickRow(int row) {
-        NavigatorList* list = form->ItemList();
-        list->scrollToItem(list->topLevelItem(row));
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->topLevelItem(row)).center());
-    }
+struct CcFixture : ItemEditorFixture<CCcSectorDialog> {
+    CcFixture() : ItemEditorFixture(quill::kCategoryCcSector) {}
 };
 
 }  // namespace
@@ -84,11 +45,10 @@ void TestCcSectorDialog::opensFromTheNavigatorAndOkIsOneUndoableStep() {
     f.user = [&](CCcSectorDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QString("Computer Car Driving-Line Sector Editor"));
         QCOMPARE(dialog.SectorSpin()->Text(), QString("2"));
-        Type(dialog.FieldEdit(Field::Length), "42");
-        Type(dialog.FieldEdit(Field::Tightness), "7");
+        TypeInto(dialog.FieldEdit(Field::Length), "42");
+        TypeInto(dialog.FieldEdit(Field::Tightness), "7");
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     };
-    f.ClickItem(2);
     f.DoubleClickRow(2);
     QCOMPARE(f.doc->m_ccSectors[2].length, uint8_t(42));
     QCOMPARE(f.doc->m_ccSectors[2].tightness, int16_t(7));
@@ -117,14 +77,12 @@ void TestCcSectorDialog::nextStoresAndCancelKeepsWhatWasStored() {
     const int last = f.doc->m_ccSectorCount - 1;
     const quill::CcLineSector first = f.doc->m_ccSectors[0];
     f.user = [&](CCcSectorDialog& dialog) {
-        Type(dialog.FieldEdit(Field::Tightness), "31");
+        TypeInto(dialog.FieldEdit(Field::Tightness), "31");
         QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);
         QCOMPARE(dialog.SectorSpin()->Text(), QString("0"));  // after the last comes sector 0
-        Type(dialog.FieldEdit(Field::Tightness), "99");
-        QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+        TypeInto(dialog.FieldEdit(Field::Tightness), "99");
+        QTest::mouseClick(ButtonWithText(dialog, "Cancel"), Qt::LeftButton);
     };
-    f.form->ItemList()->scrollToItem(f.form->ItemList()->topLevelItem(last));
-    f.ClickItem(last);
     f.DoubleClickRow(last);
     QCOMPARE(f.doc->m_ccSectors[last].tightness, int16_t(31));
     QVERIFY(SameBytes(f.doc->m_ccSectors[0], first));
@@ -135,14 +93,13 @@ void TestCcSectorDialog::nextStoresAndCancelKeepsWhatWasStored() {
 
     // The Sector spin stores and moves as well: down from 0 to the last one.
     f.user = [&](CCcSectorDialog& dialog) {
-        Type(dialog.FieldEdit(Field::Tightness), "5");
+        TypeInto(dialog.FieldEdit(Field::Tightness), "5");
         QTest::mouseClick(dialog.SectorSpin()->DownArrow(), Qt::LeftButton);
         QCOMPARE(dialog.SectorSpin()->Text(), QString::number(last));
         QTest::mouseClick(dialog.PrevButton(), Qt::LeftButton);
         QCOMPARE(dialog.SectorSpin()->Text(), QString::number(last - 1));
         dialog.reject();
     };
-    f.ClickItem(0);
     f.DoubleClickRow(0);
     QCOMPARE(f.doc->m_ccSectors[0].tightness, int16_t(5));
     QCOMPARE(f.doc->UndoName(), std::string("CC-line Sector 0"));  // the unchanged store made no step
@@ -161,11 +118,11 @@ void TestCcSectorDialog::severalSectorsShareTheValuesUntilAMove() {
         QVERIFY(dialog.State().IsMultiSector());
         QVERIFY(dialog.TypeButton(1)->isChecked());  // one of them has two curves
         QVERIFY(dialog.FieldEdit(Field::Sign2)->isVisible());
-        Type(dialog.FieldEdit(Field::Length), "9");
+        TypeInto(dialog.FieldEdit(Field::Length), "9");
         QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);
         QVERIFY(!dialog.State().IsMultiSector());
         QCOMPARE(dialog.SectorSpin()->Text(), QString("1"));
-        Type(dialog.FieldEdit(Field::Length), "8");
+        TypeInto(dialog.FieldEdit(Field::Length), "8");
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     };
     f.ClickItem(0);
@@ -194,7 +151,7 @@ void TestCcSectorDialog::totalsTypeAndCopiesUpdateTheCurves() {
         QVERIFY(!dialog.FieldEdit(Field::Sign2)->isVisible());
         QVERIFY(!dialog.CopyButton(2)->isVisible());
 
-        Type(dialog.FieldEdit(Field::Total1), "70000");
+        TypeInto(dialog.FieldEdit(Field::Total1), "70000");
         QCOMPARE(dialog.FieldEdit(Field::Sign1)->Text(), QString("1"));
         QCOMPARE(dialog.FieldEdit(Field::Radius1)->Text(), QString("4464"));
         QCOMPARE(dialog.FieldEdit(Field::Total1)->Text(), QString("70000"));
@@ -205,14 +162,13 @@ void TestCcSectorDialog::totalsTypeAndCopiesUpdateTheCurves() {
         QTest::mouseClick(dialog.CopyButton(2), Qt::LeftButton);
         QCOMPARE(dialog.FieldEdit(Field::Total2)->Text(), QString("70000"));
 
-        Type(dialog.FieldEdit(Field::Total2), "0");
+        TypeInto(dialog.FieldEdit(Field::Total2), "0");
         QCOMPARE(dialog.DeltaAngle(2)->text(), QString("0"));  // no curve, no angle
         QTest::mouseClick(dialog.FieldEdit(Field::Total2)->DownArrow(), Qt::LeftButton);
         QCOMPARE(dialog.FieldEdit(Field::Sign2)->Text(), QString("-1"));
         QCOMPARE(dialog.FieldEdit(Field::Radius2)->Text(), QString("65535"));
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     };
-    f.ClickItem(0);
     f.DoubleClickRow(0);
     const quill::CcLineSector& s = f.doc->m_ccSectors[0];
     QCOMPARE(s.type, quill::kCcSectorTwoCurves);
@@ -227,15 +183,14 @@ void TestCcSectorDialog::refusesWhatTheFieldsCannotHold() {
     const quill::CcLineSector saved = f.doc->m_ccSectors[4];
     f.user = [&](CCcSectorDialog& dialog) {
         SpinField* length = dialog.FieldEdit(Field::Length);
-        Type(length, "-3");  // only digits can be typed
+        TypeInto(length, "-3");  // only digits can be typed
         QCOMPARE(length->Text(), QString("3"));
-        Type(length, "256");
+        TypeInto(length, "256");
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         QCOMPARE(f.prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
         QVERIFY(dialog.result() != QDialog::Accepted);
         dialog.reject();
     };
-    f.ClickItem(4);
     f.DoubleClickRow(4);
     QVERIFY(SameBytes(f.doc->m_ccSectors[4], saved));
     QVERIFY(!f.doc->CanUndo());

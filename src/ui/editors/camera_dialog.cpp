@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
-#include "core/document/value_text.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 using quill::CameraEditorState;
 
@@ -74,10 +74,9 @@ CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState stat
             field->SetAcceleration({{0, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}});
         connect(field, &SpinField::stepped, this, [this, word, field](int delta) {
             // A valid typed value is where the step starts from.
-            const quill::IntegerField typed =
-                quill::ReadIntegerField(field->Text().toStdString(), CameraEditorState::FieldMin(word),
-                                        CameraEditorState::FieldMax(word));
-            if (typed.value) m_state.SetField(word, static_cast<int>(*typed.value));
+            if (auto typed =
+                    TypedValue(field, CameraEditorState::FieldMin(word), CameraEditorState::FieldMax(word)))
+                m_state.SetField(word, static_cast<int>(*typed));
             m_state.Spin(word, delta);
             field->SetText(QString::number(m_state.Field(word)));
         });
@@ -126,28 +125,20 @@ CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState stat
         grid->addWidget(m_fields[word], row++, 5);
     }
 
-    m_prev = new QPushButton("Prev", this);
-    m_next = new QPushButton("Next", this);
-    m_ok = new QPushButton("OK", this);
-    m_ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    const StepButtons buttons = MakeStepButtons(this, "Prev", "Next");
+    m_prev = buttons.prev;
+    m_next = buttons.next;
+    m_ok = buttons.ok;
     connect(m_prev, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { Move(+1); });
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (Store()) accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_prev);
-    buttons->addWidget(m_next);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     const bool extra = m_state.HasExtraWords();
     for (int word = kFirstExtraWord; word < quill::kCameraWords; ++word) {
@@ -167,16 +158,10 @@ void CCameraDialog::Show() {
 
 bool CCameraDialog::ReadFields() {
     for (int word = 0; word < quill::kCameraWords; ++word) {
-        const quill::IntegerField typed =
-            quill::ReadIntegerField(m_fields[word]->Text().toStdString(), CameraEditorState::FieldMin(word),
-                                    CameraEditorState::FieldMax(word));
-        if (!typed.value) {
-            m_prompts.ShowMessage(QString::fromStdString(typed.message));
-            m_fields[word]->Edit()->setFocus();
-            m_fields[word]->Edit()->selectAll();
-            return false;
-        }
-        m_state.SetField(word, static_cast<int>(*typed.value));
+        const auto typed = ReadFieldOrComplain(m_prompts, m_fields[word], CameraEditorState::FieldMin(word),
+                                               CameraEditorState::FieldMax(word));
+        if (!typed) return false;
+        m_state.SetField(word, static_cast<int>(*typed));
     }
     return true;
 }

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
-#include "core/document/value_text.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 using quill::CcSectorEditorState;
 using Field = CcSectorEditorState::Field;
@@ -171,23 +171,15 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
         widget->setSizePolicy(policy);
     }
 
-    m_prev = new QPushButton("Prev", this);
-    m_next = new QPushButton("Next", this);
-    m_ok = new QPushButton("OK", this);
-    m_ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    const StepButtons buttons = MakeStepButtons(this, "Prev", "Next");
+    m_prev = buttons.prev;
+    m_next = buttons.next;
+    m_ok = buttons.ok;
     connect(m_prev, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { Move(+1); });
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (Store()) accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_prev);
-    buttons->addWidget(m_next);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -195,7 +187,7 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
     layout->addLayout(curves);
     layout->addLayout(copies);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Show();
 }
@@ -219,36 +211,28 @@ void CCcSectorDialog::Typed(Field field) {
     // The value is taken while it is typed when it is valid; an invalid one
     // is reported when the dialog stores.
     SpinField* edit = m_fields[int(field)];
-    const quill::IntegerField typed =
-        quill::ReadIntegerField(edit->Text().toStdString(), CcSectorEditorState::FieldMin(field),
-                                CcSectorEditorState::FieldMax(field));
-    if (typed.value) m_state.SetField(field, *typed.value);
+    if (auto typed =
+            TypedValue(edit, CcSectorEditorState::FieldMin(field), CcSectorEditorState::FieldMax(field)))
+        m_state.SetField(field, *typed);
     Show(edit);
 }
 
 void CCcSectorDialog::Stepped(Field field, int delta) {
     SpinField* edit = m_fields[int(field)];
-    const quill::IntegerField typed =
-        quill::ReadIntegerField(edit->Text().toStdString(), CcSectorEditorState::FieldMin(field),
-                                CcSectorEditorState::FieldMax(field));
-    if (typed.value) m_state.SetField(field, *typed.value);
+    if (auto typed =
+            TypedValue(edit, CcSectorEditorState::FieldMin(field), CcSectorEditorState::FieldMax(field)))
+        m_state.SetField(field, *typed);
     m_state.Spin(field, delta);
     Show();
 }
 
 bool CCcSectorDialog::ReadFields() {
     for (Field field : kStoredFields) {
-        SpinField* edit = m_fields[int(field)];
-        const quill::IntegerField typed =
-            quill::ReadIntegerField(edit->Text().toStdString(), CcSectorEditorState::FieldMin(field),
-                                    CcSectorEditorState::FieldMax(field));
-        if (!typed.value) {
-            m_prompts.ShowMessage(QString::fromStdString(typed.message));
-            edit->Edit()->setFocus();
-            edit->Edit()->selectAll();
-            return false;
-        }
-        m_state.SetField(field, *typed.value);
+        const auto typed =
+            ReadFieldOrComplain(m_prompts, m_fields[int(field)], CcSectorEditorState::FieldMin(field),
+                                CcSectorEditorState::FieldMax(field));
+        if (!typed) return false;
+        m_state.SetField(field, *typed);
     }
     return true;
 }

@@ -1,0 +1,60 @@
+// The sample circuit in a navigator whose editor for one category runs
+// through FakePrompts: the dialog is shown, `user` does what the user would
+// in it, and its result goes back to the navigator.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "fake_prompts.h"
+#include "fixtures/sample_circuit.h"
+#include "navigator_fixture.h"
+#include "ui/app/spin_box.h"
+
+template <class Dialog>
+struct ItemEditorFixture : NavigatorFixture {
+    FakePrompts prompts;
+    std::function<void(Dialog&)> user;
+
+    explicit ItemEditorFixture(int category) {
+        quill::fixtures::BuildSampleCircuit(*doc);
+        Open();
+        form->Hooks().itemEditors[category] = [this](QWidget* parent, quill::CQuillandrixDoc& d,
+                                                     const std::vector<int>& rows) {
+            return Dialog::Edit(parent, d, rows, prompts);
+        };
+        prompts.onDialog = [this](QDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+            auto* editor = qobject_cast<Dialog*>(&dialog);
+            if (editor && user) user(*editor);
+            dialog.hide();
+            return dialog.result() == QDialog::Accepted;
+        };
+        Category(category);
+    }
+
+    // Clicks the row (scrolled into view) and double-clicks it.
+    void DoubleClickRow(int row) {
+        NavigatorList* list = form->ItemList();
+        list->scrollToItem(list->topLevelItem(row));
+        ClickItem(row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(list->topLevelItem(row)).center());
+    }
+};
+
+inline QPushButton* ButtonWithText(QDialog& dialog, const QString& text) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+// Replaces the field's text by typing.
+inline void TypeInto(SpinField* field, const QString& text) {
+    field->Edit()->selectAll();
+    QTest::keyClicks(field->Edit(), text);
+}
