@@ -5,10 +5,17 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/document/file_io.h"
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_check.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
 #include "navigator_fixture.h"
@@ -46,6 +53,25 @@ struct ItemEditorFixture : NavigatorFixture {
                            list->visualItemRect(list->topLevelItem(row)).center());
     }
 };
+
+// Saves the document, checks the file, and opens it in a document of its
+// own; null when any of that fails.
+struct Reopened {
+    quill::MemorySettingsStore settings;
+    std::unique_ptr<quill::CQuillandrixDoc> doc;
+};
+inline std::unique_ptr<Reopened> SaveAndReopen(quill::CQuillandrixDoc& doc) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("edited.dat").toStdString();
+    if (!doc.OnSaveDocument(path).ok) return nullptr;
+    const std::optional<std::vector<uint8_t>> bytes = quill::ReadWholeFile(path);
+    if (!bytes || !quill::CheckTrackFile(*bytes).Sound()) return nullptr;
+    auto reopened = std::make_unique<Reopened>();
+    reopened->doc = std::make_unique<quill::CQuillandrixDoc>(reopened->settings);
+    reopened->doc->OnNewDocument();
+    if (!reopened->doc->OnOpenDocument(path).ok) return nullptr;
+    return reopened;
+}
 
 inline QPushButton* ButtonWithText(QDialog& dialog, const QString& text) {
     for (QPushButton* button : dialog.findChildren<QPushButton*>())

@@ -21,6 +21,7 @@ private slots:
     void showsTheCameraAsItsFieldsAndBoxes();
     void refusesPositionsThatWouldSpillOrEndTheList();
     void arrowsWrapAndSpeedUp();
+    void storesSurviveSavingAndReopening();
 };
 
 namespace {
@@ -183,6 +184,29 @@ void TestCameraDialog::arrowsWrapAndSpeedUp() {
     f.DoubleClickRow(0);
     QCOMPARE(f.doc->m_cameras[0].words[0], uint16_t(0));
     QCOMPARE(f.doc->m_cameras[0].words[8], uint16_t(3249));
+}
+
+void TestCameraDialog::storesSurviveSavingAndReopening() {
+    CameraFixture f;
+    f.user = [&](CCameraDialog& dialog) {
+        TypeInto(dialog.Field(0), "16383");  // the largest position, with one flag: not the end mark
+        QTest::mouseClick(dialog.FlagBox(1), Qt::LeftButton);
+        QTest::mouseClick(dialog.FlagBox(2), Qt::LeftButton);
+        TypeInto(dialog.Field(14), "-32768");
+        QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);
+        TypeInto(dialog.Field(9), "-1");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    };
+    f.DoubleClickRow(4);
+    QCOMPARE(f.doc->m_cameras[4].words[0], uint16_t(0xBFFF));
+    QCOMPARE(f.doc->m_cameras[5].words[9], uint16_t(0xFFFF));
+
+    std::unique_ptr<Reopened> reopened = SaveAndReopen(*f.doc);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->doc->m_cameraCount, f.doc->m_cameraCount);  // no camera lost
+    for (int i = 0; i < f.doc->m_cameraCount; ++i)
+        for (int k = 0; k < f.doc->m_cameraWordCount; ++k)
+            QCOMPARE(reopened->doc->m_cameras[i].words[k], f.doc->m_cameras[i].words[k]);
 }
 
 QTEST_MAIN(TestCameraDialog)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/document/edit_path.h"
+#include "core/geometry/track_layout.h"
 #include "item_editor_fixture.h"
 #include "ui/app/spin_box.h"
 #include "ui/editors/cc_sector_dialog.h"
@@ -22,6 +23,7 @@ private slots:
     void severalSectorsShareTheValuesUntilAMove();
     void totalsTypeAndCopiesUpdateTheCurves();
     void refusesWhatTheFieldsCannotHold();
+    void storesSurviveSavingAndReopeningAndMoveTheLine();
 };
 
 namespace {
@@ -194,6 +196,34 @@ void TestCcSectorDialog::refusesWhatTheFieldsCannotHold() {
     f.DoubleClickRow(4);
     QVERIFY(SameBytes(f.doc->m_ccSectors[4], saved));
     QVERIFY(!f.doc->CanUndo());
+}
+
+void TestCcSectorDialog::storesSurviveSavingAndReopeningAndMoveTheLine() {
+    CcFixture f;
+    QCOMPARE(f.doc->m_ccSectors[1].type, quill::kCcSectorOneCurve);
+    const quill::LayoutPoint endBefore = f.doc->Layout().m_ccLayout[1].end;
+    f.user = [&](CCcSectorDialog& dialog) {
+        // One curve becomes two: the record grows in the file.
+        QTest::mouseClick(dialog.TypeButton(1), Qt::LeftButton);
+        TypeInto(dialog.FieldEdit(Field::Total1), "70000");
+        TypeInto(dialog.FieldEdit(Field::Total2), "140000");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    };
+    f.DoubleClickRow(1);
+    const quill::LayoutPoint endAfter = f.doc->Layout().m_ccLayout[1].end;
+    QVERIFY(endAfter.x != endBefore.x || endAfter.y != endBefore.y);  // the map draws the new line
+
+    std::unique_ptr<Reopened> reopened = SaveAndReopen(*f.doc);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->doc->m_ccSectorCount, f.doc->m_ccSectorCount);
+    for (int i = 0; i < f.doc->m_ccSectorCount; ++i)
+        QVERIFY2(SameBytes(reopened->doc->m_ccSectors[i], f.doc->m_ccSectors[i]), std::to_string(i).c_str());
+    QCOMPARE(reopened->doc->m_ccSectors[1].radius2, uint16_t(140000 & 0xFFFF));
+
+    f.doc->Undo();
+    const quill::LayoutPoint endUndone = f.doc->Layout().m_ccLayout[1].end;
+    QCOMPARE(endUndone.x, endBefore.x);
+    QCOMPARE(endUndone.y, endBefore.y);
 }
 
 QTEST_MAIN(TestCcSectorDialog)
