@@ -87,7 +87,7 @@ void CTrackSectorDialog::BuildControls() {
         spin->setObjectName(QString("field%1").arg(i));
         spin->Edit()->setAccessibleName(kFieldLabels[i]);
         spin->setFixedWidth(90);
-        label->setBuddy(spin);
+        label->setBuddy(spin->Edit());
         connect(spin, &SpinField::stepped, this, [this, field](int step) {
             m_state.Spin(field, step);
             m_fields[int(field)]->SetText(Number(m_state.Value(field)));
@@ -112,10 +112,12 @@ void CTrackSectorDialog::BuildControls() {
         numbers->addWidget(spin, i, 1);
         numbers->addWidget(apply, i, 2);
     }
-    m_curvatureDegrees = ReadOnlyEdit("In degrees", this);
-    m_curvatureTotal = ReadOnlyEdit("Total delta", this, 100);
-    m_heightDegrees = ReadOnlyEdit("In degrees", this);
-    m_heightTotal = ReadOnlyEdit("Total delta", this, 100);
+    // Each row has its own "In degrees" and "Total delta"; the accessible
+    // names say which row.
+    m_curvatureDegrees = ReadOnlyEdit("Curvature in degrees", this);
+    m_curvatureTotal = ReadOnlyEdit("Curvature total delta", this, 100);
+    m_heightDegrees = ReadOnlyEdit("Heightvalue in degrees", this);
+    m_heightTotal = ReadOnlyEdit("Heightvalue total delta", this, 100);
     const int curvatureRow = int(SectorField::Curvature), heightRow = int(SectorField::Height);
     for (auto [row, degrees, total] : {std::tuple{curvatureRow, m_curvatureDegrees, m_curvatureTotal},
                                        std::tuple{heightRow, m_heightDegrees, m_heightTotal}}) {
