@@ -2,42 +2,20 @@
 // shows, the refused list-end position, and OK as one undoable step.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 #include "core/document/quillandrix_doc.h"
-#include "core/document/settings_store.h"
 #include "core/editors/bump_editor_state.h"
-#include "fake_prompts.h"
-#include "fixtures/sample_circuit.h"
-#include "navigator_fixture.h"
-#include "ui/app/spin_box.h"
+#include "item_editor_fixture.h"
 #include "ui/editors/bumps_dialog.h"
 
 namespace {
 
-// The sample circuit's bumps in the navigator, whose bumps editor runs
-// through the prompts of the test.
-struct BumpsFixture : NavigatorFixture {
-    FakePrompts prompts;
-
-    BumpsFixture() {
-        quill::fixtures::BuildSampleCircuit(*doc);
-        Open();
+struct BumpsFixture : ItemEditorFixture<CBumpsDialog> {
+    BumpsFixture() : ItemEditorFixture(kCategoryBumps) {
         QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryBumps]);
-        form->Hooks().itemEditors[kCategoryBumps] = [this](QWidget* parent, quill::CQuillandrixDoc& d,
-                                                           const std::vector<int>& rows) {
-            return CBumpsDialog::Edit(parent, d, rows, prompts);
-        };
-        Category(kCategoryBumps);
     }
 };
-
-void Type(SpinField* field, const QString& text) {
-    field->Edit()->selectAll();
-    QTest::keyClicks(field->Edit(), text);
-}
 
 void Step(SpinField* field, int direction) {
     field->PressArrow(direction);
@@ -55,15 +33,13 @@ private slots:
 
 void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
     BumpsFixture f;
-    FakePrompts& prompts = f.prompts;
     quill::CQuillandrixDoc& d = *f.doc;
     const quill::Bump saved = d.m_bumps[1];
-    f.ClickItem(1);
+    const int last = d.m_layoutUnitCount - 1;
 
     int opened = 0;
-    auto work = [&](QDialog& dialog) {
+    f.user = [&](CBumpsDialog& dialog) {
         ++opened;
-        dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Bumps Editor"));
         auto* position = dialog.findChild<SpinField*>("position");
         auto* value = dialog.findChild<SpinField*>("value");
@@ -71,33 +47,27 @@ void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
         QCOMPARE(position->Text(), QString::number(saved.position));
         QCOMPARE(value->Text(), QString::number(saved.value));
 
-        Type(position, "-1");
+        TypeInto(position, "-1");
         QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
-        QCOMPARE(prompts.messages, QStringList{quill::kBumpListEndMessage});
+        QCOMPARE(f.prompts.messages, QStringList{quill::kBumpListEndMessage});
         QVERIFY(dialog.isVisible());
 
-        Type(position, "0");
+        TypeInto(position, "0");
         Step(position, -1);  // wraps to the last unit
-        QCOMPARE(position->Text(), QString::number(d.m_layoutUnitCount - 1));
-        Type(value, "40000");
+        QCOMPARE(position->Text(), QString::number(last));
+        TypeInto(value, "40000");
         Step(value, 1);
         QCOMPARE(value->Text(), QString("-32768"));
         QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     };
-    prompts.onDialog = [&](QDialog& dialog) {
-        work(dialog);
-        return dialog.result() == QDialog::Accepted;
-    };
-    NavigatorList* list = f.form->ItemList();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       list->visualItemRect(list->topLevelItem(1)).center());
+    f.DoubleClickRow(1);
     QCOMPARE(opened, 1);
 
-    QCOMPARE(int(d.m_bumps[1].position), d.m_layoutUnitCount - 1);
+    QCOMPARE(int(d.m_bumps[1].position), last);
     QCOMPARE(int(d.m_bumps[1].value), 0x8000);
     QVERIFY(d.IsModified());
     QCOMPARE(d.UndoName(), std::string("Bump 1"));
-    QCOMPARE(f.form->ItemList()->topLevelItem(1)->text(1), QString::number(d.m_layoutUnitCount - 1));
+    QCOMPARE(f.form->ItemList()->topLevelItem(1)->text(1), QString::number(last));
     QCOMPARE(f.form->ItemList()->topLevelItem(1)->text(2), QString("32768"));
 
     d.Undo();
@@ -106,29 +76,23 @@ void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
     QVERIFY(!d.IsModified());
     QCOMPARE(f.form->ItemList()->topLevelItem(1)->text(1), QString::number(saved.position));
 
+    // Stored again, saved and read back: every bump is still there.
     d.Redo();
-    // Saved and read back, every bump is still there.
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("bumps.dat").toStdString();
-    QVERIFY(d.OnSaveDocument(path).ok);
-    quill::MemorySettingsStore settings;
-    auto reopened = std::make_unique<quill::CQuillandrixDoc>(settings);
-    reopened->OnNewDocument();
-    QVERIFY(reopened->OnOpenDocument(path).ok);
-    QCOMPARE(reopened->m_bumpCount, d.m_bumpCount);
-    QCOMPARE(reopened->m_bumps[1].position, d.m_bumps[1].position);
-    QCOMPARE(reopened->m_bumps[1].value, d.m_bumps[1].value);
+    std::unique_ptr<Reopened> reopened = SaveAndReopen(d);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->doc->m_bumpCount, d.m_bumpCount);
+    QCOMPARE(int(reopened->doc->m_bumps[1].position), last);
+    QCOMPARE(reopened->doc->m_bumps[1].value, d.m_bumps[1].value);
 }
 
 void TestBumpsDialog::cancelStoresNothing() {
     BumpsFixture f;
     f.ClickItem(0);
     int opened = 0;
-    f.prompts.onDialog = [&opened](QDialog& dialog) {
+    f.user = [&](CBumpsDialog& dialog) {
         ++opened;
-        Type(dialog.findChild<SpinField*>("value"), "7");
+        TypeInto(dialog.findChild<SpinField*>("value"), "7");
         dialog.reject();
-        return false;
     };
     QTest::keyClick(f.form->ItemList(), Qt::Key_Return);  // Enter opens it as a double-click does
     QCOMPARE(opened, 1);

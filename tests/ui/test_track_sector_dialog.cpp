@@ -6,20 +6,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <memory>
 
-#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/document/settings_store.h"
-#include "core/document/track_file_check.h"
 #include "core/geometry/track_layout.h"
-#include "fake_prompts.h"
-#include "fixtures/sample_circuit.h"
-#include "navigator_fixture.h"
-#include "ui/app/spin_box.h"
+#include "item_editor_fixture.h"
 #include "ui/editors/track_sector_dialog.h"
 #include "ui/view/track_view.h"
 
@@ -67,11 +60,6 @@ struct SectorDialogFixture : NavigatorFixture {
 
 SpinField* Field(QDialog& dialog, quill::SectorField field) {
     return dialog.findChild<SpinField*>(QString("field%1").arg(int(field)));
-}
-
-void Type(SpinField* field, const QString& text) {
-    field->Edit()->selectAll();
-    QTest::keyClicks(field->Edit(), text);
 }
 
 void Click(QDialog& dialog, const char* button) {
@@ -135,7 +123,7 @@ void TestTrackSectorDialog::okIsOneStepThatUndoTakesBack() {
         QVERIFY(!dialog.findChild<QCheckBox*>("apply0")->isVisible());
         QVERIFY(dialog.findChild<QLineEdit*>("distanceTo")->isVisible());
 
-        Type(Field(dialog, quill::SectorField::Length), "40");
+        TypeInto(Field(dialog, quill::SectorField::Length), "40");
         QCOMPARE(Shown(dialog, "curvatureTotalDelta"), QString("112.5"));
         QCOMPARE(Shown(dialog, "distanceTo"),
                  QString::number(d.Layout().m_trackSectorLayout[2].firstUnit + 40));
@@ -177,7 +165,7 @@ void TestTrackSectorDialog::okAndNextThenCancelKeepsTheFirstStore() {
         QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("0"));
         QCOMPARE(Field(dialog, quill::SectorField::Length)->Text(),
                  QString::number(d.m_pitSectors[0].length));
-        Type(Field(dialog, quill::SectorField::Length), "99");
+        TypeInto(Field(dialog, quill::SectorField::Length), "99");
         Click(dialog, "cancelButton");
     });
 
@@ -210,8 +198,8 @@ void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedVa
         QVERIFY(!dialog.findChild<QLineEdit*>("distanceFrom")->isVisible());
         ClickBox(dialog, "kerbLeft");
         QCOMPARE(dialog.findChild<QCheckBox*>("kerbLeft")->checkState(), Qt::Unchecked);
-        Type(Field(dialog, quill::SectorField::Curvature), "-7");  // no apply box: not written
-        Type(Field(dialog, quill::SectorField::LeftVerge), "33");
+        TypeInto(Field(dialog, quill::SectorField::Curvature), "-7");  // no apply box: not written
+        TypeInto(Field(dialog, quill::SectorField::LeftVerge), "33");
         ClickBox(dialog, "apply3");
         Click(dialog, "okButton");
     });
@@ -231,16 +219,16 @@ void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
     quill::CQuillandrixDoc& d = *f.doc;
     f.ClickItem(4);
     f.OpenOn(4, [&](CTrackSectorDialog& dialog) {
-        Type(Field(dialog, quill::SectorField::Length), "300");
-        Type(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
+        TypeInto(Field(dialog, quill::SectorField::Length), "300");
+        TypeInto(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
         Click(dialog, "okButton");
         QCOMPARE(f.prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
         QVERIFY(dialog.isVisible());
-        Type(Field(dialog, quill::SectorField::Length), "x");
+        TypeInto(Field(dialog, quill::SectorField::Length), "x");
         Click(dialog, "okNextButton");
         QCOMPARE(f.prompts.messages.last(), QString("Please enter an integer."));
         QVERIFY(!d.CanUndo());  // nothing stored
-        Type(Field(dialog, quill::SectorField::Length), "25");
+        TypeInto(Field(dialog, quill::SectorField::Length), "25");
         Click(dialog, "okButton");
     });
     QCOMPARE(int(d.m_trackSectors[4].length), 25);
@@ -252,8 +240,8 @@ void TestTrackSectorDialog::storesSurviveSavingAndReopening() {
     quill::CQuillandrixDoc& d = *f.doc;
     f.ClickItem(9);
     f.OpenOn(9, [&](CTrackSectorDialog& dialog) {
-        Type(Field(dialog, quill::SectorField::Curvature), "-300");
-        Type(Field(dialog, quill::SectorField::Height), "-12");
+        TypeInto(Field(dialog, quill::SectorField::Curvature), "-300");
+        TypeInto(Field(dialog, quill::SectorField::Height), "-12");
         ClickBox(dialog, "pitlaneEntrance");
         ClickBox(dialog, "bridgedLeft");
         auto* signs = dialog.findChild<QComboBox*>("roadSigns");
@@ -263,25 +251,16 @@ void TestTrackSectorDialog::storesSurviveSavingAndReopening() {
                  QString::number(0x88 | 0x20 | 0x01));  // sign 5, bridged, entrance
         Click(dialog, "okPrevButton");
         QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("8"));
-        Type(Field(dialog, quill::SectorField::RightVerge), "77");
+        TypeInto(Field(dialog, quill::SectorField::RightVerge), "77");
         Click(dialog, "okButton");
     });
     QCOMPARE(d.UndoName(), std::string("Track Sector 8"));
 
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("edited.dat").toStdString();
-    QVERIFY(d.OnSaveDocument(path).ok);
-    std::optional<std::vector<uint8_t>> bytes = quill::ReadWholeFile(path);
-    QVERIFY(bytes);
-    QVERIFY(quill::CheckTrackFile(*bytes).Sound());
-
-    quill::MemorySettingsStore settings;
-    auto reopened = std::make_unique<quill::CQuillandrixDoc>(settings);
-    reopened->OnNewDocument();
-    QVERIFY(reopened->OnOpenDocument(path).ok);
+    std::unique_ptr<Reopened> reopened = SaveAndReopen(d);
+    QVERIFY(reopened);
     for (int i : {8, 9}) {
         const quill::TrackSector& a = d.m_trackSectors[i];
-        const quill::TrackSector& b = reopened->m_trackSectors[i];
+        const quill::TrackSector& b = reopened->doc->m_trackSectors[i];
         QCOMPARE(b.curvature, a.curvature);
         QCOMPARE(b.height, a.height);
         QCOMPARE(b.rightVerge, a.rightVerge);
@@ -289,8 +268,8 @@ void TestTrackSectorDialog::storesSurviveSavingAndReopening() {
         QCOMPARE(b.kerbSignFlags, a.kerbSignFlags);
         QCOMPARE(b.commandCount, a.commandCount);
     }
-    QCOMPARE(int(reopened->m_trackSectors[9].curvature), -300);
-    QCOMPARE(int(reopened->m_trackSectors[8].rightVerge), 77);
+    QCOMPARE(int(reopened->doc->m_trackSectors[9].curvature), -300);
+    QCOMPARE(int(reopened->doc->m_trackSectors[8].rightVerge), 77);
 }
 
 QTEST_MAIN(TestTrackSectorDialog)

@@ -8,21 +8,16 @@
 #include <limits>
 
 #include "core/document/quillandrix_doc.h"
-#include "core/document/value_text.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 namespace {
 
-// Both edits hold a signed 32-bit integer; anything else is no integer to them.
-std::optional<int64_t> ReadInt32(const QString& text) {
-    std::optional<int64_t> value = quill::ParseIntegerText(text.toStdString());
-    if (value &&
-        (*value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-    return value;
-}
+// Both edits hold a signed 32-bit integer.
+constexpr int64_t kFirst = std::numeric_limits<int32_t>::min();
+constexpr int64_t kLast = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
@@ -38,8 +33,8 @@ CBumpsDialog::CBumpsDialog(quill::UserPrompts& prompts, quill::BumpEditorState s
         m_state.SpinPosition(step);
         m_position->SetText(QString::number(m_state.Position()));
     });
-    connect(m_position->Edit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (std::optional<int64_t> value = ReadInt32(text)) m_state.SetPosition(*value);
+    connect(m_position->Edit(), &QLineEdit::textEdited, this, [this] {
+        if (std::optional<int64_t> value = TypedValue(m_position, kFirst, kLast)) m_state.SetPosition(*value);
     });
     m_value = new SpinField(this);
     m_value->setObjectName("value");
@@ -48,8 +43,8 @@ CBumpsDialog::CBumpsDialog(quill::UserPrompts& prompts, quill::BumpEditorState s
         m_state.SpinValue(step);
         m_value->SetText(QString::number(m_state.Value()));
     });
-    connect(m_value->Edit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (std::optional<int64_t> value = ReadInt32(text)) m_state.SetValue(*value);
+    connect(m_value->Edit(), &QLineEdit::textEdited, this, [this] {
+        if (std::optional<int64_t> value = TypedValue(m_value, kFirst, kLast)) m_state.SetValue(*value);
     });
     m_maxPosition = new QLineEdit(QString::number(m_state.MaxPosition()), this);
     m_maxPosition->setObjectName("maxPosition");
@@ -81,18 +76,16 @@ CBumpsDialog::CBumpsDialog(quill::UserPrompts& prompts, quill::BumpEditorState s
 }
 
 bool CBumpsDialog::ReadFields() {
-    auto refuse = [this](SpinField* field, const std::string& message) {
-        m_prompts.ShowMessage(QString::fromStdString(message));
-        field->Edit()->setFocus();
-        field->Edit()->selectAll();
+    std::optional<int64_t> position = ReadFieldOrComplain(m_prompts, m_position, kFirst, kLast);
+    if (!position) return false;
+    if (std::optional<std::string> refusal = m_state.SetPosition(*position)) {
+        m_prompts.ShowMessage(QString::fromStdString(*refusal));
+        m_position->Edit()->setFocus();
+        m_position->Edit()->selectAll();
         return false;
-    };
-    std::optional<int64_t> position = ReadInt32(m_position->Text());
-    if (!position) return refuse(m_position, quill::kEnterIntegerMessage);
-    if (std::optional<std::string> refusal = m_state.SetPosition(*position))
-        return refuse(m_position, *refusal);
-    std::optional<int64_t> value = ReadInt32(m_value->Text());
-    if (!value) return refuse(m_value, quill::kEnterIntegerMessage);
+    }
+    std::optional<int64_t> value = ReadFieldOrComplain(m_prompts, m_value, kFirst, kLast);
+    if (!value) return false;
     m_state.SetValue(*value);
     return true;
 }

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "core/document/quillandrix_doc.h"
-#include "core/document/value_text.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 using quill::BoxState;
 using quill::SectorField;
@@ -95,10 +95,10 @@ void CTrackSectorDialog::BuildControls() {
                 field == SectorField::Height)
                 ShowDerived();
         });
-        connect(spin->Edit(), &QLineEdit::textEdited, this, [this, field](const QString& text) {
-            quill::IntegerField read =
-                quill::ReadIntegerField(text.toStdString(), m_state.Minimum(field), m_state.Maximum(field));
-            if (read.value) m_state.SetValue(field, *read.value);
+        connect(spin->Edit(), &QLineEdit::textEdited, this, [this, spin, field] {
+            if (std::optional<int64_t> typed =
+                    TypedValue(spin, m_state.Minimum(field), m_state.Maximum(field)))
+                m_state.SetValue(field, *typed);
             ShowDerived();
         });
         auto* apply = new QCheckBox(this);
@@ -298,15 +298,10 @@ void CTrackSectorDialog::ShowBytes() {
 bool CTrackSectorDialog::ReadFields() {
     for (int i = 0; i < quill::kSectorFieldCount; ++i) {
         const SectorField field = SectorField(i);
-        quill::IntegerField read = quill::ReadIntegerField(m_fields[i]->Text().toStdString(),
-                                                           m_state.Minimum(field), m_state.Maximum(field));
-        if (!read.value) {
-            m_prompts.ShowMessage(QString::fromStdString(read.message));
-            m_fields[i]->Edit()->setFocus();
-            m_fields[i]->Edit()->selectAll();
-            return false;
-        }
-        m_state.SetValue(field, *read.value);
+        std::optional<int64_t> typed =
+            ReadFieldOrComplain(m_prompts, m_fields[i], m_state.Minimum(field), m_state.Maximum(field));
+        if (!typed) return false;
+        m_state.SetValue(field, *typed);
     }
     return true;
 }
