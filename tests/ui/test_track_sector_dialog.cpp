@@ -201,7 +201,13 @@ void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedVa
         TypeInto(Field(dialog, quill::SectorField::Curvature), "-7");  // no apply box: not written
         TypeInto(Field(dialog, quill::SectorField::LeftVerge), "33");
         ClickBox(dialog, "apply3");
-        Click(dialog, "okButton");
+        Click(dialog, "okNextButton");
+        // Stored; the sector after the first goes on alone.
+        QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("6"));
+        QVERIFY(!dialog.findChild<QCheckBox*>("apply1")->isVisible());
+        QVERIFY(dialog.findChild<QLineEdit*>("distanceFrom")->isVisible());
+        QCOMPARE(dialog.findChild<QCheckBox*>("kerbRight")->checkState(), Qt::Checked);
+        Click(dialog, "cancelButton");
     });
 
     for (int i = 5; i <= 7; ++i) {
@@ -212,6 +218,7 @@ void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedVa
     QCOMPARE(d.m_trackSectors[6].kerbSignFlags & 0x04, 0x04);  // the mixed "Right" kept each sector's bit
     QCOMPARE(d.m_trackSectors[5].kerbSignFlags & 0x04, 0);
     QCOMPARE(d.UndoName(), std::string("3 Track Sectors"));
+    QVERIFY(d.IsModified());
 }
 
 void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
