@@ -14,9 +14,37 @@ std::string ElementPath(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
+namespace {
+
+// Compact JSON of at most a few levels: the form may come nested any depth
+// deep, and a message needs only its start.
+void Preview(const Json& value, int depth, size_t enough, std::string& out) {
+    if (out.size() > enough) return;
+    if (!value.is_structured()) {
+        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    const bool object = value.is_object();
+    out += object ? "{" : "[";
+    if (!value.empty() && depth == 0) out += "...";
+    if (depth > 0) {
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= enough; ++it) {
+            if (!first) out += ",";
+            first = false;
+            if (object) out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ":";
+            Preview(*it, depth - 1, enough, out);
+        }
+    }
+    out += object ? "}" : "]";
+}
+
+}  // namespace
+
 std::string ShortJson(const Json& value) {
     constexpr size_t kShown = 40;
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    Preview(value, 3, kShown, text);
     if (text.size() > kShown) {
         size_t cut = kShown;
         while (cut > 0 && (uint8_t(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 sequence
