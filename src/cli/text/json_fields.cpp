@@ -62,7 +62,8 @@ bool JsonFieldReader::Object(const Json& value, const std::string& path,
     }
     for (std::string_view key : required)
         if (!Find(value, key)) Problem(MemberPath(path, key), "missing");
-    for (const auto& [key, member] : value.items()) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const std::string& key = it.key();
         auto is = [&](std::string_view k) { return k == key; };
         if (std::none_of(required.begin(), required.end(), is) &&
             std::none_of(optional.begin(), optional.end(), is))
