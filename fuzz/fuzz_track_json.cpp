@@ -38,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto reread = std::make_unique<quill::TrackData>();
     static auto check = std::make_unique<quill::CQuillandrixDoc>(settings);
     doc->OnNewDocument();
-    *track = static_cast<const quill::TrackData&>(*doc);  // as quill build starts
+    // quill build reads over a fresh document's track. Every key but the
+    // history is required, so a form read without problems set everything the
+    // dump shows: the track is reused, and only the history starts empty.
+    track->m_historyCount = 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (!quill::cli::ReadTrackJsonText(text, *track, doc->m_commandCatalogue).Empty()) return 0;
     quill::cli::TakeOverJsonTrack(*doc, *track);

@@ -9,6 +9,8 @@
 #include "cli/text/track_dump_json.h"
 #include "cli/text/track_json_reader.h"
 #include "cli/text/track_json_set.h"
+#include "core/document/edit_path.h"
+#include "core/document/track_take_over.h"
 
 namespace quill::cli {
 namespace {
@@ -56,9 +58,17 @@ int RunSet(const std::vector<std::string>& given) {
         PrintLines(checked.Lines());
         return kExitFailed;
     }
-    TakeOverJsonTrack(doc, *track);
-    doc.SetModifiedFlag(true);
-    doc.UpdateAllViews();
+    // One change of the document, made as the editor makes every change: the
+    // edit path records it as one step and brings what follows from the data
+    // up to date (camera words and 0xC5's count from the flags, the layout,
+    // "LengthMeters").
+    const PendingEdit edit{"Set Values", EditFocus{}, [&track](CQuillandrixDoc& d) {
+                               TakeOverTrack(d, *track);
+                               return Outcome{};
+                           }};
+    const Outcome applied = ApplyEdit(doc, edit);
+    PrintMessages("set", applied);
+    if (!applied.ok) return kExitFailed;
     return SaveEdited("set", *tool, replaceInput ? args[0] : *output) ? kExitOk : kExitFailed;
 }
 

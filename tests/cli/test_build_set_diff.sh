@@ -132,27 +132,32 @@ status 2 build -o "$WORK/x.dat"
 same() {  # same FILE JQ-EDIT: FILE reads back as the sample with the edit applied
   diff <(norm "$SAMPLE" | jq -S "$2") <(norm "$1") >"$WORK/diff" || { cat "$WORK/diff" >&2; fail "$1: $2"; }
 }
+# set changes a track as the editor does: "LengthMeters" follows the computed length.
+length_of() { "$QUILL" layout "$1" | jq -r .lengthMeters; }
+set_same() {  # set_same FILE JQ-EDIT
+  same "$1" "$2 | (.info[] | select(.key == \"LengthMeters\") | .value) = \"$(length_of "$1")\""
+}
 status 0 set "$SAMPLE" 'trackSectors[12].length=20' 'trackSectors[3].curvature=-0x40' \
   trackHeader.startWidth=0x0320 fileHeaderWord1=4000000000 'objectSetups[1].detail=7' 'cameras[3][0]=120' \
   'info.Name=Monza Park' 'jamFiles[0]=gp3jams\track\new.jam' 'bumps[0].value=0216' -o "$WORK/set.dat"
 sound "$WORK/set.dat"
-same "$WORK/set.dat" '.trackSectors[12].length = 20 | .trackSectors[3].curvature = -64
+set_same "$WORK/set.dat" '.trackSectors[12].length = 20 | .trackSectors[3].curvature = -64
   | .trackHeader.startWidth = 800 | .fileHeaderWord1 = 4000000000 | .objectSetups[1].detail = 7
   | .cameras[3][0] = 120 | (.info[] | select(.key == "Name") | .value) = "Monza Park"
   | .jamFiles[0] = "gp3jams\\track\\new.jam" | .bumps[0].value = 216'
 # The flags word: cameras take 19 words, 0xC5 commands 8 arguments; the file stays sound.
 status 0 set "$SAMPLE" trackHeader.flags=$((flags | 0x0240)) -o "$WORK/flags.dat"
 sound "$WORK/flags.dat"
-same "$WORK/flags.dat" ".trackHeader.flags = $((flags | 0x0240)) | .cameraWordCount = 19
+set_same "$WORK/flags.dat" ".trackHeader.flags = $((flags | 0x0240)) | .cameraWordCount = 19
   | .cameras |= map(. + [0, 0, 0])
   | (.trackSectors, .pitSectors) |= map(.commands |= map(if .code == 197 then .args += [0] else . end))"
 status 0 set "$SAMPLE" hasMagicData=false -o "$WORK/nomagic.dat"
 sound "$WORK/nomagic.dat"
-same "$WORK/nomagic.dat" '.hasMagicData = false | .magic = null | .bumps = []'
+set_same "$WORK/nomagic.dat" '.hasMagicData = false | .magic = null | .bumps = []'
 # In place: the file itself, replaced whole.
 cp "$SAMPLE" "$WORK/inplace.dat"
 status 0 set "$WORK/inplace.dat" 'pitSectors[0].height=5' --in-place
-same "$WORK/inplace.dat" '.pitSectors[0].height = 5'
+set_same "$WORK/inplace.dat" '.pitSectors[0].height = 5'
 # Refusals write nothing; an in-place refusal leaves the file as it was.
 cp "$SAMPLE" "$WORK/keep.dat"
 for case in 'trackSectors[12].length=300|trackSectors[12].length: 300 is outside 0..255' \
@@ -193,7 +198,9 @@ old_camera=$(jq '.cameras[3][0]' "$WORK/sample.json")
 grep -qxF "cameras[3][0]: $old_camera -> 120" "$WORK/out" || fail "camera word: $(cat "$WORK/out")"
 grep -qxF "info.Name: $(jq -c '.info[0].value' "$WORK/sample.json") -> \"Monza Park\"" "$WORK/out" ||
   fail "information entry: $(cat "$WORK/out")"
-[ "$(wc -l <"$WORK/out")" = 9 ] || fail "nine values were set: $(cat "$WORK/out")"
+grep -qxF "info.LengthMeters: $(jq -c '.info[10].value' "$WORK/sample.json") -> \"$(length_of "$WORK/set.dat")\"" \
+  "$WORK/out" || fail "length: $(cat "$WORK/out")"
+[ "$(wc -l <"$WORK/out")" = 10 ] || fail "nine values were set, and the length followed: $(cat "$WORK/out")"
 status 2 diff "$SAMPLE"
 status 2 diff "$SAMPLE" "$WORK/absent.dat"
 
