@@ -202,12 +202,15 @@ std::string KerbColourWarning(const TrackData& data) {
                    "read "
                    "back as saved.";
     }
-    if (colours >= 8 || data.m_trackSectorCount == 0) return {};
-    const TrackSector& first = data.m_trackSectors[0];
-    if (first.commandCount != 0 || first.length == 0) return {};
+    return FirstSectorKerbWarning(colours, data.m_trackSectorCount ? &data.m_trackSectors[0] : nullptr);
+}
+
+std::string FirstSectorKerbWarning(int colours, const TrackSector* first) {
+    if (colours >= 8 || first == nullptr) return {};
+    if (first->commandCount != 0 || first->length == 0) return {};
     return "Track sector 0 begins the track list without a command, and the track has only " +
            std::to_string(colours) + " kerb colours: reading the file back takes the sector's length (" +
-           std::to_string(first.length) + ") for kerb colour " + std::to_string(colours + 1) +
+           std::to_string(first->length) + ") for kerb colour " + std::to_string(colours + 1) +
            ", so the file will not read back as saved. Give sector 0 a command or store 8 kerb colours.";
 }
 

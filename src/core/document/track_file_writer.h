@@ -16,6 +16,7 @@ namespace quill {
 
 class CQuillandrixDoc;
 struct TrackData;
+struct TrackSector;
 
 // Where the parts without a header offset landed in a built file.
 struct TrackFileLayout {
@@ -36,5 +37,8 @@ std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key,
 // would be read as a colour. The save's warning that explains which, or ""
 // when the track reads back as it is.
 std::string KerbColourWarning(const TrackData& data);
+// Its second half alone: whether a track whose list starts with `first` (null
+// for an empty track) reads back with `colours` kerb colours.
+std::string FirstSectorKerbWarning(int colours, const TrackSector* first);
 
 }  // namespace quill

@@ -1,0 +1,42 @@
+// What the "Object Setup" dialog works on: a copy of the nine values of one
+// object setup.
+#pragma once
+
+#include <cstdint>
+
+#include "core/document/outcome.h"
+#include "core/document/records.h"
+#include "core/document/track_config_state.h"
+
+namespace quill {
+
+class CQuillandrixDoc;
+
+enum class ObjectSetupField { Id1, Detail, Unk1, Y, AngleX, Id2, Unk2, Height, AngleY };
+inline constexpr int kObjectSetupFieldCount = 9;
+
+// "ID1" and "Detail" are bytes (0 to 255), the others signed 16-bit.
+const ConfigFieldSpec& ObjectSetupFieldSpec(ObjectSetupField field);
+
+class ObjectSetupState {
+public:
+    // The setup at `index` (which must exist).
+    static ObjectSetupState From(const CQuillandrixDoc& doc, int index);
+
+    int Index() const { return m_index; }
+    int64_t Value(ObjectSetupField field) const;
+    // A typed value inside the field's range; others are refused (false).
+    bool Set(ObjectSetupField field, int64_t value);
+    // A spin step: the bytes wrap within 0 to 255, the others within 16 bits.
+    void Step(ObjectSetupField field, int delta);
+
+    // Stores the values back; fails when the setup no longer exists.
+    Outcome Apply(CQuillandrixDoc& doc) const;
+    const ObjectSetup& Setup() const { return m_setup; }
+
+private:
+    int m_index = 0;
+    ObjectSetup m_setup;
+};
+
+}  // namespace quill

@@ -1,0 +1,229 @@
+#include "core/document/track_config_state.h"
+
+#include <algorithm>
+
+#include "core/document/header_flags_conversion.h"
+#include "core/document/quillandrix_doc.h"
+#include "core/document/track_file_writer.h"
+
+namespace quill {
+
+namespace {
+
+using F = TrackConfigField;
+
+constexpr int64_t kS16Low = -32768, kS16High = 32767;
+
+const ConfigFieldSpec kSpecs[kTrackConfigFieldCount] = {
+    {"Start X", kS16Low, kS16High},
+    {"Start Y", kS16Low, kS16High},
+    {"Start Z", kS16Low, kS16High},
+    {"Start angle", kS16Low, kS16High},
+    {"Start gradient", kS16Low, kS16High},
+    {"Start width", 0, 65535},
+    {"Begin Left Verge", 0, 255},
+    {"Begin Right Verge", 0, 255},
+    {"Pole", 0, 65535},
+    {"Pitside", 0, 65535},
+    {"Kerb defs", 0, 65535},
+    {"Kerb1", kS16Low, kS16High},
+    {"Kerb2", kS16Low, kS16High},
+    {"Kerb3", kS16Low, kS16High},
+    {"Kerb4", kS16Low, kS16High},
+    {"Kerb5", 1, 255},
+    {"Kerb6", 1, 255},
+    {"Kerb7", 1, 255},
+    {"Kerb8", 1, 255},
+};
+
+// The colour that marks a set of kerb colours beginning and ending with it.
+constexpr int kEnclosingColour = 31;
+constexpr uint16_t kPitBits = kFlagPitsLeftA | kFlagPitsLeftB;
+
+int KerbIndex(F field) {
+    return int(field) - int(F::Kerb1);
+}
+
+int64_t WrapInRange(int64_t value, int delta, int64_t low, int64_t high) {
+    const int64_t span = high - low + 1;
+    return low + (((value - low + delta) % span) + span) % span;
+}
+
+std::string RangeMessage(const ConfigFieldSpec& spec) {
+    return "Please enter an integer between " + std::to_string(spec.low) + " and " +
+           std::to_string(spec.high) + ".";
+}
+
+}  // namespace
+
+const ConfigFieldSpec& TrackConfigFieldSpec(TrackConfigField field) {
+    return kSpecs[int(field)];
+}
+
+TrackConfigState TrackConfigState::From(const CQuillandrixDoc& doc) {
+    TrackConfigState state;
+    state.m_header = doc.m_trackHeader;
+    state.SelectFromKerbDefinitions();
+    if (doc.m_trackSectorCount > 0) {
+        state.m_hasFirstSector = true;
+        state.m_firstSector.length = doc.m_trackSectors[0].length;
+        state.m_firstSector.commandCount = doc.m_trackSectors[0].commandCount;
+    }
+    return state;
+}
+
+int64_t TrackConfigState::Value(TrackConfigField field) const {
+    const TrackHeader& h = m_header;
+    switch (field) {
+        case F::StartX:
+            return h.startX;
+        case F::StartY:
+            return h.startY;
+        case F::StartZ:
+            return h.startZ;
+        case F::StartAngle:
+            return h.startAngle;
+        case F::StartGradient:
+            return h.startGradient;
+        case F::StartWidth:
+            return h.startWidth;
+        case F::BeginLeftVerge:
+            return h.beginLeftVerge;
+        case F::BeginRightVerge:
+            return h.beginRightVerge;
+        case F::Pole:
+            return h.pole;
+        case F::Pitside:
+            return h.flags;
+        case F::KerbDefs:
+            return h.kerbDefinitions;
+        default:
+            break;
+    }
+    const uint16_t colour = h.kerbColours[KerbIndex(field)];
+    // Kerb colours 1 to 4 are shown signed, 5 to 8 as the reader takes them.
+    return KerbIndex(field) < 4 ? int64_t(int16_t(colour)) : int64_t(colour);
+}
+
+void TrackConfigState::Store(TrackConfigField field, int64_t value) {
+    TrackHeader& h = m_header;
+    switch (field) {
+        case F::StartX:
+            h.startX = int16_t(value);
+            return;
+        case F::StartY:
+            h.startY = int16_t(value);
+            return;
+        case F::StartZ:
+            h.startZ = int16_t(value);
+            return;
+        case F::StartAngle:
+            h.startAngle = int16_t(value);
+            return;
+        case F::StartGradient:
+            h.startGradient = int16_t(value);
+            return;
+        case F::StartWidth:
+            h.startWidth = uint16_t(value);
+            return;
+        case F::BeginLeftVerge:
+            h.beginLeftVerge = uint8_t(value);
+            return;
+        case F::BeginRightVerge:
+            h.beginRightVerge = uint8_t(value);
+            return;
+        case F::Pole:
+            h.pole = uint16_t(value);
+            return;
+        case F::Pitside:
+            h.flags = uint16_t(value);
+            return;
+        case F::KerbDefs:
+            h.kerbDefinitions = uint16_t(value);
+            return;
+        default:
+            h.kerbColours[KerbIndex(field)] = uint16_t(value);
+            return;
+    }
+}
+
+bool TrackConfigState::Set(TrackConfigField field, int64_t value) {
+    const ConfigFieldSpec& spec = kSpecs[int(field)];
+    if (value < spec.low || value > spec.high) return false;
+    Store(field, value);
+    if (field == F::KerbDefs) SelectFromKerbDefinitions();
+    if (field == F::Kerb1) DeriveKerbDefinitions();
+    return true;
+}
+
+void TrackConfigState::Step(TrackConfigField field, int delta) {
+    const ConfigFieldSpec& spec = kSpecs[int(field)];
+    // A kerb colour 5 to 8 still at 0 (never stored) steps into its range.
+    const int64_t from = std::clamp(Value(field), spec.low, spec.high);
+    Set(field, WrapInRange(from, delta, spec.low, spec.high));
+}
+
+PitSide TrackConfigState::Side() const {
+    const uint16_t bits = m_header.flags & kPitBits;
+    if (bits == kPitBits) return PitSide::Left;
+    if (bits == 0) return PitSide::Right;
+    return PitSide::Neither;
+}
+
+void TrackConfigState::ChoosePitSide(PitSide side) {
+    if (side == PitSide::Left) m_header.flags |= kPitBits;
+    if (side == PitSide::Right) m_header.flags &= uint16_t(~kPitBits);
+}
+
+std::string TrackConfigState::ChooseKerbCount(int count) {
+    if (count != 4 && count != 6 && count != 8) return {};
+    m_kerbCount = count;
+    DeriveKerbDefinitions();
+    return FirstSectorKerbWarning(count, m_hasFirstSector ? &m_firstSector : nullptr);
+}
+
+bool TrackConfigState::KerbEnabled(int index) const {
+    const int count = m_kerbCount ? m_kerbCount : std::clamp<int>(m_header.kerbColourCount, 4, 8);
+    return index >= 0 && index < count;
+}
+
+void TrackConfigState::SelectFromKerbDefinitions() {
+    int n = 2 * (m_header.kerbDefinitions & 0xFF);
+    if (int16_t(m_header.kerbColours[0]) == kEnclosingColour) n -= 2;
+    if (n == 4 || n == 6 || n == 8) m_kerbCount = n;
+}
+
+void TrackConfigState::DeriveKerbDefinitions() {
+    // With no number selected there is nothing to derive from; adding to
+    // "Kerb defs" on every change of Kerb1 would make it grow without end.
+    if (m_kerbCount == 0) return;
+    m_header.kerbDefinitions = uint16_t(m_kerbCount / 2);
+    if (int16_t(m_header.kerbColours[0]) == kEnclosingColour) {
+        m_header.kerbDefinitions += 1;
+        m_header.kerbColours[m_kerbCount - 1] = kEnclosingColour;
+    }
+}
+
+bool TrackConfigState::Validate(Problem* problem) const {
+    for (int f = 0; f < kTrackConfigFieldCount; ++f) {
+        const F field = F(f);
+        if (field >= F::Kerb5 && !KerbEnabled(KerbIndex(field))) continue;
+        const ConfigFieldSpec& spec = kSpecs[f];
+        const int64_t value = Value(field);
+        if (value >= spec.low && value <= spec.high) continue;
+        if (problem) *problem = {field, RangeMessage(spec)};
+        return false;
+    }
+    return true;
+}
+
+Outcome TrackConfigState::Apply(CQuillandrixDoc& doc) const {
+    Problem problem;
+    if (!Validate(&problem)) return Outcome{}.Fail(problem.message);
+    const uint8_t colourCount = m_kerbCount ? uint8_t(m_kerbCount) : doc.m_trackHeader.kerbColourCount;
+    doc.m_trackHeader = m_header;
+    doc.m_trackHeader.kerbColourCount = colourCount;
+    return ConvertToHeaderFlags(doc);
+}
+
+}  // namespace quill
