@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "cli/text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/geometry/track_layout.h"
+#include "ui/view/background_picture.h"
 #include "ui/view/map_render.h"
 
 namespace quill::cli {
@@ -21,7 +23,8 @@ namespace {
 
 const char* const kUsage =
     "render FILE -o OUT.png|OUT.svg [--size WxH] "
-    "[--layers track,pit,cc,fences,kerbs,numbers,cameras,scenery,bumps,units] [--select KIND:INDEX,...]";
+    "[--layers track,pit,cc,fences,kerbs,numbers,cameras,scenery,bumps,units] [--select KIND:INDEX,...] "
+    "[--background PICTURE [--background-place X,Y,PIXELS,METRES] [--background-fit centre|stretch]]";
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -97,6 +100,24 @@ bool ParseSelection(const std::string& text, CQuillandrixDoc& doc, std::string& 
     return true;
 }
 
+// X,Y,PIXELS,METRES: the picture's top-left corner in track units, and its
+// scale (PIXELS picture pixels cover METRES metres).
+bool ParsePlacement(const std::string& text, CQuillandrixDoc& doc) {
+    auto parts = Split(text, ',');
+    if (parts.size() != 4) return false;
+    double values[4];
+    for (size_t i = 0; i < 4; ++i) {
+        char* end = nullptr;
+        values[i] = std::strtod(parts[i].c_str(), &end);
+        if (parts[i].empty() || *end != '\0' || !std::isfinite(values[i])) return false;
+    }
+    doc.m_backgroundX = values[0];
+    doc.m_backgroundY = values[1];
+    doc.m_backgroundPixels = values[2];
+    doc.m_backgroundMetres = values[3];
+    return true;
+}
+
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -108,8 +129,17 @@ int RunRender(const std::vector<std::string>& given) {
     auto sizeText = TakeValueOption(args, "--size", missingSize);
     auto layersText = TakeValueOption(args, "--layers", missingLayers);
     auto selectText = TakeValueOption(args, "--select", missingSelect);
-    if (!output || missingSize || missingLayers || missingSelect || args.size() != 1)
+    bool missingPicture = false, missingPlace = false, missingFit = false;
+    auto pictureText = TakeValueOption(args, "--background", missingPicture);
+    auto placeText = TakeValueOption(args, "--background-place", missingPlace);
+    auto fitText = TakeValueOption(args, "--background-fit", missingFit);
+    if (!output || missingSize || missingLayers || missingSelect || missingPicture || missingPlace || missingFit ||
+        args.size() != 1)
         return UsageError(kUsage);
+    if ((placeText || fitText) && !pictureText)
+        return UsageError(kUsage, "--background-place and --background-fit need --background");
+    if (fitText && *fitText != "centre" && *fitText != "stretch")
+        return UsageError(kUsage, "--background-fit is centre or stretch");
     const bool svg = EndsWith(*output, ".svg");
     if (!svg && !EndsWith(*output, ".png")) return UsageError(kUsage, "OUT ends in .png or .svg");
     QSize size(1024, 768);
@@ -122,6 +152,14 @@ int RunRender(const std::vector<std::string>& given) {
     if (!tool) return kExitFailed;
     std::string problem;
     if (selectText && !ParseSelection(*selectText, *tool->doc, problem)) return UsageError(kUsage, problem);
+    if (placeText && !ParsePlacement(*placeText, *tool->doc))
+        return UsageError(kUsage, "--background-place takes X,Y,PIXELS,METRES, four numbers");
+    if (pictureText) {
+        tool->doc->m_backgroundPath = *pictureText;
+        tool->doc->m_backgroundCentre = fitText && *fitText == "centre";
+        tool->doc->m_backgroundStretch = fitText && *fitText == "stretch";
+        switches.backgroundPicture = true;
+    }
 
     // Text needs a GUI application; no display is needed to draw into a file.
     // Qt's notes about the desktop session mean nothing here: keep only its errors.
@@ -135,6 +173,13 @@ int RunRender(const std::vector<std::string>& given) {
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
+    BackgroundPicture picture;
+    if (pictureText && !picture.Load(QString::fromStdString(*pictureText))) {
+        std::fprintf(stderr, "quill render: Bitmap not found! (%s cannot be read as a picture)\n",
+                     pictureText->c_str());
+        return kExitFailed;
+    }
+
     auto layout = std::make_unique<TrackLayout>();
     const QString path = QString::fromStdString(*output);
     bool written = false;
@@ -146,13 +191,13 @@ int RunRender(const std::vector<std::string>& given) {
         generator.setTitle(QStringLiteral("Circuit map"));
         QPainter painter;
         if (painter.begin(&generator)) {
-            RenderMap(*tool->doc, *layout, painter, size, switches, false);
+            RenderMap(*tool->doc, *layout, painter, size, switches, false, &picture);
             written = painter.end();
         }
     } else {
         QImage image(size, QImage::Format_RGB32);
         QPainter painter(&image);
-        RenderMap(*tool->doc, *layout, painter, size, switches);
+        RenderMap(*tool->doc, *layout, painter, size, switches, true, &picture);
         painter.end();
         written = image.save(path, "PNG");
     }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/document/config_field_spec.h"
 #include "core/document/outcome.h"
 #include "core/document/records.h"
-#include "core/document/track_config_state.h"
 
 namespace quill {
 

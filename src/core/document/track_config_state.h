@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document/config_field_spec.h"
 #include "core/document/outcome.h"
 #include "core/document/records.h"
 
@@ -35,12 +36,6 @@ enum class TrackConfigField {
     Kerb8,
 };
 inline constexpr int kTrackConfigFieldCount = 19;
-
-struct ConfigFieldSpec {
-    const char* label;
-    int64_t low;
-    int64_t high;
-};
 
 // The field's label and the values it takes. The header keeps "Start width",
 // "Pole", "Pitside" and "Kerb defs" in 16 bits, so they take 0 to 65535 (a

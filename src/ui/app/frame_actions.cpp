@@ -3,6 +3,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
+#include "ui/document/document_dialogs.h"
 
 namespace quill {
 
@@ -50,16 +51,19 @@ const ActionSpec kActions[] = {
 
     // Track Setup, Track, Jam. The dialogs of other parts of the editor are
     // wired in through the last column; until then their items stay greyed.
-    {cmd::kTrackConfig, "Track Config", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr, nullptr},
-    {cmd::kCcLineConfig, "CC Line Config", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr, nullptr},
+    {cmd::kTrackConfig, "Track Config", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
+     &RunTrackConfigDialog},
+    {cmd::kCcLineConfig, "CC Line Config", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
+     &RunCcLineConfigDialog},
     {cmd::kCcCarSetup, "CC CarSetup", nullptr, nullptr, nullptr, R::Greyed, nullptr, nullptr, nullptr},
-    {cmd::kGp3Info, "GP3 Info", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr, nullptr},
+    {cmd::kGp3Info, "GP3 Info", "Edit Track Information\nEdit Track Information", nullptr, nullptr, R::Dialog,
+     nullptr, nullptr, &RunGp3InfoDialog},
     {cmd::kCarSetupInfo, "Car Setup Info", nullptr, nullptr, nullptr, R::Greyed, nullptr, nullptr, nullptr},
-    {cmd::kMagicData, "Magic data", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr, nullptr},
+    {cmd::kMagicData, "Magic data", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr, &RunMagicDataDialog},
     {cmd::kPreferences, "Preferences", nullptr, nullptr, nullptr, R::Enabled, &F::OnPreferences, nullptr,
      nullptr},
-    {cmd::kBackgroundPicture, "Background picture", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
-     nullptr},
+    {cmd::kBackgroundPicture, "Background picture", nullptr, nullptr, nullptr, R::Enabled,
+     &F::OnBackgroundPicture, nullptr, nullptr},
     {cmd::kRemoveCommands, "Remove Commands", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
      nullptr},
     {cmd::kHeightTuner, "Height Tuner", "Edit heights in visual view", nullptr, nullptr, R::Greyed, nullptr,

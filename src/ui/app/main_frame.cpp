@@ -17,6 +17,7 @@
 #include "ui/app/frame_actions.h"
 #include "ui/app/right_frame.h"
 #include "ui/app/user_prompts.h"
+#include "ui/document/document_dialogs.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/view/track_view.h"
@@ -165,6 +166,7 @@ void CMainFrame::CreateClientArea() {
     m_trackView = m_rightFrame->GetTrackView();
     m_dataForm = m_rightFrame->GetDataForm();
     m_leftForm->SetDataForm(m_dataForm);
+    quill::InstallObjectEditors(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
     m_splitter->addWidget(m_leftForm);
     m_splitter->addWidget(m_rightFrame);
     m_splitter->setStretchFactor(0, 1);

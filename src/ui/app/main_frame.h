@@ -75,6 +75,7 @@ public:
     void OnEditPaste();
     void OnRedraw();
     void OnPreferences();
+    void OnBackgroundPicture();
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnAppAbout();

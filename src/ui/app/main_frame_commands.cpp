@@ -18,6 +18,8 @@
 #include "ui/document/preferences_dialog.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
+#include "ui/view/background_dialog.h"
+#include "ui/view/background_picture.h"
 #include "ui/view/track_view.h"
 
 #ifdef Q_OS_WIN
@@ -39,6 +41,10 @@ void CMainFrame::ToggleViewSwitch(int quill::CQuillandrixDoc::*field) {
     // Without high-resolution scenery the low-resolution one comes on, so
     // the scenery does not vanish altogether.
     if (field == &quill::CQuillandrixDoc::m_hiResScenery && !m_doc.m_hiResScenery) m_doc.m_loResScenery = 1;
+    // The picture is read when it is turned on, so that a missing file is
+    // reported here (and the switch goes off again), never while painting.
+    if (field == &quill::CQuillandrixDoc::m_showBackgroundPicture && m_doc.m_showBackgroundPicture)
+        m_trackView->Background().EnsureLoaded(m_doc, *m_prompts);
     update();
     m_trackView->viewport()->update();
 }
@@ -94,6 +100,17 @@ void CMainFrame::OnPreferences() {
         return m_prompts->ChooseFileToOpen(filter, start);
     });
     if (m_prompts->RunDialog(dialog)) m_doc.m_gp3Directory = dialog.Directory().toStdString();
+}
+
+void CMainFrame::OnBackgroundPicture() {
+    quill::CBackgroundDialog dialog(quill::BackgroundSettings::From(m_doc), *m_prompts, this);
+    if (!m_prompts->RunDialog(dialog)) return;
+    // The picture and its place are the editor's, not the track file's: they
+    // are kept beside the track, neither undone nor marking it modified.
+    dialog.Settings().StoreInto(m_doc);
+    m_trackView->Background().MarkForReload();
+    if (m_doc.m_showBackgroundPicture) m_trackView->Background().EnsureLoaded(m_doc, *m_prompts);
+    m_trackView->viewport()->update();
 }
 
 void CMainFrame::OnAppAbout() {

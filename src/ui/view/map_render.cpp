@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/geometry/track_layout.h"
+#include "ui/view/background_picture.h"
 #include "ui/view/track_painter.h"
 #include "ui/view/zoom.h"
 
@@ -25,11 +26,18 @@ MapTransform BestFitTransform(const TrackLayout& layout, QSize size) {
 }
 
 void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
-               const MapSwitches& switches, bool patterns) {
+               const MapSwitches& switches, bool patterns, const BackgroundPicture* background) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     layout.ComputeLayout(doc);
     TrackPainter trackPainter(doc, layout, BestFitTransform(layout, size), switches);
     trackPainter.SetPatternFills(patterns);
+    if (background) {
+        const BackgroundSettings settings = BackgroundSettings::From(doc);
+        trackPainter.SetBackgroundPainter([background, settings](QPainter& p, const MapTransform& t,
+                                                                 const QRect& visible) {
+            background->Paint(p, t, visible, settings);
+        });
+    }
     trackPainter.Paint(painter, QRect(QPoint(0, 0), size));
 }
 

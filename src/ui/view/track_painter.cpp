@@ -48,7 +48,7 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrushOrigin(0, 0);
     DrawWorldBorder(p);
-    if (m_switches.backgroundPicture && m_background) m_background(p, m_t);
+    if (m_switches.backgroundPicture && m_background) m_background(p, m_t, visible);
 
     const int trackCount = std::min<int>(m_doc.m_trackSectorCount, kMaxTrackSectors);
     const int trackUnits = std::clamp(m_layout.m_trackUnitCount, 0, kMaxTrackUnits);

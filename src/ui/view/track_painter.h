@@ -33,10 +33,10 @@ public:
     TrackPainter(const TrackPainter&) = delete;
     TrackPainter& operator=(const TrackPainter&) = delete;
 
-    // Where the background picture goes, when its switch is on.
-    void SetBackgroundPainter(std::function<void(QPainter&, const MapTransform&)> paint) {
-        m_background = std::move(paint);
-    }
+    // Draws the background picture, when its switch is on: right after the
+    // world border, under everything else. `visible` as given to Paint.
+    using BackgroundPainter = std::function<void(QPainter&, const MapTransform&, const QRect& visible)>;
+    void SetBackgroundPainter(BackgroundPainter paint) { m_background = std::move(paint); }
 
     // Numbers kept from one repaint to the next; without them each paint
     // lays its numbers out afresh.
@@ -82,7 +82,7 @@ private:
     MapTransform m_t;
     MapSwitches m_switches;
     QRect m_visible;
-    std::function<void(QPainter&, const MapTransform&)> m_background;
+    BackgroundPainter m_background;
     bool m_patterns = true;
     NumberLabels m_ownLabels;
     NumberLabels* m_labels = &m_ownLabels;

@@ -6,10 +6,14 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
+#include "ui/view/background_picture.h"
 #include "ui/view/track_painter.h"
 
 CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_doc(doc), m_layout(std::make_unique<quill::TrackLayout>()) {
+    : QAbstractScrollArea(parent),
+      m_doc(doc),
+      m_layout(std::make_unique<quill::TrackLayout>()),
+      m_background(std::make_unique<quill::BackgroundPicture>()) {
     setObjectName(QStringLiteral("TrackView"));
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(false);
@@ -60,11 +64,6 @@ void CTrackView::SetScrollPos(QPoint position) {
 
 quill::MapTransform CTrackView::Transform() const {
     return {m_zoom, m_originX, m_originY, ScrollPos()};
-}
-
-void CTrackView::SetBackgroundPainter(std::function<void(QPainter&, const quill::MapTransform&)> paint) {
-    m_background = std::move(paint);
-    viewport()->update();
 }
 
 void CTrackView::OnZoomIn() {
@@ -150,7 +149,9 @@ void CTrackView::paintEvent(QPaintEvent* event) {
 
     quill::TrackPainter trackPainter(*m_doc, *m_layout, Transform(),
                                      quill::MapSwitches::FromDocument(*m_doc));
-    if (m_background) trackPainter.SetBackgroundPainter(m_background);
+    trackPainter.SetBackgroundPainter([this](QPainter& p, const quill::MapTransform& t, const QRect& visible) {
+        m_background->Paint(p, t, visible, quill::BackgroundSettings::From(*m_doc));
+    });
     trackPainter.SetNumberLabels(&m_numberLabels);
     trackPainter.Paint(painter, event->rect());
 }

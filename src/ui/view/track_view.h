@@ -14,6 +14,7 @@
 #include "ui/view/zoom.h"
 
 namespace quill {
+class BackgroundPicture;
 class CQuillandrixDoc;
 class TrackLayout;
 }  // namespace quill
@@ -49,8 +50,8 @@ public:
     void SetScrollPos(QPoint position);
     quill::MapTransform Transform() const;
 
-    // Part of the paint that belongs to the background picture.
-    void SetBackgroundPainter(std::function<void(QPainter&, const quill::MapTransform&)> paint);
+    // The picture under the map (loaded by whoever turns it on).
+    quill::BackgroundPicture& Background() { return *m_background; }
 
     double m_zoom = quill::kInitialZoom;
     double m_zoomStep = quill::kZoomStep;
@@ -70,7 +71,7 @@ private:
 
     quill::CQuillandrixDoc* m_doc;
     std::unique_ptr<quill::TrackLayout> m_layout;
-    std::function<void(QPainter&, const quill::MapTransform&)> m_background;
+    std::unique_ptr<quill::BackgroundPicture> m_background;
     quill::NumberLabels m_numberLabels;
     int m_extent = 512;
     int m_viewId = 0;

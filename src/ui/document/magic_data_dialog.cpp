@@ -1,0 +1,90 @@
+#include "ui/document/magic_data_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/app/outcome_messages.h"
+#include "ui/app/user_prompts.h"
+
+namespace quill {
+
+CMagicDataDialog::CMagicDataDialog(const MagicDialogState& state, const QString& gameDirectory,
+                                   UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_state(state), m_gameDirectory(gameDirectory), m_prompts(prompts) {
+    setObjectName(QStringLiteral("magic_data"));
+    setWindowTitle(QStringLiteral("Magic data"));
+
+    m_list = new QTableWidget(kMagicRowCount, 3, this);
+    m_list->setAccessibleName(QStringLiteral("Magic data"));
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("T"), QStringLiteral("Def")});
+    m_list->verticalHeader()->hide();
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::SelectedClicked);
+    m_list->setColumnWidth(0, 60);
+    m_list->setColumnWidth(1, 32);
+    m_list->setColumnWidth(2, 450);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list->setMinimumSize(580, 360);
+    connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_filling || item->column() != 0) return;
+        // Whatever was typed, the cell shows the value as stored.
+        m_state.EditValue(item->row(), item->text().toStdString());
+        m_filling = true;
+        item->setText(QString::fromStdString(m_state.ValueText(item->row())));
+        m_filling = false;
+    });
+
+    m_import = new QPushButton(QStringLiteral("Import"), this);
+    m_remove = new QPushButton(QStringLiteral("Remove"), this);
+    connect(m_import, &QPushButton::clicked, this, [this] { Import(); });
+    connect(m_remove, &QPushButton::clicked, this, &CMagicDataDialog::OnRemove);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->addButton(m_import, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_remove, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    Fill();
+}
+
+void CMagicDataDialog::Fill() {
+    m_filling = true;
+    for (int row = 0; row < kMagicRowCount; ++row) {
+        auto* value = new QTableWidgetItem(QString::fromStdString(m_state.ValueText(row)));
+        auto* kind = new QTableWidgetItem(QString::fromLatin1(MagicRowKind(row)));
+        auto* def = new QTableWidgetItem(QString::fromLatin1(MagicRowDescription(row)));
+        kind->setFlags(kind->flags() & ~Qt::ItemIsEditable);
+        def->setFlags(def->flags() & ~Qt::ItemIsEditable);
+        m_list->setItem(row, 0, value);
+        m_list->setItem(row, 1, kind);
+        m_list->setItem(row, 2, def);
+    }
+    m_filling = false;
+}
+
+bool CMagicDataDialog::Import() {
+    const QString path = m_prompts.ChooseFileToOpen(QStringLiteral("Magic Data File (*.md);;All Files (*.*)"),
+                                                    m_gameDirectory);
+    if (path.isEmpty()) return false;
+    const Outcome outcome = m_state.Import(path.toStdString());
+    ShowOutcomeMessages(m_prompts, outcome.messages);
+    // The list shows what OK would store.
+    Fill();
+    return outcome.ok;
+}
+
+void CMagicDataDialog::OnRemove() {
+    if (!m_prompts.AskYesNo(QString::fromStdString(m_state.RemoveQuestion()))) return;
+    m_state.Remove();
+    accept();
+}
+
+}  // namespace quill
