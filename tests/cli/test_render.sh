@@ -49,6 +49,21 @@ cmp -s "$WORK/track.png" "$WORK/map.png" || fail "--layers track is not the defa
 ! cmp -s "$WORK/track.png" "$WORK/all.png" || fail "more layers drew the same picture"
 ! cmp -s "$WORK/track.png" "$WORK/selected.png" || fail "a selection drew the same picture"
 
+# A background picture: a 2 x 2 bitmap (24-bit, rows padded to 4 bytes, bottom row first).
+printf 'BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x10\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$WORK/pic.bmp"
+printf '\x00\x00\xff\x00\xff\x00\x00\x00\xff\x00\x00\x00\x00\x00\x00\x00' >> "$WORK/pic.bmp"
+expect_status 0 render "$SAMPLE" -o "$WORK/stretched.png" --size 640x480 --layers track --background "$WORK/pic.bmp" \
+  --background-fit stretch
+expect_status 0 render "$SAMPLE" -o "$WORK/placed.png" --size 640x480 --layers track --background "$WORK/pic.bmp" \
+  --background-place -100,-100,1,487.68
+! cmp -s "$WORK/track.png" "$WORK/stretched.png" || fail "the background picture was not drawn"
+! cmp -s "$WORK/stretched.png" "$WORK/placed.png" || fail "the placement did not move the picture"
+expect_status 1 render "$SAMPLE" -o "$WORK/x.png" --background "$WORK/missing.bmp"
+grep -q "Bitmap not found!" "$WORK/err.txt" || fail "no message for a missing picture"
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --background-fit centre
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --background "$WORK/pic.bmp" --background-fit tiled
+expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --background "$WORK/pic.bmp" --background-place 1,2,3
+
 # Failures.
 expect_status 1 render "$WORK/missing.dat" -o "$WORK/x.png"
 grep -q "Failed to open a file" "$WORK/err.txt" || fail "no reason given for a missing file"

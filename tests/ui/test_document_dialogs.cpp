@@ -1,0 +1,318 @@
+// The Track Setup menu's dialogs and the object rows' editors on the sample
+// circuit: each opened from its menu item (or row), a value changed, OK; the
+// change is one undoable step, and undoing it gives back the saved bytes.
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "core/document/file_io.h"
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_writer.h"
+#include "fake_prompts.h"
+#include "fixtures/sample_circuit.h"
+#include "ui/app/command_ids.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/quillandrix_app.h"
+#include "ui/app/spin_box.h"
+#include "ui/document/cc_line_config_dialog.h"
+#include "ui/document/document_dialogs.h"
+#include "ui/document/info_dialog.h"
+#include "ui/document/magic_data_dialog.h"
+#include "ui/document/object_setup_dialog.h"
+#include "ui/document/object_shaping_dialog.h"
+#include "ui/document/track_config_dialog.h"
+#include "ui/textures/palette_picker_dialog.h"
+
+namespace cmd = quill::cmd;
+using quill::TrackConfigField;
+
+namespace {
+
+constexpr quill::HistoryKey kKey = {0x01, 0x00, 0x00, 0x00};
+
+// The sample circuit saved by the editor's writer, opened in a fresh editor.
+struct SampleEditor {
+    QTemporaryDir dir;
+    quill::MemorySettingsStore settings;
+    FakePrompts prompts;
+    std::unique_ptr<CQuillandrixApp> app;
+    QString path;
+
+    SampleEditor() {
+        path = dir.filePath(QStringLiteral("sample.dat"));
+        {
+            quill::MemorySettingsStore scratchSettings;
+            auto scratch = std::make_unique<quill::CQuillandrixDoc>(scratchSettings);
+            quill::fixtures::BuildSampleCircuit(*scratch);
+            if (!scratch->OnSaveDocument(path.toStdString()).ok) qFatal("cannot write the sample");
+        }
+        app = std::make_unique<CQuillandrixApp>(settings, &prompts);
+        StartOptions options;
+        options.file = path;
+        if (!app->InitInstance(options)) qFatal("the editor did not start");
+    }
+    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    CMainFrame& Frame() { return *app->MainFrame(); }
+    // What a save would write now (with a fixed history key).
+    std::vector<uint8_t> Bytes() { return quill::BuildTrackFile(Doc(), kKey); }
+};
+
+// Runs the next dialog with `change`, then presses OK; true when it closed.
+template <class Dialog>
+void OnNextDialog(FakePrompts& prompts, std::function<void(Dialog&)> change) {
+    prompts.onDialog = [change](QDialog& dialog) {
+        auto* typed = qobject_cast<Dialog*>(&dialog);
+        if (!typed) return false;
+        change(*typed);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    };
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class TestDocumentDialogs : public QObject {
+    Q_OBJECT
+
+    // Opens the dialog of `command`, changes a value, OK; then checks the
+    // step, and that Undo gives back the bytes from before.
+    template <class Dialog>
+    void EditAndUndo(SampleEditor& editor, int command, const char* stepName, std::function<void(Dialog&)> change) {
+        const std::vector<uint8_t> before = editor.Bytes();
+        QVERIFY(editor.Frame().Action(command)->isEnabled());
+        OnNextDialog<Dialog>(editor.prompts, change);
+        editor.Frame().Action(command)->trigger();
+        QVERIFY(editor.Doc().IsModified());
+        QCOMPARE(editor.Doc().UndoName(), std::string(stepName));
+        QVERIFY(editor.Bytes() != before);
+        editor.Doc().Undo();
+        QVERIFY(!editor.Doc().CanUndo());
+        QVERIFY(editor.Bytes() == before);
+    }
+
+private slots:
+    void gp3Info() {
+        SampleEditor editor;
+        EditAndUndo<quill::CInfoDialog>(editor, cmd::kGp3Info, "GP3 Info", [](quill::CInfoDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("GP3Info"));
+            Type(d.TextEdit(quill::InfoField::Name), QStringLiteral("Quillandrix Park \u00e9"));
+            Type(d.LapsEdit(), QStringLiteral("61"));
+        });
+        // The texts the file cannot hold are refused, and the dialog stays.
+        bool stayed = false;
+        editor.prompts.onDialog = [&stayed](QDialog& dialog) {
+            auto& d = static_cast<quill::CInfoDialog&>(dialog);
+            Type(d.TextEdit(quill::InfoField::Country), QStringLiteral("A|B"));
+            dialog.accept();
+            stayed = dialog.result() != QDialog::Accepted;
+            Type(d.LapsEdit(), QStringLiteral("x"));
+            Type(d.TextEdit(quill::InfoField::Country), QStringLiteral("AB"));
+            dialog.accept();
+            stayed = stayed && dialog.result() != QDialog::Accepted;
+            return false;
+        };
+        editor.prompts.messages.clear();
+        editor.Frame().Action(cmd::kGp3Info)->trigger();
+        QVERIFY(stayed);
+        QCOMPARE(editor.prompts.messages.size(), 2);
+        QVERIFY(editor.prompts.messages[0].contains(QStringLiteral("contains '|' or '#'")));
+        QCOMPARE(editor.prompts.messages[1], QStringLiteral("Please enter an integer between 0 and 2147483647."));
+        QVERIFY(!editor.Doc().CanUndo());
+    }
+
+    void trackConfig() {
+        SampleEditor editor;
+        EditAndUndo<quill::CTrackConfigDialog>(
+            editor, cmd::kTrackConfig, "Track Config", [](quill::CTrackConfigDialog& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("Track Config"));
+                // The sample's start values: pit side right, eight colours.
+                QVERIFY(d.PitSideButton(quill::PitSide::Right)->isChecked());
+                d.PitSideButton(quill::PitSide::Left)->click();
+                QCOMPARE(d.Field(TrackConfigField::Pitside)->Text(), QStringLiteral("10"));
+                Type(d.Field(TrackConfigField::StartX)->Edit(), QStringLiteral("-1500"));
+                d.Field(TrackConfigField::StartWidth)->PressArrow(+1);
+                d.Field(TrackConfigField::StartWidth)->ReleaseArrow();
+            });
+
+        // "Start width" past 16 bits is refused; "6" disables Kerb7 and Kerb8.
+        bool checked = false;
+        editor.prompts.onDialog = [&checked](QDialog& dialog) {
+            auto& d = static_cast<quill::CTrackConfigDialog&>(dialog);
+            Type(d.Field(TrackConfigField::StartWidth)->Edit(), QStringLiteral("65536"));
+            dialog.accept();
+            const bool refused = dialog.result() != QDialog::Accepted;
+            Type(d.Field(TrackConfigField::StartWidth)->Edit(), QStringLiteral("900"));
+            d.KerbCountButton(6)->click();
+            checked = refused && d.Field(TrackConfigField::Kerb6)->isEnabled() &&
+                      !d.Field(TrackConfigField::Kerb7)->isEnabled() && !d.ColorButton(7)->isEnabled();
+            return false;
+        };
+        editor.prompts.messages.clear();
+        editor.Frame().Action(cmd::kTrackConfig)->trigger();
+        QVERIFY(checked);
+        QCOMPARE(editor.prompts.messages.value(0), QStringLiteral("Please enter an integer between 0 and 65535."));
+    }
+
+    void trackConfigColourButtonOpensThePicker() {
+        SampleEditor editor;
+        int pickerRuns = 0;
+        editor.prompts.onDialog = [&](QDialog& dialog) {
+            if (auto* picker = qobject_cast<quill::CPalettePickerDialog*>(&dialog)) {
+                ++pickerRuns;
+                QCOMPARE(picker->windowTitle(), QStringLiteral("Choose Color"));
+                QCOMPARE(picker->State().Index(), 0x0F);  // the low byte of the sample's Kerb1
+                QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(17, 33));
+                QCOMPARE(picker->IndexField()->Text(), QStringLiteral("33"));
+                picker->accept();
+                return picker->result() == QDialog::Accepted;
+            }
+            auto& d = static_cast<quill::CTrackConfigDialog&>(dialog);
+            d.ColorButton(0)->click();
+            dialog.accept();
+            return dialog.result() == QDialog::Accepted;
+        };
+        editor.Frame().Action(cmd::kTrackConfig)->trigger();
+        QCOMPARE(pickerRuns, 1);
+        QCOMPARE(editor.Doc().m_trackHeader.kerbColours[0], 33);
+    }
+
+    void ccLineConfig() {
+        SampleEditor editor;
+        EditAndUndo<quill::CCcLineConfigDialog>(editor, cmd::kCcLineConfig, "CC Line Config",
+                                                [](quill::CCcLineConfigDialog& d) {
+                                                    QCOMPARE(d.windowTitle(), QStringLiteral("CC Line Config"));
+                                                    SpinField* startX = d.Field(quill::CcLineConfigField::StartX);
+                                                    Type(startX->Edit(), QStringLiteral("0"));
+                                                    startX->PressArrow(-1);
+                                                    startX->ReleaseArrow();
+                                                    QCOMPARE(startX->Text(), QStringLiteral("255"));
+                                                });
+    }
+
+    void magicData() {
+        SampleEditor editor;
+        EditAndUndo<quill::CMagicDataDialog>(editor, cmd::kMagicData, "Magic data", [](quill::CMagicDataDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Magic data"));
+            QCOMPARE(d.List()->rowCount(), 91);
+            QCOMPARE(d.List()->item(90, 2)->text(), QStringLiteral("bump shift"));
+            d.List()->item(0, 0)->setText(QStringLiteral("300"));
+            QCOMPARE(d.List()->item(0, 0)->text(), QStringLiteral("44"));
+        });
+
+        // "Remove" asks, naming the bumps, and takes both.
+        editor.prompts.yesNoAnswers = {true};
+        editor.prompts.onDialog = [](QDialog& dialog) {
+            static_cast<quill::CMagicDataDialog&>(dialog).RemoveButton()->click();
+            return dialog.result() == QDialog::Accepted;
+        };
+        editor.Frame().Action(cmd::kMagicData)->trigger();
+        QVERIFY(editor.prompts.questions.value(0).contains(QStringLiteral("bumps go with it")));
+        QVERIFY(!editor.Doc().m_hasMagicData);
+        QCOMPARE(int(editor.Doc().m_bumpCount), 0);
+
+        // Without magic data it first offers the import; the list shows what was read.
+        const QString md = editor.dir.filePath(QStringLiteral("values.md"));
+        {
+            std::ofstream out(md.toStdString());
+            out << "h\nh\n";
+            for (int r = 0; r < 91; ++r) out << 500 + r << "\n";
+            out << "x\ny\nz\n7,8\n";
+        }
+        editor.prompts.questions.clear();
+        editor.prompts.yesNoAnswers = {true};
+        editor.prompts.openChoices = {md};
+        QString shown;
+        editor.prompts.onDialog = [&shown](QDialog& dialog) {
+            shown = static_cast<quill::CMagicDataDialog&>(dialog).List()->item(10, 0)->text();
+            dialog.accept();
+            return true;
+        };
+        editor.Frame().Action(cmd::kMagicData)->trigger();
+        QCOMPARE(editor.prompts.questions.value(0), QStringLiteral("Do you want to add the magic data from text file?"));
+        QCOMPARE(shown, QStringLiteral("510"));
+        QVERIFY(editor.Doc().m_hasMagicData);
+        QCOMPARE(int(editor.Doc().m_bumpCount), 1);
+    }
+
+    void objectSetupAndShaping() {
+        SampleEditor editor;
+        quill::CQuillandrixDoc& doc = editor.Doc();
+        const std::vector<uint8_t> before = editor.Bytes();
+        OnNextDialog<quill::CObjectSetupDialog>(editor.prompts, [](quill::CObjectSetupDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Object Setup"));
+            Type(d.Field(quill::ObjectSetupField::Id1)->Edit(), QStringLiteral("255"));
+            d.Field(quill::ObjectSetupField::Id1)->PressArrow(+1);
+            d.Field(quill::ObjectSetupField::Id1)->ReleaseArrow();
+            Type(d.Field(quill::ObjectSetupField::Height)->Edit(), QStringLiteral("-7"));
+        });
+        QVERIFY(quill::RunObjectSetupDialog(doc, editor.prompts, &editor.Frame(), 1));
+        QCOMPARE(int(doc.m_objectSetups[1].id1), 0);
+        QCOMPARE(int(doc.m_objectSetups[1].height), -7);
+        QCOMPARE(doc.UndoName(), std::string("Object Setting 1"));
+
+        // Object Shaping: an import that is cancelled changes nothing.
+        const QString g3o = editor.dir.filePath(QStringLiteral("shape.g3o"));
+        {
+            std::ofstream out(g3o.toStdString(), std::ios::binary);
+            out.write("\x10\x20\x30", 3);
+        }
+        const uint16_t length = doc.m_objectShapes[0].byteLength;
+        editor.prompts.openChoices = {g3o};
+        int rowsAfterImport = -1;
+        editor.prompts.onDialog = [&rowsAfterImport](QDialog& dialog) {
+            auto& d = static_cast<quill::CObjectShapingDialog&>(dialog);
+            d.ImportButton()->click();
+            rowsAfterImport = d.List()->rowCount();
+            return false;  // Cancel
+        };
+        QVERIFY(!quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
+        QCOMPARE(rowsAfterImport, 1);
+        QCOMPARE(doc.m_objectShapes[0].byteLength, length);
+
+        editor.prompts.openChoices = {g3o};
+        OnNextDialog<quill::CObjectShapingDialog>(editor.prompts, [](quill::CObjectShapingDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Object Shaping"));
+            d.ImportButton()->click();
+        });
+        QVERIFY(quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
+        QCOMPARE(int(doc.m_objectShapes[0].byteLength), 3);
+        QCOMPARE(doc.UndoName(), std::string("Object Shaping 0"));
+
+        doc.Undo();
+        doc.Undo();
+        QVERIFY(!doc.CanUndo());
+        QVERIFY(editor.Bytes() == before);
+    }
+
+    void theObjectRowsOpenTheirEditors() {
+        SampleEditor editor;
+        QVERIFY(editor.Frame().GetLeftForm()->Hooks().itemEditors[6]);
+        QVERIFY(editor.Frame().GetLeftForm()->Hooks().itemEditors[7]);
+        bool opened = false;
+        editor.prompts.onDialog = [&opened](QDialog& dialog) {
+            opened = qobject_cast<quill::CObjectSetupDialog*>(&dialog) != nullptr;
+            return false;
+        };
+        QVERIFY(!editor.Frame().GetLeftForm()->Hooks().itemEditors[6](&editor.Frame(), editor.Doc(), {2}));
+        QVERIFY(opened);
+        QVERIFY(!editor.Doc().CanUndo());
+    }
+};
+
+QTEST_MAIN(TestDocumentDialogs)
+#include "test_document_dialogs.moc"
