@@ -47,7 +47,8 @@ struct Document {
 };
 
 // The map with the picture alone (and the world border) drawn on white.
-QImage Render(Document& d, const quill::BackgroundPicture& picture, const quill::MapTransform& t, QSize size) {
+QImage Render(Document& d, const quill::BackgroundPicture& picture, const quill::MapTransform& t,
+              QSize size) {
     QImage target(size, QImage::Format_RGB32);
     target.fill(Qt::white);
     quill::MapSwitches switches;
@@ -82,7 +83,8 @@ private slots:
         d.doc->m_backgroundMetres = 48.768;  // one track unit per pixel
 
         // Zoom 1: at its own size, top-left at the device point of (10, -20).
-        QImage at1 = Render(d, picture, quill::MapTransform{1.0, 256.0, 256.0, QPoint(0, 0)}, QSize(512, 512));
+        QImage at1 =
+            Render(d, picture, quill::MapTransform{1.0, 256.0, 256.0, QPoint(0, 0)}, QSize(512, 512));
         for (QPoint p : {QPoint(0, 0), QPoint(5, 7), QPoint(39, 19), QPoint(20, 10)})
             QCOMPARE(QColor(at1.pixel(266 + p.x(), 236 + p.y())), QColor(100 + p.x(), 100 + p.y(), 7));
         QCOMPARE(QColor(at1.pixel(265, 240)), QColor(Qt::white));
@@ -108,7 +110,8 @@ private slots:
 
         // A scale of 0 pixels draws nothing (and does not divide by zero).
         d.doc->m_backgroundPixels = 0;
-        QImage none = Render(d, picture, quill::MapTransform{1.0, 256.0, 256.0, QPoint(0, 0)}, QSize(512, 512));
+        QImage none =
+            Render(d, picture, quill::MapTransform{1.0, 256.0, 256.0, QPoint(0, 0)}, QSize(512, 512));
         QCOMPARE(QColor(none.pixel(270, 240)), QColor(Qt::white));
     }
 
@@ -152,7 +155,7 @@ private slots:
 
         prompts.openChoices = {file};
         bool shownRight = false;
-        prompts.onDialog = [&](QDialog& dialog) {
+        prompts.onDialog = [&](QDialog& dialog) -> bool {
             auto& d = static_cast<quill::CBackgroundDialog&>(dialog);
             if (d.windowTitle() != QStringLiteral("Background picture")) return false;
             d.NumberEdit(quill::BackgroundNumber::Pixels)->selectAll();
@@ -161,7 +164,8 @@ private slots:
             d.CentreBox()->click();
             shownRight = d.PathEdit()->text() == file &&
                          d.NumberEdit(quill::BackgroundNumber::Pixels)->text() == QStringLiteral("20") &&
-                         d.NumberEdit(quill::BackgroundNumber::PosX)->isHidden() && d.StretchBox()->isHidden() &&
+                         d.NumberEdit(quill::BackgroundNumber::PosX)->isHidden() &&
+                         d.StretchBox()->isHidden() &&
                          !d.NumberEdit(quill::BackgroundNumber::Metres)->isHidden();
             dialog.accept();
             return dialog.result() == QDialog::Accepted;
@@ -176,7 +180,7 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
 
         // Confirming a file that cannot be read says so and turns the switch off.
-        prompts.onDialog = [](QDialog& dialog) {
+        prompts.onDialog = [](QDialog& dialog) -> bool {
             auto& d = static_cast<quill::CBackgroundDialog&>(dialog);
             d.PathEdit()->selectAll();
             QTest::keyClicks(d.PathEdit(), QStringLiteral("/no/such.png"));

@@ -31,6 +31,7 @@
 #include "ui/document/object_setup_dialog.h"
 #include "ui/document/object_shaping_dialog.h"
 #include "ui/document/track_config_dialog.h"
+#include "ui/panes/left_form.h"
 #include "ui/textures/palette_picker_dialog.h"
 
 namespace cmd = quill::cmd;
@@ -70,7 +71,7 @@ struct SampleEditor {
 // Runs the next dialog with `change`, then presses OK; true when it closed.
 template <class Dialog>
 void OnNextDialog(FakePrompts& prompts, std::function<void(Dialog&)> change) {
-    prompts.onDialog = [change](QDialog& dialog) {
+    prompts.onDialog = [change](QDialog& dialog) -> bool {
         auto* typed = qobject_cast<Dialog*>(&dialog);
         if (!typed) return false;
         change(*typed);
@@ -79,9 +80,15 @@ void OnNextDialog(FakePrompts& prompts, std::function<void(Dialog&)> change) {
     };
 }
 
+// Replaces the edit's text as typing would (characters past ASCII included).
 void Type(QLineEdit* edit, const QString& text) {
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 }  // namespace
@@ -92,7 +99,8 @@ class TestDocumentDialogs : public QObject {
     // Opens the dialog of `command`, changes a value, OK; then checks the
     // step, and that Undo gives back the bytes from before.
     template <class Dialog>
-    void EditAndUndo(SampleEditor& editor, int command, const char* stepName, std::function<void(Dialog&)> change) {
+    void EditAndUndo(SampleEditor& editor, int command, const char* stepName,
+                     std::function<void(Dialog&)> change) {
         const std::vector<uint8_t> before = editor.Bytes();
         QVERIFY(editor.Frame().Action(command)->isEnabled());
         OnNextDialog<Dialog>(editor.prompts, change);
@@ -115,12 +123,12 @@ private slots:
         });
         // The texts the file cannot hold are refused, and the dialog stays.
         bool stayed = false;
-        editor.prompts.onDialog = [&stayed](QDialog& dialog) {
+        editor.prompts.onDialog = [&stayed](QDialog& dialog) -> bool {
             auto& d = static_cast<quill::CInfoDialog&>(dialog);
             Type(d.TextEdit(quill::InfoField::Country), QStringLiteral("A|B"));
             dialog.accept();
             stayed = dialog.result() != QDialog::Accepted;
-            Type(d.LapsEdit(), QStringLiteral("x"));
+            Type(d.LapsEdit(), QStringLiteral("-1"));
             Type(d.TextEdit(quill::InfoField::Country), QStringLiteral("AB"));
             dialog.accept();
             stayed = stayed && dialog.result() != QDialog::Accepted;
@@ -131,7 +139,8 @@ private slots:
         QVERIFY(stayed);
         QCOMPARE(editor.prompts.messages.size(), 2);
         QVERIFY(editor.prompts.messages[0].contains(QStringLiteral("contains '|' or '#'")));
-        QCOMPARE(editor.prompts.messages[1], QStringLiteral("Please enter an integer between 0 and 2147483647."));
+        QCOMPARE(editor.prompts.messages[1],
+                 QStringLiteral("Please enter an integer between 0 and 2147483647."));
         QVERIFY(!editor.Doc().CanUndo());
     }
 
@@ -151,7 +160,7 @@ private slots:
 
         // "Start width" past 16 bits is refused; "6" disables Kerb7 and Kerb8.
         bool checked = false;
-        editor.prompts.onDialog = [&checked](QDialog& dialog) {
+        editor.prompts.onDialog = [&checked](QDialog& dialog) -> bool {
             auto& d = static_cast<quill::CTrackConfigDialog&>(dialog);
             Type(d.Field(TrackConfigField::StartWidth)->Edit(), QStringLiteral("65536"));
             dialog.accept();
@@ -165,19 +174,22 @@ private slots:
         editor.prompts.messages.clear();
         editor.Frame().Action(cmd::kTrackConfig)->trigger();
         QVERIFY(checked);
-        QCOMPARE(editor.prompts.messages.value(0), QStringLiteral("Please enter an integer between 0 and 65535."));
+        QCOMPARE(editor.prompts.messages.value(0),
+                 QStringLiteral("Please enter an integer between 0 and 65535."));
     }
 
     void trackConfigColourButtonOpensThePicker() {
         SampleEditor editor;
         int pickerRuns = 0;
-        editor.prompts.onDialog = [&](QDialog& dialog) {
+        QString title, indexShown;
+        int opened = -1;
+        editor.prompts.onDialog = [&](QDialog& dialog) -> bool {
             if (auto* picker = qobject_cast<quill::CPalettePickerDialog*>(&dialog)) {
                 ++pickerRuns;
-                QCOMPARE(picker->windowTitle(), QStringLiteral("Choose Color"));
-                QCOMPARE(picker->State().Index(), 0x0F);  // the low byte of the sample's Kerb1
+                title = picker->windowTitle();
+                opened = picker->State().Index();
                 QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(17, 33));
-                QCOMPARE(picker->IndexField()->Text(), QStringLiteral("33"));
+                indexShown = picker->IndexField()->Text();
                 picker->accept();
                 return picker->result() == QDialog::Accepted;
             }
@@ -188,35 +200,39 @@ private slots:
         };
         editor.Frame().Action(cmd::kTrackConfig)->trigger();
         QCOMPARE(pickerRuns, 1);
+        QCOMPARE(title, QStringLiteral("Choose Color"));
+        QCOMPARE(opened, 0x0F);  // the low byte of the sample's Kerb1
+        QCOMPARE(indexShown, QStringLiteral("33"));
         QCOMPARE(editor.Doc().m_trackHeader.kerbColours[0], 33);
     }
 
     void ccLineConfig() {
         SampleEditor editor;
-        EditAndUndo<quill::CCcLineConfigDialog>(editor, cmd::kCcLineConfig, "CC Line Config",
-                                                [](quill::CCcLineConfigDialog& d) {
-                                                    QCOMPARE(d.windowTitle(), QStringLiteral("CC Line Config"));
-                                                    SpinField* startX = d.Field(quill::CcLineConfigField::StartX);
-                                                    Type(startX->Edit(), QStringLiteral("0"));
-                                                    startX->PressArrow(-1);
-                                                    startX->ReleaseArrow();
-                                                    QCOMPARE(startX->Text(), QStringLiteral("255"));
-                                                });
+        EditAndUndo<quill::CCcLineConfigDialog>(
+            editor, cmd::kCcLineConfig, "CC Line Config", [](quill::CCcLineConfigDialog& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("CC Line Config"));
+                SpinField* startX = d.Field(quill::CcLineConfigField::StartX);
+                Type(startX->Edit(), QStringLiteral("0"));
+                startX->PressArrow(-1);
+                startX->ReleaseArrow();
+                QCOMPARE(startX->Text(), QStringLiteral("255"));
+            });
     }
 
     void magicData() {
         SampleEditor editor;
-        EditAndUndo<quill::CMagicDataDialog>(editor, cmd::kMagicData, "Magic data", [](quill::CMagicDataDialog& d) {
-            QCOMPARE(d.windowTitle(), QStringLiteral("Magic data"));
-            QCOMPARE(d.List()->rowCount(), 91);
-            QCOMPARE(d.List()->item(90, 2)->text(), QStringLiteral("bump shift"));
-            d.List()->item(0, 0)->setText(QStringLiteral("300"));
-            QCOMPARE(d.List()->item(0, 0)->text(), QStringLiteral("44"));
-        });
+        EditAndUndo<quill::CMagicDataDialog>(
+            editor, cmd::kMagicData, "Magic data", [](quill::CMagicDataDialog& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("Magic data"));
+                QCOMPARE(d.List()->rowCount(), 91);
+                QCOMPARE(d.List()->item(90, 2)->text(), QStringLiteral("bump shift"));
+                d.List()->item(0, 0)->setText(QStringLiteral("300"));
+                QCOMPARE(d.List()->item(0, 0)->text(), QStringLiteral("44"));
+            });
 
         // "Remove" asks, naming the bumps, and takes both.
         editor.prompts.yesNoAnswers = {true};
-        editor.prompts.onDialog = [](QDialog& dialog) {
+        editor.prompts.onDialog = [](QDialog& dialog) -> bool {
             static_cast<quill::CMagicDataDialog&>(dialog).RemoveButton()->click();
             return dialog.result() == QDialog::Accepted;
         };
@@ -237,13 +253,14 @@ private slots:
         editor.prompts.yesNoAnswers = {true};
         editor.prompts.openChoices = {md};
         QString shown;
-        editor.prompts.onDialog = [&shown](QDialog& dialog) {
+        editor.prompts.onDialog = [&shown](QDialog& dialog) -> bool {
             shown = static_cast<quill::CMagicDataDialog&>(dialog).List()->item(10, 0)->text();
             dialog.accept();
             return true;
         };
         editor.Frame().Action(cmd::kMagicData)->trigger();
-        QCOMPARE(editor.prompts.questions.value(0), QStringLiteral("Do you want to add the magic data from text file?"));
+        QCOMPARE(editor.prompts.questions.value(0),
+                 QStringLiteral("Do you want to add the magic data from text file?"));
         QCOMPARE(shown, QStringLiteral("510"));
         QVERIFY(editor.Doc().m_hasMagicData);
         QCOMPARE(int(editor.Doc().m_bumpCount), 1);
@@ -274,7 +291,7 @@ private slots:
         const uint16_t length = doc.m_objectShapes[0].byteLength;
         editor.prompts.openChoices = {g3o};
         int rowsAfterImport = -1;
-        editor.prompts.onDialog = [&rowsAfterImport](QDialog& dialog) {
+        editor.prompts.onDialog = [&rowsAfterImport](QDialog& dialog) -> bool {
             auto& d = static_cast<quill::CObjectShapingDialog&>(dialog);
             d.ImportButton()->click();
             rowsAfterImport = d.List()->rowCount();
@@ -304,7 +321,7 @@ private slots:
         QVERIFY(editor.Frame().GetLeftForm()->Hooks().itemEditors[6]);
         QVERIFY(editor.Frame().GetLeftForm()->Hooks().itemEditors[7]);
         bool opened = false;
-        editor.prompts.onDialog = [&opened](QDialog& dialog) {
+        editor.prompts.onDialog = [&opened](QDialog& dialog) -> bool {
             opened = qobject_cast<quill::CObjectSetupDialog*>(&dialog) != nullptr;
             return false;
         };

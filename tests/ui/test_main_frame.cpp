@@ -3,6 +3,7 @@
 // save-changes question, the toolbar state across runs.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -152,6 +153,13 @@ private slots:
             for (int i = 0; i < 17; ++i) QCOMPARE(editor.Action(kSwitches[i])->isChecked(), i < 8);
             editor.Action(cmd::kShowKerbs)->trigger();    // But1 bit 6 off
             editor.Action(cmd::kShowCameras)->trigger();  // But2 bit 4 on
+            // The picture switch stays on only with a picture to show.
+            QTemporaryDir dir;
+            const QString picture = dir.filePath(QStringLiteral("picture.png"));
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QVERIFY(image.save(picture));
+            editor.Doc().m_backgroundPath = picture.toStdString();
             editor.Action(cmd::kShowBackgroundPicture)->trigger();
             QVERIFY(!editor.Action(cmd::kShowKerbs)->isChecked());
             QVERIFY(editor.Frame().close());

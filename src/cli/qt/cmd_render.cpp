@@ -133,8 +133,8 @@ int RunRender(const std::vector<std::string>& given) {
     auto pictureText = TakeValueOption(args, "--background", missingPicture);
     auto placeText = TakeValueOption(args, "--background-place", missingPlace);
     auto fitText = TakeValueOption(args, "--background-fit", missingFit);
-    if (!output || missingSize || missingLayers || missingSelect || missingPicture || missingPlace || missingFit ||
-        args.size() != 1)
+    if (!output || missingSize || missingLayers || missingSelect || missingPicture || missingPlace ||
+        missingFit || args.size() != 1)
         return UsageError(kUsage);
     if ((placeText || fitText) && !pictureText)
         return UsageError(kUsage, "--background-place and --background-fit need --background");

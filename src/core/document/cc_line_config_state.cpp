@@ -13,11 +13,6 @@ const ConfigFieldSpec kSpecs[kCcLineConfigFieldCount] = {
     {"Unk2", -32768, 32767}, {"Unk3", -32768, 32767},   {"Unk4", -32768, 32767},
 };
 
-int64_t WrapInRange(int64_t value, int delta, int64_t low, int64_t high) {
-    const int64_t span = high - low + 1;
-    return low + (((value - low + delta) % span) + span) % span;
-}
-
 }  // namespace
 
 const ConfigFieldSpec& CcLineConfigFieldSpec(CcLineConfigField field) {
@@ -81,7 +76,7 @@ bool CcLineConfigState::Set(CcLineConfigField field, int64_t value) {
 
 void CcLineConfigState::Step(CcLineConfigField field, int delta) {
     const ConfigFieldSpec& spec = kSpecs[int(field)];
-    Set(field, WrapInRange(Value(field), delta, spec.low, spec.high));
+    Set(field, StepField(spec, Value(field), delta));
 }
 
 Outcome CcLineConfigState::Apply(CQuillandrixDoc& doc) const {

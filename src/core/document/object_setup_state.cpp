@@ -14,11 +14,6 @@ const ConfigFieldSpec kSpecs[kObjectSetupFieldCount] = {
     {"Unk 2", -32768, 32767}, {"Height", -32768, 32767},  {"Angle Y", -32768, 32767},
 };
 
-int64_t WrapInRange(int64_t value, int delta, int64_t low, int64_t high) {
-    const int64_t span = high - low + 1;
-    return low + (((value - low + delta) % span) + span) % span;
-}
-
 }  // namespace
 
 const ConfigFieldSpec& ObjectSetupFieldSpec(ObjectSetupField field) {
@@ -96,7 +91,15 @@ bool ObjectSetupState::Set(ObjectSetupField field, int64_t value) {
 
 void ObjectSetupState::Step(ObjectSetupField field, int delta) {
     const ConfigFieldSpec& spec = kSpecs[int(field)];
-    Set(field, WrapInRange(Value(field), delta, spec.low, spec.high));
+    Set(field, StepField(spec, Value(field), delta));
+}
+
+bool ObjectSetupState::Changes(const CQuillandrixDoc& doc) const {
+    if (m_index < 0 || m_index >= doc.m_objectSetupCount || m_index >= kMaxObjectSetups) return true;
+    const ObjectSetupState stored = From(doc, m_index);
+    for (int f = 0; f < kObjectSetupFieldCount; ++f)
+        if (stored.Value(F(f)) != Value(F(f))) return true;
+    return false;
 }
 
 Outcome ObjectSetupState::Apply(CQuillandrixDoc& doc) const {

@@ -30,6 +30,8 @@ public:
     // A spin step: the bytes wrap within 0 to 255, the others within 16 bits.
     void Step(ObjectSetupField field, int delta);
 
+    // Whether storing would change the document's setup.
+    bool Changes(const CQuillandrixDoc& doc) const;
     // Stores the values back; fails when the setup no longer exists.
     Outcome Apply(CQuillandrixDoc& doc) const;
     const ObjectSetup& Setup() const { return m_setup; }

@@ -20,6 +20,13 @@ ObjectShapeState ObjectShapeState::From(const CQuillandrixDoc& doc, int index) {
     return state;
 }
 
+bool ObjectShapeState::Changes(const CQuillandrixDoc& doc) const {
+    if (m_index < 0 || m_index >= doc.m_objectShapeCount || m_index >= kMaxObjectShapes) return true;
+    const ObjectShape& shape = doc.m_objectShapes[m_index];
+    return shape.byteLength != m_shape.byteLength ||
+           !std::equal(m_shape.data, m_shape.data + m_shape.byteLength, shape.data);
+}
+
 Outcome ObjectShapeState::Apply(CQuillandrixDoc& doc) const {
     if (m_index < 0 || m_index >= doc.m_objectShapeCount || m_index >= kMaxObjectShapes)
         return Outcome{}.Fail("The object shape " + std::to_string(m_index) + " no longer exists.");

@@ -26,6 +26,8 @@ public:
     Outcome Import(const std::string& path) { return ImportObjectShape(m_shape, path); }
     Outcome Export(const std::string& path) const { return ExportObjectShape(m_shape, path); }
 
+    // Whether storing would change the document's shape.
+    bool Changes(const CQuillandrixDoc& doc) const;
     // Stores the copy's bytes; fails when the shape no longer exists.
     Outcome Apply(CQuillandrixDoc& doc) const;
 

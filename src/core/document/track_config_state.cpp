@@ -5,6 +5,7 @@
 #include "core/document/header_flags_conversion.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/track_file_writer.h"
+#include "core/document/value_text.h"
 
 namespace quill {
 
@@ -42,16 +43,6 @@ constexpr uint16_t kPitBits = kFlagPitsLeftA | kFlagPitsLeftB;
 
 int KerbIndex(F field) {
     return int(field) - int(F::Kerb1);
-}
-
-int64_t WrapInRange(int64_t value, int delta, int64_t low, int64_t high) {
-    const int64_t span = high - low + 1;
-    return low + (((value - low + delta) % span) + span) % span;
-}
-
-std::string RangeMessage(const ConfigFieldSpec& spec) {
-    return "Please enter an integer between " + std::to_string(spec.low) + " and " +
-           std::to_string(spec.high) + ".";
 }
 
 }  // namespace
@@ -160,7 +151,7 @@ void TrackConfigState::Step(TrackConfigField field, int delta) {
     const ConfigFieldSpec& spec = kSpecs[int(field)];
     // A kerb colour 5 to 8 still at 0 (never stored) steps into its range.
     const int64_t from = std::clamp(Value(field), spec.low, spec.high);
-    Set(field, WrapInRange(from, delta, spec.low, spec.high));
+    Set(field, StepField(spec, from, delta));
 }
 
 PitSide TrackConfigState::Side() const {
@@ -211,7 +202,7 @@ bool TrackConfigState::Validate(Problem* problem) const {
         const ConfigFieldSpec& spec = kSpecs[f];
         const int64_t value = Value(field);
         if (value >= spec.low && value <= spec.high) continue;
-        if (problem) *problem = {field, RangeMessage(spec)};
+        if (problem) *problem = {field, EnterIntegerBetweenMessage(spec.low, spec.high)};
         return false;
     }
     return true;

@@ -2,7 +2,8 @@
 
 namespace quill {
 
-CCcLineConfigDialog::CCcLineConfigDialog(const CcLineConfigState& state, UserPrompts& prompts, QWidget* parent)
+CCcLineConfigDialog::CCcLineConfigDialog(const CcLineConfigState& state, UserPrompts& prompts,
+                                         QWidget* parent)
     : CIntegerFormDialog(QStringLiteral("CC Line Config"), prompts, parent), m_state(state) {
     setObjectName(QStringLiteral("cc_line_config"));
     AddStateFields(m_state, kCcLineConfigFieldCount, &CcLineConfigFieldSpec);

@@ -19,7 +19,8 @@ namespace {
 
 // The dialog's state, copied into the step: it is what OK confirmed.
 template <class State>
-bool Store(CQuillandrixDoc& doc, UserPrompts& prompts, std::string name, EditFocus focus, const State& state) {
+bool Store(CQuillandrixDoc& doc, UserPrompts& prompts, std::string name, EditFocus focus,
+           const State& state) {
     PendingEdit edit{std::move(name), focus, [state](CQuillandrixDoc& d) { return state.Apply(d); }};
     return ApplyEditAndShow(doc, prompts, edit).ok;
 }
@@ -49,13 +50,14 @@ void RunMagicDataDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* par
         if (!prompts.AskYesNo(QString::fromLatin1(MagicDialogState::ImportQuestion()))) return;
         dialog.Import();
     }
-    if (prompts.RunDialog(dialog)) Store(doc, prompts, "Magic data", {kCategoryBumps, -1, -1}, dialog.State());
+    if (prompts.RunDialog(dialog))
+        Store(doc, prompts, "Magic data", {kCategoryBumps, -1, -1}, dialog.State());
 }
 
 bool RunObjectSetupDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int setup) {
     if (setup < 0 || setup >= doc.m_objectSetupCount) return false;
     CObjectSetupDialog dialog(ObjectSetupState::From(doc, setup), prompts, parent);
-    if (!prompts.RunDialog(dialog)) return false;
+    if (!prompts.RunDialog(dialog) || !dialog.State().Changes(doc)) return false;
     return Store(doc, prompts, "Object Setting " + std::to_string(setup), {kCategoryObjectSetting, setup, -1},
                  dialog.State());
 }
@@ -63,7 +65,7 @@ bool RunObjectSetupDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* p
 bool RunObjectShapingDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int shape) {
     if (shape < 0 || shape >= doc.m_objectShapeCount) return false;
     CObjectShapingDialog dialog(ObjectShapeState::From(doc, shape), prompts, parent);
-    if (!prompts.RunDialog(dialog)) return false;
+    if (!prompts.RunDialog(dialog) || !dialog.State().Changes(doc)) return false;
     return Store(doc, prompts, "Object Shaping " + std::to_string(shape), {kCategoryObjectShaping, shape, -1},
                  dialog.State());
 }

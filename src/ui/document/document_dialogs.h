@@ -21,7 +21,7 @@ void RunCcLineConfigDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* 
 void RunMagicDataDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
 
 // The double-click editors of the navigator's "Object Setting" and "Object
-// Shaping" rows (the marked row).
+// Shaping" rows (the marked row); true when OK changed the record.
 bool RunObjectSetupDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int setup);
 bool RunObjectShapingDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int shape);
 // `prompts` gives the prompts in use when an editor opens.

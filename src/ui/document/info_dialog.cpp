@@ -99,7 +99,8 @@ void CInfoDialog::accept() {
         QLineEdit* edit;
         int32_t* value;
     };
-    for (Number n : {Number{m_laps, &m_state.laps}, Number{m_tyre, &m_state.tyre}, Number{m_slot, &m_state.slot}}) {
+    for (Number n :
+         {Number{m_laps, &m_state.laps}, Number{m_tyre, &m_state.tyre}, Number{m_slot, &m_state.slot}}) {
         IntegerField typed = ReadIntegerField(n.edit->text().toStdString(), 0, kLargestNumber);
         if (!typed.value) {
             m_prompts.ShowMessage(QString::fromStdString(typed.message));

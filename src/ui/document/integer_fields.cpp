@@ -46,7 +46,8 @@ bool IntegerFields::Confirm(UserPrompts& prompts) {
         // An unchanged value is not stored again: storing can derive others.
         if (typed.value && (*typed.value == e.binding.get() || e.binding.set(*typed.value))) continue;
         prompts.ShowMessage(QString::fromStdString(
-            typed.message.empty() ? EnterIntegerBetweenMessage(e.binding.low, e.binding.high) : typed.message));
+            typed.message.empty() ? EnterIntegerBetweenMessage(e.binding.low, e.binding.high)
+                                  : typed.message));
         e.field->setFocus(Qt::OtherFocusReason);
         e.field->Edit()->selectAll();
         return false;

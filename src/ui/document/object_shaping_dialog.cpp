@@ -17,7 +17,8 @@ const QString kShapeFilter = QStringLiteral("Gp3 Object Shape file (*.g3o);;All 
 
 }  // namespace
 
-CObjectShapingDialog::CObjectShapingDialog(const ObjectShapeState& state, UserPrompts& prompts, QWidget* parent)
+CObjectShapingDialog::CObjectShapingDialog(const ObjectShapeState& state, UserPrompts& prompts,
+                                           QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts) {
     setObjectName(QStringLiteral("object_shaping"));
     setWindowTitle(QStringLiteral("Object Shaping"));

@@ -63,8 +63,9 @@ CTrackConfigDialog::CTrackConfigDialog(const TrackConfigState& state, UserPrompt
 
     // Left: the start values, verges, pole and the pit side.
     auto* start = new QGridLayout;
-    const F startFields[] = {F::StartX,     F::StartY,         F::StartZ,          F::StartAngle, F::StartGradient,
-                             F::StartWidth, F::BeginLeftVerge, F::BeginRightVerge, F::Pole,       F::Pitside};
+    const F startFields[] = {F::StartX,        F::StartY,     F::StartZ,         F::StartAngle,
+                             F::StartGradient, F::StartWidth, F::BeginLeftVerge, F::BeginRightVerge,
+                             F::Pole,          F::Pitside};
     int row = 0;
     for (F field : startFields) addField(start, row++, field);
     m_left = new QRadioButton(QStringLiteral("Left"), this);

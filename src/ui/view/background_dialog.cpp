@@ -12,15 +12,20 @@
 
 namespace quill {
 
-CBackgroundDialog::CBackgroundDialog(const BackgroundSettings& settings, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_state(BackgroundDialogState::From(settings)), m_settings(settings), m_prompts(prompts) {
+CBackgroundDialog::CBackgroundDialog(const BackgroundSettings& settings, UserPrompts& prompts,
+                                     QWidget* parent)
+    : QDialog(parent),
+      m_state(BackgroundDialogState::From(settings)),
+      m_settings(settings),
+      m_prompts(prompts) {
     setObjectName(QStringLiteral("background_picture"));
     setWindowTitle(QStringLiteral("Background picture"));
 
     m_path = new QLineEdit(QString::fromStdString(m_state.path), this);
     m_path->setAccessibleName(QStringLiteral("Bitmap file"));
     m_path->setMinimumWidth(280);
-    connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) { m_state.path = text.toStdString(); });
+    connect(m_path, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_state.path = text.toStdString(); });
     m_browse = new QPushButton(QStringLiteral("Browse"), this);
     connect(m_browse, &QPushButton::clicked, this, &CBackgroundDialog::OnBrowse);
 
@@ -92,7 +97,8 @@ void CBackgroundDialog::ShowControls() {
 
 void CBackgroundDialog::OnBrowse() {
     const QString chosen = m_prompts.ChooseFileToOpen(
-        QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff);;Bitmap (*.bmp);;All Files (*.*)"),
+        QStringLiteral(
+            "Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff);;Bitmap (*.bmp);;All Files (*.*)"),
         QString::fromStdString(m_state.path));
     m_state.Browse(chosen.toStdString());
     m_path->setText(QString::fromStdString(m_state.path));

@@ -33,10 +33,10 @@ void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSi
     trackPainter.SetPatternFills(patterns);
     if (background) {
         const BackgroundSettings settings = BackgroundSettings::From(doc);
-        trackPainter.SetBackgroundPainter([background, settings](QPainter& p, const MapTransform& t,
-                                                                 const QRect& visible) {
-            background->Paint(p, t, visible, settings);
-        });
+        trackPainter.SetBackgroundPainter(
+            [background, settings](QPainter& p, const MapTransform& t, const QRect& visible) {
+                background->Paint(p, t, visible, settings);
+            });
     }
     trackPainter.Paint(painter, QRect(QPoint(0, 0), size));
 }

@@ -25,6 +25,7 @@ MapTransform BestFitTransform(const TrackLayout& layout, QSize size);
 // picture is drawn under the circuit, placed by the document's settings,
 // when switches.backgroundPicture is on.
 void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
-               const MapSwitches& switches, bool patterns = true, const BackgroundPicture* background = nullptr);
+               const MapSwitches& switches, bool patterns = true,
+               const BackgroundPicture* background = nullptr);
 
 }  // namespace quill

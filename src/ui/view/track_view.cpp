@@ -149,9 +149,10 @@ void CTrackView::paintEvent(QPaintEvent* event) {
 
     quill::TrackPainter trackPainter(*m_doc, *m_layout, Transform(),
                                      quill::MapSwitches::FromDocument(*m_doc));
-    trackPainter.SetBackgroundPainter([this](QPainter& p, const quill::MapTransform& t, const QRect& visible) {
-        m_background->Paint(p, t, visible, quill::BackgroundSettings::From(*m_doc));
-    });
+    trackPainter.SetBackgroundPainter(
+        [this](QPainter& p, const quill::MapTransform& t, const QRect& visible) {
+            m_background->Paint(p, t, visible, quill::BackgroundSettings::From(*m_doc));
+        });
     trackPainter.SetNumberLabels(&m_numberLabels);
     trackPainter.Paint(painter, event->rect());
 }
