@@ -1,7 +1,6 @@
 #include "ui/document/info_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "core/document/records.h"
 #include "core/document/value_text.h"
 #include "ui/app/user_prompts.h"
+#include "ui/document/dialog_parts.h"
 
 namespace quill {
 
@@ -86,12 +86,7 @@ CInfoDialog::CInfoDialog(const InfoDialogState& state, UserPrompts& prompts, QWi
     columns->addLayout(left, 3);
     columns->addSpacing(12);
     columns->addLayout(right, 2);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addWidget(buttons);
+    StackWithButtons(this, columns, OkCancelButtons(this));
 }
 
 void CInfoDialog::accept() {

@@ -1,22 +1,17 @@
 #include "ui/document/integer_form_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "ui/app/spin_box.h"
+#include "ui/document/dialog_parts.h"
 
 namespace quill {
 
 CIntegerFormDialog::CIntegerFormDialog(const QString& title, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_fields(new IntegerFields(this)), m_form(new QFormLayout) {
     setWindowTitle(title);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_form);
-    layout->addWidget(buttons);
+    StackWithButtons(this, m_form, OkCancelButtons(this));
 }
 
 SpinField* CIntegerFormDialog::AddField(const QString& label, IntegerBinding binding) {

@@ -8,6 +8,7 @@
 
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
+#include "ui/document/dialog_parts.h"
 
 namespace quill {
 
@@ -17,18 +18,11 @@ CMagicDataDialog::CMagicDataDialog(const MagicDialogState& state, const QString&
     setObjectName(QStringLiteral("magic_data"));
     setWindowTitle(QStringLiteral("Magic data"));
 
-    m_list = new QTableWidget(kMagicRowCount, 3, this);
-    m_list->setAccessibleName(QStringLiteral("Magic data"));
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("T"), QStringLiteral("Def")});
-    m_list->verticalHeader()->hide();
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list = ReportList(this, QStringLiteral("Magic data"),
+                        {QStringLiteral("Value"), QStringLiteral("T"), QStringLiteral("Def")}, {60, 32, 450});
+    m_list->setRowCount(kMagicRowCount);
     m_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::SelectedClicked);
-    m_list->setColumnWidth(0, 60);
-    m_list->setColumnWidth(1, 32);
-    m_list->setColumnWidth(2, 450);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->setMinimumSize(580, 360);
     connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling || item->column() != 0) return;
@@ -43,15 +37,7 @@ CMagicDataDialog::CMagicDataDialog(const MagicDialogState& state, const QString&
     m_remove = new QPushButton(QStringLiteral("Remove"), this);
     connect(m_import, &QPushButton::clicked, this, [this] { Import(); });
     connect(m_remove, &QPushButton::clicked, this, &CMagicDataDialog::OnRemove);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->addButton(m_import, QDialogButtonBox::ActionRole);
-    buttons->addButton(m_remove, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
+    StackWithButtons(this, m_list, OkCancelButtons(this, {m_import, m_remove}));
     Fill();
 }
 

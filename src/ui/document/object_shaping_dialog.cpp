@@ -8,6 +8,7 @@
 
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
+#include "ui/document/dialog_parts.h"
 
 namespace quill {
 
@@ -23,31 +24,17 @@ CObjectShapingDialog::CObjectShapingDialog(const ObjectShapeState& state, UserPr
     setObjectName(QStringLiteral("object_shaping"));
     setWindowTitle(QStringLiteral("Object Shaping"));
 
-    m_list = new QTableWidget(0, 4, this);
-    m_list->setAccessibleName(QStringLiteral("Object Shaping"));
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("Offset"), QStringLiteral("Hex"), QStringLiteral("Dec"), QStringLiteral("Desc")});
-    m_list->verticalHeader()->hide();
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const int widths[] = {40, 60, 60, 80};
-    for (int c = 0; c < 4; ++c) m_list->setColumnWidth(c, widths[c]);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list = ReportList(
+        this, QStringLiteral("Object Shaping"),
+        {QStringLiteral("Offset"), QStringLiteral("Hex"), QStringLiteral("Dec"), QStringLiteral("Desc")},
+        {40, 60, 60, 80});
     m_list->setMinimumSize(270, 320);
 
     m_import = new QPushButton(QStringLiteral("Import"), this);
     m_export = new QPushButton(QStringLiteral("Export"), this);
     connect(m_import, &QPushButton::clicked, this, &CObjectShapingDialog::OnImport);
     connect(m_export, &QPushButton::clicked, this, &CObjectShapingDialog::OnExport);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->addButton(m_import, QDialogButtonBox::ActionRole);
-    buttons->addButton(m_export, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
+    StackWithButtons(this, m_list, OkCancelButtons(this, {m_import, m_export}));
     Fill();
 }
 

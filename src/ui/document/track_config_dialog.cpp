@@ -1,7 +1,6 @@
 #include "ui/document/track_config_dialog.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "core/textures/game_palette.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
+#include "ui/document/dialog_parts.h"
 #include "ui/document/integer_fields.h"
 #include "ui/textures/palette_picker_dialog.h"
 
@@ -121,12 +121,7 @@ CTrackConfigDialog::CTrackConfigDialog(const TrackConfigState& state, UserPrompt
     columns->addLayout(start);
     columns->addSpacing(16);
     columns->addLayout(kerbs);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addWidget(buttons);
+    StackWithButtons(this, columns, OkCancelButtons(this));
 
     m_fields->onChanged = [this] { Refresh(); };
     Refresh();

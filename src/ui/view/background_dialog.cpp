@@ -1,7 +1,6 @@
 #include "ui/view/background_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app/user_prompts.h"
+#include "ui/document/dialog_parts.h"
 
 namespace quill {
 
@@ -69,12 +69,7 @@ CBackgroundDialog::CBackgroundDialog(const BackgroundSettings& settings, UserPro
     grid->addWidget(m_stretch, 3, 3, 1, 2);
     grid->setColumnStretch(5, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(buttons);
+    StackWithButtons(this, grid, OkCancelButtons(this));
     ShowControls();
 }
 
