@@ -149,9 +149,14 @@ bool TrackConfigState::Set(TrackConfigField field, int64_t value) {
 
 void TrackConfigState::Step(TrackConfigField field, int delta) {
     const ConfigFieldSpec& spec = kSpecs[int(field)];
-    // A kerb colour 5 to 8 still at 0 (never stored) steps into its range.
-    const int64_t from = std::clamp(Value(field), spec.low, spec.high);
-    Set(field, StepField(spec, from, delta));
+    const int64_t value = Value(field);
+    // A kerb colour 5 to 8 still at 0 (the file carried none) steps to the
+    // nearest end of its range.
+    if (value < spec.low || value > spec.high) {
+        Set(field, delta > 0 ? spec.low : spec.high);
+        return;
+    }
+    Set(field, StepField(spec, value, delta));
 }
 
 PitSide TrackConfigState::Side() const {

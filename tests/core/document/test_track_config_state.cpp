@@ -153,6 +153,10 @@ TEST(TrackConfigState, SpinsWrapWithinTheirFields) {
     EXPECT_EQ(state.Value(F::Kerb5), 1);
     state.Step(F::Kerb6, -1);
     EXPECT_EQ(state.Value(F::Kerb6), 255);
+    state.Step(F::Kerb7, 1);  // unset colours step into their range
+    EXPECT_EQ(state.Value(F::Kerb7), 1);
+    state.Step(F::Kerb8, -1);
+    EXPECT_EQ(state.Value(F::Kerb8), 255);
 }
 
 TEST(TrackConfigState, EnabledKerbColoursMustReadBack) {
