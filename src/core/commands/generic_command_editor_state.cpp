@@ -1,0 +1,84 @@
+#include "core/commands/generic_command_editor_state.h"
+
+#include <algorithm>
+
+#include "core/commands/command_catalogue.h"
+#include "core/document/format_text.h"
+#include "core/document/quillandrix_doc.h"
+
+namespace quill {
+
+namespace {
+constexpr int kLastNamedCode = 0xEE;
+}
+
+bool GenericCommandEditorState::Load(const CQuillandrixDoc& doc, const CommandRef& ref) {
+    const TrackCommand* command = FindCommand(doc, ref);
+    if (!command) return false;
+    m_catalogue = &doc.m_commandCatalogue;
+    m_ref = ref;
+    m_code = command->code;
+    std::copy_n(command->args, kRows, m_args.begin());
+    return true;
+}
+
+std::string GenericCommandEditorState::HexText() const {
+    return FormatText("%x", m_code);
+}
+
+const std::string& GenericCommandEditorState::Name() const {
+    static const std::string kNone;
+    return m_catalogue ? m_catalogue->Name(m_code) : kNone;
+}
+
+const std::string& GenericCommandEditorState::Description(int n) const {
+    static const std::string kNone;
+    return m_catalogue && n >= 1 && n <= kRows ? m_catalogue->ArgumentName(m_code, n) : kNone;
+}
+
+int GenericCommandEditorState::VisibleRows() const {
+    return m_catalogue ? std::min(m_catalogue->ArgumentCount(m_code), kRows) : 0;
+}
+
+void GenericCommandEditorState::SpinCode(int delta) {
+    const int code = m_code + delta;
+    if (code < kMinCode)
+        m_code = kLastNamedCode;
+    else if (code > kLastNamedCode)
+        m_code = kMinCode;
+    else
+        m_code = static_cast<uint8_t>(code);
+}
+
+void GenericCommandEditorState::SpinArgument(int n, int delta) {
+    if (n < 1 || n > kRows) return;
+    uint16_t& value = m_args[static_cast<size_t>(n - 1)];
+    value = n == 1 ? static_cast<uint16_t>((value + delta) & 0xFF) : static_cast<uint16_t>(value + delta);
+}
+
+std::optional<std::string> GenericCommandEditorState::ReadCode(const std::string& text) {
+    int code = m_code;
+    if (auto message = ReadRangedField(text, kMinCode, kMaxCode, code)) return message;
+    m_code = static_cast<uint8_t>(code);
+    return std::nullopt;
+}
+
+std::optional<FieldRefusal> GenericCommandEditorState::ReadArguments(
+    const std::array<std::string, kRows>& texts) {
+    std::array<uint16_t, kRows> read = m_args;
+    for (int i = 0; i < kRows; ++i) {
+        int value = 0;
+        if (auto message = ReadRangedField(texts[static_cast<size_t>(i)], 0, 65535, value))
+            return FieldRefusal{i + 1, *message};
+        read[static_cast<size_t>(i)] = static_cast<uint16_t>(value);
+    }
+    m_args = read;
+    return std::nullopt;
+}
+
+void GenericCommandEditorState::StoreInto(TrackCommand& command) const {
+    command.code = m_code;
+    std::copy(m_args.begin(), m_args.end(), command.args);
+}
+
+}  // namespace quill
