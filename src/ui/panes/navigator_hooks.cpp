@@ -4,6 +4,7 @@
 
 #include "core/document/selection_kind.h"
 #include "ui/app/user_prompts.h"
+#include "ui/commands/scenery_editor_dialog.h"
 #include "ui/document/insert_item_dialog.h"
 #include "ui/editors/bumps_dialog.h"
 #include "ui/editors/camera_dialog.h"
@@ -13,6 +14,13 @@
 NavigatorHooks DefaultNavigatorHooks() {
     NavigatorHooks hooks;
     hooks.askInsertItem = &CInsertItemDialog::Ask;
+    // The scenery editor only shows its sketch: it never changes the track.
+    hooks.itemEditors[quill::kCategoryScenery] = [](QWidget* parent, quill::CQuillandrixDoc&,
+                                             const std::vector<int>&) {
+        CSceneryEditorDialog dialog(parent);
+        dialog.exec();
+        return false;
+    };
     hooks.showMessage = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, QString(), text, QMessageBox::Ok);
     };
