@@ -43,6 +43,10 @@ struct NavigatorFixture {
             return answer;
         };
         form->Hooks().showMessage = [this](QWidget*, const QString& text) { messages.push_back(text); };
+        // The real editors would wait for a user; tests that open one set their own.
+        form->Hooks().commandEditor = nullptr;
+        form->Hooks().newCommandEditor = nullptr;
+        for (auto& editor : form->Hooks().itemEditors) editor = nullptr;
         window->resize(900, height);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

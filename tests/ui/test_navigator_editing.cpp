@@ -223,8 +223,8 @@ void TestNavigatorEditing::insertCommandOpensTheEditorOnOne() {
     AddCommand(f.doc->m_trackSectors[1], 0x86);
     f.Open();
     std::vector<int> edited;
-    f.form->Hooks().commandEditor = [&](QWidget*, quill::CQuillandrixDoc&, bool pit, int sector,
-                                        int command) {
+    f.form->Hooks().newCommandEditor = [&](QWidget*, quill::CQuillandrixDoc&, bool pit, int sector,
+                                           int command) {
         edited = {pit, sector, command};
         return true;
     };

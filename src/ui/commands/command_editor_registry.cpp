@@ -1,5 +1,7 @@
 #include "ui/commands/command_editor_registry.h"
 
+#include "ui/commands/command_editing.h"
+
 namespace quill {
 
 namespace {
@@ -23,7 +25,7 @@ const CommandEditorLauncher& CommandEditorRegistry::LauncherFor(CommandEditorKin
 }
 
 void RegisterCommandEditors(CommandEditorRegistry& registry) {
-    (void)registry;
+    registry.Register(CommandEditorKind::Generic, &RunGenericCommandEditor);
 }
 
 const CommandEditorRegistry& CommandEditors() {

@@ -41,9 +41,9 @@ void CLeftForm::OnInsertCommand() {
     const quill::Outcome outcome =
         quill::InsertCommands(*m_doc, ListOf(m_currentCategory), sector, marked, count, choice.side);
     ShowMessages(outcome.messages);
-    if (outcome.ok && count == 1 && m_hooks.commandEditor) {
+    if (outcome.ok && count == 1 && m_hooks.newCommandEditor) {
         const int inserted = marked < 0 ? 0 : marked + choice.side;
-        m_hooks.commandEditor(this, *m_doc, m_currentCategory == kCategoryPitSector, sector, inserted);
+        m_hooks.newCommandEditor(this, *m_doc, m_currentCategory == kCategoryPitSector, sector, inserted);
     }
     // Commands shape the track (widths, kerbs, pit lane, scenery): let the
     // map follow as well as the command list.

@@ -1,9 +1,14 @@
 #include "ui/panes/navigator_hooks.h"
 
 #include <QMessageBox>
+#include <algorithm>
+#include <iterator>
 
+#include "core/commands/command_ref.h"
+#include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
 #include "ui/app/user_prompts.h"
+#include "ui/commands/command_editing.h"
 #include "ui/commands/scenery_editor_dialog.h"
 #include "ui/document/insert_item_dialog.h"
 #include "ui/editors/bumps_dialog.h"
@@ -11,9 +16,34 @@
 #include "ui/editors/cc_sector_dialog.h"
 #include "ui/editors/track_sector_dialog.h"
 
+namespace {
+
+// Runs one of the command editors; true when the command's bytes changed.
+template <void (*Open)(quill::CQuillandrixDoc&, quill::UserPrompts&, QWidget*, const quill::CommandRef&)>
+bool EditCommand(QWidget* parent, quill::CQuillandrixDoc& doc, bool pitLane, int sector, int command) {
+    const quill::CommandRef ref{pitLane ? quill::SectorList::Pit : quill::SectorList::Track, sector, command};
+    const quill::TrackCommand* before = quill::FindCommand(doc, ref);
+    if (!before) return false;
+    const quill::TrackCommand saved = *before;
+    quill::QtUserPrompts prompts(parent);
+    Open(doc, prompts, parent, ref);
+    const quill::TrackCommand* after = quill::FindCommand(doc, ref);
+    return after && (after->code != saved.code ||
+                     !std::equal(std::begin(saved.args), std::end(saved.args), std::begin(after->args)));
+}
+
+void OpenCommandWithItsEditors(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent,
+                               const quill::CommandRef& ref) {
+    quill::OpenCommand(doc, prompts, parent, ref);
+}
+
+}  // namespace
+
 NavigatorHooks DefaultNavigatorHooks() {
     NavigatorHooks hooks;
     hooks.askInsertItem = &CInsertItemDialog::Ask;
+    hooks.commandEditor = &EditCommand<&OpenCommandWithItsEditors>;
+    hooks.newCommandEditor = &EditCommand<&quill::OpenGenericEditor>;
     // The scenery editor only shows its sketch: it never changes the track.
     hooks.itemEditors[quill::kCategoryScenery] = [](QWidget* parent, quill::CQuillandrixDoc&,
                                              const std::vector<int>&) {

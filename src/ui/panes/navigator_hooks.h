@@ -33,11 +33,15 @@ struct NavigatorHooks {
 
     ItemEditor itemEditors[9];  // by category
     CommandEditor commandEditor;
+    // Opens the editor on a command just inserted: the generic editor alone,
+    // whatever the code.
+    CommandEditor newCommandEditor;
     // Asks how many records to insert and where; the default runs dialog 153.
     std::function<InsertItemChoice(QWidget* parent)> askInsertItem;
     // Shows one message with an OK button; the default is a message box.
     std::function<void(QWidget* parent, const QString& text)> showMessage;
 };
 
-// The defaults: the Insert Item dialog and a warning box.
+// The defaults: the scenery and command editors, the Insert Item dialog and
+// a warning box.
 NavigatorHooks DefaultNavigatorHooks();

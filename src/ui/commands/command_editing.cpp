@@ -1,0 +1,74 @@
+#include "ui/commands/command_editing.h"
+
+#include "core/commands/generic_command_editor_state.h"
+#include "core/document/quillandrix_doc.h"
+#include "ui/app/user_prompts.h"
+#include "ui/commands/generic_command_editor_dialog.h"
+#include "ui/commands/select_command_dialog.h"
+
+namespace quill {
+
+namespace {
+
+std::optional<uint8_t> CodeOf(const CQuillandrixDoc& doc, const CommandRef& ref) {
+    const TrackCommand* command = FindCommand(doc, ref);
+    return command ? std::optional<uint8_t>(command->code) : std::nullopt;
+}
+
+// One stored change of the referenced command.
+void StoreCommandChange(CQuillandrixDoc& doc, const CommandRef& ref,
+                        const std::function<void(TrackCommand&)>& change) {
+    TrackCommand* command = FindCommand(doc, ref);
+    if (!command) return;
+    change(*command);
+    doc.SetModifiedFlag();
+    doc.UpdateAllViews();
+}
+
+}  // namespace
+
+CommandEditorResult RunGenericCommandEditor(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent,
+                                            const CommandRef& ref) {
+    GenericCommandEditorState state;
+    if (!state.Load(doc, ref)) {
+        prompts.ShowMessage(kCommandGoneMessage);
+        return CommandEditorResult::Cancel;
+    }
+    CGenericCommandEditorDialog dialog(state, prompts, parent);
+    prompts.RunDialog(dialog);
+    const CommandEditorResult ending = dialog.Ending();
+    if (ending != CommandEditorResult::Cancel)
+        StoreCommandChange(doc, ref, [&state](TrackCommand& command) { state.StoreInto(command); });
+    return ending;
+}
+
+void OpenGenericEditor(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, const CommandRef& ref) {
+    RunGenericCommandEditor(doc, prompts, parent, ref);
+}
+
+void OpenCommand(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, const CommandRef& ref,
+                 const CommandEditorRegistry& editors) {
+    const std::optional<uint8_t> code = CodeOf(doc, ref);
+    if (!code) {
+        prompts.ShowMessage(kCommandGoneMessage);
+        return;
+    }
+    CommandEditingCycle cycle(*code);
+    while (cycle.Next() != CommandEditingCycle::Step::Done) {
+        if (cycle.Next() == CommandEditingCycle::Step::RunEditor) {
+            const CommandEditorLauncher& launcher = editors.LauncherFor(cycle.Editor());
+            const CommandEditorResult result = launcher ? launcher(doc, prompts, parent, ref)
+                                                        : RunGenericCommandEditor(doc, prompts, parent, ref);
+            cycle.EditorEnded(result, CodeOf(doc, ref));
+            continue;
+        }
+        const std::optional<uint8_t> chosen =
+            CSelectCommandDialog::Ask(prompts, parent, doc.m_commandCatalogue, cycle.Code());
+        // The new code only; the argument words stay whatever the new count.
+        if (chosen && *chosen != cycle.Code())
+            StoreCommandChange(doc, ref, [code = *chosen](TrackCommand& command) { command.code = code; });
+        cycle.SelectionEnded(CodeOf(doc, ref));
+    }
+}
+
+}  // namespace quill

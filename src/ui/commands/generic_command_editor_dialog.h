@@ -1,0 +1,55 @@
+// Dialog 136, "Track command editor": the code and the first 14 arguments
+// of any command, with the code's name and the argument descriptions.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/commands/command_routing.h"
+#include "core/commands/generic_command_editor_state.h"
+
+class QLineEdit;
+class QPushButton;
+class QAbstractSpinBox;
+
+namespace quill {
+class UserPrompts;
+}
+
+class CGenericCommandEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The state is loaded already; the dialog works on it and leaves the
+    // values there for the caller to store.
+    CGenericCommandEditorDialog(quill::GenericCommandEditorState& state, quill::UserPrompts& prompts,
+                                QWidget* parent = nullptr);
+
+    // How the dialog ended: OK and "Change command" only once every field was read.
+    quill::CommandEditorResult Ending() const { return m_ending; }
+
+    QAbstractSpinBox* CodeField() const { return m_code; }
+    QAbstractSpinBox* ArgumentField(int n) const { return m_args[size_t(n - 1)]; }
+    QLineEdit* HexField() const { return m_hex; }
+    QLineEdit* NameField() const { return m_name; }
+    QLineEdit* DescriptionField(int n) const { return m_descriptions[size_t(n - 1)]; }
+    QPushButton* ChangeCommandButton() const { return m_changeCommand; }
+
+private:
+    void Refresh();
+    void ShowCodeTexts();
+    void ShowArgument(int n);
+    void OnCodeEdited();
+    void OnArgumentEdited();
+    void Finish(quill::CommandEditorResult ending);
+    std::array<std::string, quill::GenericCommandEditorState::kRows> ArgumentTexts() const;
+
+    quill::GenericCommandEditorState& m_state;
+    quill::UserPrompts& m_prompts;
+    quill::CommandEditorResult m_ending = quill::CommandEditorResult::Cancel;
+    QAbstractSpinBox* m_code = nullptr;
+    QLineEdit* m_hex = nullptr;
+    QLineEdit* m_name = nullptr;
+    std::array<QAbstractSpinBox*, quill::GenericCommandEditorState::kRows> m_args{};
+    std::array<QLineEdit*, quill::GenericCommandEditorState::kRows> m_descriptions{};
+    QPushButton* m_changeCommand = nullptr;
+};
