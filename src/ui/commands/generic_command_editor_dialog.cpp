@@ -1,6 +1,5 @@
 #include "ui/commands/generic_command_editor_dialog.h"
 
-#include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,35 +9,13 @@
 #include <functional>
 
 #include "ui/app/user_prompts.h"
+#include "ui/commands/command_spin.h"
 #include "ui/panes/navigator_list.h"
 
 namespace {
 
 using quill::GenericCommandEditorState;
 constexpr int kRows = GenericCommandEditorState::kRows;
-
-// A typed value with arrows: the arrows hand their steps to the dialog's
-// state, which owns the wrapping; the text is the dialog's to set and read.
-class StepSpin : public QAbstractSpinBox {
-public:
-    StepSpin(std::function<void(int)> onStep, QWidget* parent)
-        : QAbstractSpinBox(parent), m_onStep(std::move(onStep)) {
-        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        setKeyboardTracking(true);
-    }
-    void stepBy(int steps) override { m_onStep(steps); }
-    QLineEdit* Edit() const { return lineEdit(); }
-
-protected:
-    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-
-private:
-    std::function<void(int)> m_onStep;
-};
-
-StepSpin* Spin(QAbstractSpinBox* box) {
-    return static_cast<StepSpin*>(box);
-}
 
 QLineEdit* ReadOnlyField(QWidget* parent, const QString& name) {
     auto* field = new QLineEdit(parent);
@@ -57,48 +34,50 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     setWindowTitle("Track command editor");
 
     auto* grid = new QGridLayout;
-    m_code = new StepSpin(
-        [this](int steps) {
-            m_state.SpinCode(steps > 0 ? 1 : -1);
-            Refresh();
-        },
-        this);
+    m_code = new QLineEdit(this);
     m_code->setObjectName("code");
     m_code->setAccessibleName("Code");
+    m_codeArrows = MakeStepArrows(this, "Code", [this](int step) {
+        m_state.SpinCode(step > 0 ? 1 : -1);
+        Refresh();
+    });
     m_hex = ReadOnlyField(this, "Code in hexadecimal");
     m_hex->setObjectName("codeHex");
     m_name = ReadOnlyField(this, "Name");
     m_name->setObjectName("name");
     auto* top = new QHBoxLayout;
     top->addWidget(m_code);
+    top->addWidget(m_codeArrows);
     top->addWidget(m_hex);
     top->addWidget(m_name, 1);
-    connect(Spin(m_code)->Edit(), &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnCodeEdited);
+    connect(m_code, &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnCodeEdited);
 
     for (int n = 1; n <= kRows; ++n) {
-        auto* value = new StepSpin(
-            [this, n](int steps) {
-                // Whatever was typed counts before the step.
-                m_state.ReadArguments(ArgumentTexts());
-                m_state.SpinArgument(n, steps > 0 ? 1 : -1);
-                ShowArgument(n);
-            },
-            this);
+        auto* value = new QLineEdit(this);
         value->setObjectName(QString("argument%1").arg(n));
         value->setAccessibleName(QString("Argument %1").arg(n));
-        value->setMinimumWidth(fontMetrics().horizontalAdvance("6553500"));
-        connect(value->Edit(), &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnArgumentEdited);
+        value->setMaximumWidth(fontMetrics().horizontalAdvance("65535000"));
+        connect(value, &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnArgumentEdited);
+        QWidget* arrows = MakeStepArrows(this, QString("Argument %1").arg(n), [this, n](int step) {
+            // Whatever was typed counts before the step.
+            m_state.ReadArguments(ArgumentTexts());
+            m_state.SpinArgument(n, step > 0 ? 1 : -1);
+            ShowArgument(n);
+        });
         auto* description = ReadOnlyField(this, QString("Description %1").arg(n));
         description->setObjectName(QString("description%1").arg(n));
         m_args[size_t(n - 1)] = value;
+        m_arrows[size_t(n - 1)] = arrows;
         m_descriptions[size_t(n - 1)] = description;
         grid->addWidget(value, n - 1, 0);
-        grid->addWidget(description, n - 1, 1);
+        grid->addWidget(arrows, n - 1, 1);
+        grid->addWidget(description, n - 1, 2);
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
+    ok->setObjectName("ok");
     buttons->addButton(QDialogButtonBox::Cancel);
     m_changeCommand = buttons->addButton("Change command", QDialogButtonBox::ActionRole);
     m_changeCommand->setObjectName("changeCommand");
@@ -127,6 +106,7 @@ void CGenericCommandEditorDialog::ShowCodeTexts() {
     for (int n = 1; n <= kRows; ++n) {
         m_descriptions[size_t(n - 1)]->setText(ScreenText(m_state.Description(n)));
         m_args[size_t(n - 1)]->setVisible(n <= visible);
+        m_arrows[size_t(n - 1)]->setVisible(n <= visible);
         m_descriptions[size_t(n - 1)]->setVisible(n <= visible);
         // A hidden row keeps no half-typed text that OK would refuse unseen.
         if (n > visible) ShowArgument(n);
@@ -134,19 +114,19 @@ void CGenericCommandEditorDialog::ShowCodeTexts() {
 }
 
 void CGenericCommandEditorDialog::ShowArgument(int n) {
-    Spin(m_args[size_t(n - 1)])->Edit()->setText(QString::fromStdString(m_state.ArgumentText(n)));
+    m_args[size_t(n - 1)]->setText(QString::fromStdString(m_state.ArgumentText(n)));
 }
 
 void CGenericCommandEditorDialog::Refresh() {
     ShowCodeTexts();
-    Spin(m_code)->Edit()->setText(QString::fromStdString(m_state.CodeText()));
+    m_code->setText(QString::fromStdString(m_state.CodeText()));
     for (int n = 1; n <= kRows; ++n) ShowArgument(n);
 }
 
 // A code is taken over as soon as the field holds one; the rows follow it at
 // once. Text that is no code yet waits for OK, which says what is wrong.
 void CGenericCommandEditorDialog::OnCodeEdited() {
-    if (!m_state.ReadCode(Spin(m_code)->Edit()->text().toStdString())) ShowCodeTexts();
+    if (!m_state.ReadCode(m_code->text().toStdString())) ShowCodeTexts();
 }
 
 void CGenericCommandEditorDialog::OnArgumentEdited() {
@@ -155,15 +135,14 @@ void CGenericCommandEditorDialog::OnArgumentEdited() {
 
 std::array<std::string, kRows> CGenericCommandEditorDialog::ArgumentTexts() const {
     std::array<std::string, kRows> texts;
-    for (int n = 1; n <= kRows; ++n)
-        texts[size_t(n - 1)] = Spin(m_args[size_t(n - 1)])->Edit()->text().toStdString();
+    for (int n = 1; n <= kRows; ++n) texts[size_t(n - 1)] = m_args[size_t(n - 1)]->text().toStdString();
     return texts;
 }
 
 // Reads every field; a refused one shows its message and keeps the dialog
 // open with the focus on that field, and nothing is stored.
 void CGenericCommandEditorDialog::Finish(quill::CommandEditorResult ending) {
-    if (auto message = m_state.ReadCode(Spin(m_code)->Edit()->text().toStdString())) {
+    if (auto message = m_state.ReadCode(m_code->text().toStdString())) {
         m_prompts.ShowMessage(QString::fromStdString(*message));
         m_code->setFocus();
         m_code->selectAll();
@@ -171,7 +150,7 @@ void CGenericCommandEditorDialog::Finish(quill::CommandEditorResult ending) {
     }
     if (auto refusal = m_state.ReadArguments(ArgumentTexts())) {
         m_prompts.ShowMessage(QString::fromStdString(refusal->message));
-        QAbstractSpinBox* field = m_args[size_t(refusal->field - 1)];
+        QLineEdit* field = m_args[size_t(refusal->field - 1)];
         field->setFocus();
         field->selectAll();
         return;

@@ -10,7 +10,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QAbstractSpinBox;
 
 namespace quill {
 class UserPrompts;
@@ -27,8 +26,11 @@ public:
     // How the dialog ended: OK and "Change command" only once every field was read.
     quill::CommandEditorResult Ending() const { return m_ending; }
 
-    QAbstractSpinBox* CodeField() const { return m_code; }
-    QAbstractSpinBox* ArgumentField(int n) const { return m_args[size_t(n - 1)]; }
+    QLineEdit* CodeField() const { return m_code; }
+    QLineEdit* ArgumentField(int n) const { return m_args[size_t(n - 1)]; }
+    // The arrows beside the code and beside argument n.
+    QWidget* CodeArrows() const { return m_codeArrows; }
+    QWidget* ArgumentArrows(int n) const { return m_arrows[size_t(n - 1)]; }
     QLineEdit* HexField() const { return m_hex; }
     QLineEdit* NameField() const { return m_name; }
     QLineEdit* DescriptionField(int n) const { return m_descriptions[size_t(n - 1)]; }
@@ -46,10 +48,12 @@ private:
     quill::GenericCommandEditorState& m_state;
     quill::UserPrompts& m_prompts;
     quill::CommandEditorResult m_ending = quill::CommandEditorResult::Cancel;
-    QAbstractSpinBox* m_code = nullptr;
+    QLineEdit* m_code = nullptr;
+    QWidget* m_codeArrows = nullptr;
     QLineEdit* m_hex = nullptr;
     QLineEdit* m_name = nullptr;
-    std::array<QAbstractSpinBox*, quill::GenericCommandEditorState::kRows> m_args{};
+    std::array<QLineEdit*, quill::GenericCommandEditorState::kRows> m_args{};
+    std::array<QWidget*, quill::GenericCommandEditorState::kRows> m_arrows{};
     std::array<QLineEdit*, quill::GenericCommandEditorState::kRows> m_descriptions{};
     QPushButton* m_changeCommand = nullptr;
 };
