@@ -3,6 +3,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
+#include "ui/commands/remove_commands_dialog.h"
 #include "ui/document/document_dialogs.h"
 
 namespace quill {
@@ -66,7 +67,7 @@ const ActionSpec kActions[] = {
     {cmd::kBackgroundPicture, "Background picture", nullptr, nullptr, nullptr, R::Enabled,
      &F::OnBackgroundPicture, nullptr, nullptr},
     {cmd::kRemoveCommands, "Remove Commands", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
-     nullptr},
+     &CRemoveCommandsDialog::Run},
     {cmd::kHeightTuner, "Height Tuner", "Edit heights in visual view", nullptr, nullptr, R::Greyed, nullptr,
      nullptr, nullptr},
     {cmd::kTexturePreview, "Texture Preview", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
