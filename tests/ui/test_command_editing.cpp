@@ -153,6 +153,14 @@ void TestCommandEditing::okStoresTheFieldsAndARefusedFieldKeepsTheDialogOpen() {
     QCOMPARE(after.args[2], uint16_t(1200));
     QCOMPARE(after.args[1], before.args[1]);
     QVERIFY(m_doc->IsModified());
+
+    // One step; Undo puts the saved bytes back and the track is clean again.
+    QCOMPARE(m_doc->UndoName(), std::string("Track command editor"));
+    m_doc->Undo();
+    QVERIFY(!m_doc->CanUndo());
+    QCOMPARE(after.code, before.code);
+    QVERIFY(std::equal(std::begin(before.args), std::end(before.args), std::begin(after.args)));
+    QVERIFY(!m_doc->IsModified());
 }
 
 void TestCommandEditing::cancelStoresNothingAndAGoneCommandOpensNothing() {

@@ -133,6 +133,13 @@ private slots:
         const QJsonObject dialogDump = Dump(fromDialog);
         QVERIFY(!dialogDump.isEmpty());
         QCOMPARE(dialogDump, Dump(fromTool));
+
+        // The whole removal is one step.
+        QCOMPARE(editor.Doc().UndoName(), std::string("Remove Commands"));
+        editor.Doc().Undo();
+        QVERIFY(!editor.Doc().CanUndo());
+        QCOMPARE(CountCodes(editor.Doc(), true, {0xEE}), pitRibbons);
+        QVERIFY(CountCodes(editor.Doc(), false, {0x8E, 0xEE}) > 2);
     }
 
     void okThatRemovesNothingLeavesTheTrackUnmodified() {
@@ -148,6 +155,7 @@ private slots:
         editor.Action(cmd::kRemoveCommands)->trigger();
         QCOMPARE(CountCodes(editor.Doc(), false, {0x8E}), before);
         QVERIFY(!editor.Doc().IsModified());
+        QVERIFY(!editor.Doc().CanUndo());
     }
 };
 

@@ -60,14 +60,6 @@ std::optional<std::string> ReadField(FieldKind kind, std::string_view text, int&
     return std::nullopt;
 }
 
-std::optional<std::string> ReadRangedField(std::string_view text, int min, int max, int& value) {
-    const std::optional<long long> parsed = ParseInteger(text);
-    if (!parsed) return std::string("Please enter an integer.");
-    if (*parsed < min || *parsed > max) return RangeMessage({min, max});
-    value = static_cast<int>(*parsed);
-    return std::nullopt;
-}
-
 int StepField(FieldKind kind, int value, int step) {
     const Limits limits = LimitsOf(kind);
     const long long span = limits.max - limits.min + 1;

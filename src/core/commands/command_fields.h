@@ -26,11 +26,6 @@ struct FieldRefusal {
 // Reads text into value; on refusal returns the message and leaves value alone.
 std::optional<std::string> ReadField(FieldKind kind, std::string_view text, int& value);
 
-// Reads text as an integer from min to max: "Please enter an integer." for
-// text that is no number, "Please enter an integer between %1 and %2."
-// outside the range. On refusal returns the message and leaves value alone.
-std::optional<std::string> ReadRangedField(std::string_view text, int min, int max, int& value);
-
 // The value after one spin step of the given size, wrapped within the field.
 int StepField(FieldKind kind, int value, int step);
 

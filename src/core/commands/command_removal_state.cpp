@@ -24,4 +24,11 @@ int CommandRemovalState::Apply(CQuillandrixDoc& doc) const {
     return RemoveCommandsFromLists(doc, ChosenCodes(), m_fromTrack, m_fromPit);
 }
 
+PendingEdit CommandRemovalState::MakeEdit() const {
+    return {"Remove Commands", {}, [values = *this](CQuillandrixDoc& doc) {
+                values.Apply(doc);
+                return Outcome{};
+            }};
+}
+
 }  // namespace quill

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/commands/command_selection.h"
+#include "core/document/edit_path.h"
 
 namespace quill {
 
@@ -32,6 +33,8 @@ public:
     // "OK": removes every command of the chosen codes from the chosen lists;
     // returns how many went. Does not update the views.
     int Apply(CQuillandrixDoc& doc) const;
+    // "OK" as one step, "Remove Commands"; removing nothing makes no step.
+    PendingEdit MakeEdit() const;
 
 private:
     std::vector<CommandChoiceLine> m_lines;

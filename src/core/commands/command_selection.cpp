@@ -1,6 +1,7 @@
 #include "core/commands/command_selection.h"
 
 #include "core/commands/command_catalogue.h"
+#include "core/commands/command_edit.h"
 #include "core/commands/command_removal.h"
 #include "core/document/format_text.h"
 
@@ -12,6 +13,10 @@ std::vector<CommandChoiceLine> CommandChoiceLines(const CommandCatalogue& catalo
         lines.push_back(
             {code, FormatText("0x%02x %s", code, catalogue.Name(code).c_str()), catalogue.Icon(code)});
     return lines;
+}
+
+PendingEdit MakeCodeChangeEdit(const CommandRef& ref, uint8_t code) {
+    return MakeCommandEdit("Select command", ref, [code](TrackCommand& command) { command.code = code; });
 }
 
 CommandSelectionState::CommandSelectionState(const CommandCatalogue& catalogue, uint8_t currentCode)

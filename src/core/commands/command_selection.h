@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/command_ref.h"
+#include "core/document/edit_path.h"
+
 namespace quill {
 
 class CommandCatalogue;
@@ -20,6 +23,10 @@ struct CommandChoiceLine {
 // The codes 0x80..0xEE with a non-zero argument count, ascending. Codes 0xEF
 // and above have no name and are never offered.
 std::vector<CommandChoiceLine> CommandChoiceLines(const CommandCatalogue& catalogue);
+
+// A confirmed "Select command" as one step: the new code only; the argument
+// words stay whatever the new code's count.
+PendingEdit MakeCodeChangeEdit(const CommandRef& ref, uint8_t code);
 
 class CommandSelectionState {
 public:

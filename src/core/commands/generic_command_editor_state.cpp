@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/commands/command_catalogue.h"
+#include "core/commands/command_edit.h"
 #include "core/document/format_text.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/spin_math.h"
+#include "core/document/value_text.h"
 
 namespace quill {
 
@@ -41,25 +44,19 @@ int GenericCommandEditorState::VisibleRows() const {
 }
 
 void GenericCommandEditorState::SpinCode(int delta) {
-    const int code = m_code + delta;
-    if (code < kMinCode)
-        m_code = kLastNamedCode;
-    else if (code > kLastNamedCode)
-        m_code = kMinCode;
-    else
-        m_code = static_cast<uint8_t>(code);
+    m_code = static_cast<uint8_t>(SpinWrapRange(m_code, delta, kMinCode, kLastNamedCode));
 }
 
 void GenericCommandEditorState::SpinArgument(int n, int delta) {
     if (n < 1 || n > kRows) return;
     uint16_t& value = m_args[static_cast<size_t>(n - 1)];
-    value = n == 1 ? static_cast<uint16_t>((value + delta) & 0xFF) : static_cast<uint16_t>(value + delta);
+    value = static_cast<uint16_t>(SpinWrapBits(value, delta, n == 1 ? 8 : 16, false));
 }
 
 std::optional<std::string> GenericCommandEditorState::ReadCode(const std::string& text) {
-    int code = m_code;
-    if (auto message = ReadRangedField(text, kMinCode, kMaxCode, code)) return message;
-    m_code = static_cast<uint8_t>(code);
+    const IntegerField field = ReadIntegerField(text, kMinCode, kMaxCode);
+    if (!field.value) return field.message;
+    m_code = static_cast<uint8_t>(*field.value);
     return std::nullopt;
 }
 
@@ -67,10 +64,9 @@ std::optional<FieldRefusal> GenericCommandEditorState::ReadArguments(
     const std::array<std::string, kRows>& texts) {
     std::array<uint16_t, kRows> read = m_args;
     for (int i = 0; i < kRows; ++i) {
-        int value = 0;
-        if (auto message = ReadRangedField(texts[static_cast<size_t>(i)], 0, 65535, value))
-            return FieldRefusal{i + 1, *message};
-        read[static_cast<size_t>(i)] = static_cast<uint16_t>(value);
+        const IntegerField field = ReadIntegerField(texts[static_cast<size_t>(i)], 0, 65535);
+        if (!field.value) return FieldRefusal{i + 1, field.message};
+        read[static_cast<size_t>(i)] = static_cast<uint16_t>(*field.value);
     }
     m_args = read;
     return std::nullopt;
@@ -79,6 +75,11 @@ std::optional<FieldRefusal> GenericCommandEditorState::ReadArguments(
 void GenericCommandEditorState::StoreInto(TrackCommand& command) const {
     command.code = m_code;
     std::copy(m_args.begin(), m_args.end(), command.args);
+}
+
+PendingEdit GenericCommandEditorState::MakeEdit() const {
+    return MakeCommandEdit("Track command editor", m_ref,
+                           [values = *this](TrackCommand& command) { values.StoreInto(command); });
 }
 
 }  // namespace quill

@@ -10,6 +10,7 @@
 
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
+#include "core/document/edit_path.h"
 
 namespace quill {
 
@@ -60,6 +61,8 @@ public:
     // Stores the code and arguments 1 to 14; words 15 to 21 stay. Arguments
     // past the code's count go back as they were loaded.
     void StoreInto(TrackCommand& command) const;
+    // OK and "Change command": StoreInto the command as one step.
+    PendingEdit MakeEdit() const;
 
 private:
     const CommandCatalogue* m_catalogue = nullptr;

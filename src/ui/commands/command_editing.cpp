@@ -2,6 +2,7 @@
 
 #include "core/commands/generic_command_editor_state.h"
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
 #include "ui/commands/generic_command_editor_dialog.h"
 #include "ui/commands/select_command_dialog.h"
@@ -13,16 +14,6 @@ namespace {
 std::optional<uint8_t> CodeOf(const CQuillandrixDoc& doc, const CommandRef& ref) {
     const TrackCommand* command = FindCommand(doc, ref);
     return command ? std::optional<uint8_t>(command->code) : std::nullopt;
-}
-
-// One stored change of the referenced command.
-void StoreCommandChange(CQuillandrixDoc& doc, const CommandRef& ref,
-                        const std::function<void(TrackCommand&)>& change) {
-    TrackCommand* command = FindCommand(doc, ref);
-    if (!command) return;
-    change(*command);
-    doc.SetModifiedFlag();
-    doc.UpdateAllViews();
 }
 
 }  // namespace
@@ -37,8 +28,7 @@ CommandEditorResult RunGenericCommandEditor(CQuillandrixDoc& doc, UserPrompts& p
     CGenericCommandEditorDialog dialog(state, prompts, parent);
     prompts.RunDialog(dialog);
     const CommandEditorResult ending = dialog.Ending();
-    if (ending != CommandEditorResult::Cancel)
-        StoreCommandChange(doc, ref, [&state](TrackCommand& command) { state.StoreInto(command); });
+    if (ending != CommandEditorResult::Cancel) ApplyEditAndShow(doc, prompts, state.MakeEdit());
     return ending;
 }
 
@@ -64,9 +54,8 @@ void OpenCommand(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, co
         }
         const std::optional<uint8_t> chosen =
             CSelectCommandDialog::Ask(prompts, parent, doc.m_commandCatalogue, cycle.Code());
-        // The new code only; the argument words stay whatever the new count.
         if (chosen && *chosen != cycle.Code())
-            StoreCommandChange(doc, ref, [code = *chosen](TrackCommand& command) { command.code = code; });
+            ApplyEditAndShow(doc, prompts, MakeCodeChangeEdit(ref, *chosen));
         cycle.SelectionEnded(CodeOf(doc, ref));
     }
 }

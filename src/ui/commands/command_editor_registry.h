@@ -23,8 +23,9 @@ class UserPrompts;
 // Runs one command editor modally on the command `ref` names (through
 // prompts.RunDialog, so tests can drive it). On opening it checks that the
 // command still exists (FindCommand) and ends with Cancel when it does not.
-// On OK and on "Change command" it stores its values through ApplyEdit as one
-// step, before returning.
+// On OK and on "Change command" it stores its values as one step, before
+// returning: ApplyEditAndShow with its state's edit (MakeCommandEdit,
+// core/commands/command_edit.h).
 using CommandEditorLauncher = std::function<CommandEditorResult(CQuillandrixDoc& doc, UserPrompts& prompts,
                                                                 QWidget* parent, const CommandRef& ref)>;
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
 #include "ui/commands/command_choice_list.h"
 
@@ -48,8 +49,5 @@ const quill::CommandRemovalState& CRemoveCommandsDialog::State() {
 
 void CRemoveCommandsDialog::Run(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent) {
     CRemoveCommandsDialog dialog(doc.m_commandCatalogue, parent);
-    if (!prompts.RunDialog(dialog)) return;
-    if (dialog.State().Apply(doc) == 0) return;
-    doc.SetModifiedFlag();
-    doc.UpdateAllViews();
+    if (prompts.RunDialog(dialog)) quill::ApplyEditAndShow(doc, prompts, dialog.State().MakeEdit());
 }

@@ -2,6 +2,7 @@
 
 #include "core/commands/command_catalogue.h"
 #include "core/commands/command_removal_state.h"
+#include "core/document/edit_path.h"
 #include "fixtures/test_document.h"
 
 namespace quill {
@@ -44,6 +45,35 @@ TEST_F(CommandRemovalStateTest, RemovesTheSelectedRowsCodesFromTheCheckedLists) 
     EXPECT_EQ(state.Apply(*doc), 2);
     EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), std::vector<int>{});
     EXPECT_EQ(updates, 0);  // the edit path updates the views, once
+}
+
+TEST_F(CommandRemovalStateTest, OkIsOneStepAndRemovingNothingNone) {
+    doc->m_trackSectorCount = 2;
+    doc->m_pitSectorCount = 1;
+    SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8F, 0x8E});
+    SetCommandCodes(doc->m_trackSectors[1], {0x8E});
+    SetCommandCodes(doc->m_pitSectors[0], {0x8E});
+    doc->OnTrackDataReplaced();
+    updates = 0;
+    CommandRemovalState state(doc->m_commandCatalogue);
+    const int kerb[] = {0x0E};
+    state.SetSelectedRows(kerb);
+    ApplyEdit(*doc, state.MakeEdit());  // no list chosen
+    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->IsModified());
+
+    state.SetFromTrack(true);
+    state.SetFromPit(true);
+    ASSERT_TRUE(ApplyEdit(*doc, state.MakeEdit()).ok);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0x8F});
+    EXPECT_EQ(doc->UndoName(), "Remove Commands");
+    doc->Undo();
+    EXPECT_FALSE(doc->CanUndo());  // one step for the whole removal
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), (std::vector<int>{0x8E, 0x8F, 0x8E}));
+    EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), std::vector<int>{0x8E});
+    EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), std::vector<int>{0x8E});
 }
 
 }  // namespace

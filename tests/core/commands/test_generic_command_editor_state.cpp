@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/commands/command_selection.h"
 #include "core/commands/generic_command_editor_state.h"
+#include "core/document/edit_path.h"
 #include "fixtures/test_document.h"
 
 namespace quill {
@@ -154,6 +156,42 @@ TEST_F(GenericEditor, StoresTheCodeAndFourteenArgumentsAndLeavesTheRest) {
     EXPECT_EQ(target.args[12], 1012);  // past the new count of 1: stored back as loaded
     EXPECT_EQ(target.args[13], 1014);
     for (int i = 14; i < kMaxCommandArgs; ++i) EXPECT_EQ(target.args[i], 7);
+}
+
+TEST_F(GenericEditor, OkIsOneStepThatUndoPutsBack) {
+    doc->m_trackSectorCount = 1;
+    fixtures::SetCommandCodes(doc->m_trackSectors[0], {0x81, 0x85});
+    doc->OnTrackDataReplaced();
+    const CommandRef ref{SectorList::Track, 0, 1};
+    const TrackCommand saved = doc->m_trackSectors[0].commands[1];
+    State s;
+    ASSERT_TRUE(s.Load(*doc, ref));
+    s.SpinCode(-1);
+    s.SpinArgument(2, 5);
+    ASSERT_TRUE(ApplyEdit(*doc, s.MakeEdit()).ok);
+    const TrackCommand& c = doc->m_trackSectors[0].commands[1];
+    EXPECT_EQ(c.code, 0x84);
+    EXPECT_EQ(c.args[1], 6);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->UndoName(), "Track command editor");
+    const EditFocus focus = doc->Undo();
+    EXPECT_EQ(std::tie(focus.category, focus.item, focus.command), std::tuple(0, 0, 1));
+    EXPECT_EQ(c.code, saved.code);
+    EXPECT_TRUE(std::equal(std::begin(saved.args), std::end(saved.args), std::begin(c.args)));
+
+    // "Select command" stores the new code only, as a step of its own.
+    ASSERT_TRUE(ApplyEdit(*doc, MakeCodeChangeEdit(ref, 0xEE)).ok);
+    EXPECT_EQ(c.code, 0xEE);
+    EXPECT_EQ(c.args[1], 1);
+    EXPECT_EQ(doc->UndoName(), "Select command");
+
+    // A command gone by the time of the store: refused, nothing changed.
+    doc->m_trackSectors[0].commandCount = 1;
+    doc->OnTrackDataReplaced();
+    const Outcome gone = ApplyEdit(*doc, s.MakeEdit());
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(gone.messages, std::vector<std::string>{kCommandGoneMessage});
+    EXPECT_FALSE(doc->CanUndo());
 }
 
 TEST_F(GenericEditor, ACommandThatIsGoneDoesNotLoad) {

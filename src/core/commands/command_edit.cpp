@@ -1,0 +1,22 @@
+#include "core/commands/command_edit.h"
+
+#include "core/document/selection_kind.h"
+
+namespace quill {
+
+EditFocus CommandFocus(const CommandRef& ref) {
+    return {ref.list == SectorList::Pit ? kCategoryPitSector : kCategoryTrackSector, ref.sector, ref.command};
+}
+
+PendingEdit MakeCommandEdit(std::string name, const CommandRef& ref,
+                            std::function<void(TrackCommand&)> change) {
+    return {std::move(name), CommandFocus(ref), [ref, change = std::move(change)](CQuillandrixDoc& doc) {
+                Outcome outcome;
+                TrackCommand* command = FindCommand(doc, ref);
+                if (!command) return outcome.Fail(kCommandGoneMessage);
+                change(*command);
+                return outcome;
+            }};
+}
+
+}  // namespace quill
