@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "core/geometry/track_layout.h"
+#include "ui/view/map_render.h"
 #include "ui/view/track_painter.h"
 #include "ui/view/zoom.h"
 
@@ -247,6 +249,78 @@ private slots:
         QVERIFY(HasColour(image, kCcTick));
         QVERIFY(!HasColour(image, kCcBlue));
         QVERIFY(Near(image, map.At(10, 0), kCcLine));
+    }
+
+    // Ticks a pixel or two long run diagonally on a slanted CC straight; a
+    // line whose end lies up-left (or up-right, down-left) of its start by
+    // one pixel must not be culled as if it were empty.
+    void ccStraightShowsEveryTickInEveryDiagonal_data() {
+        QTest::addColumn<int>("turns");  // 45-degree turns of the track before the line starts
+        QTest::addColumn<double>("heading");
+        QTest::newRow("45") << 1 << 45.0;
+        QTest::newRow("135") << 3 << 135.0;
+        QTest::newRow("225") << 5 << 225.0;
+        QTest::newRow("315") << 7 << 315.0;
+    }
+    void ccStraightShowsEveryTickInEveryDiagonal() {
+        QFETCH(int, turns);
+        QFETCH(double, heading);
+        Map map;
+        for (int i = 0; i < turns; ++i) map.Add(8, 1024);
+        map.Add(60);
+        map.doc->m_ccLineHeader.startX = uint8_t(8 * turns);
+        map.doc->m_ccLineHeader.startY = 0;
+        quill::CcLineSector& cc = map.doc->m_ccSectors[map.doc->m_ccSectorCount++];
+        cc.length = 50;
+        cc.radius1 = 0;
+        map.layout->ComputeLayout(*map.doc);
+        const quill::CcSectorLayout s = map.layout->m_ccLayout[0];
+        QVERIFY(std::abs(std::remainder(s.headingStart - heading, 360.0)) < 1e-6);
+
+        const double zoom = 5;  // a tick is 0.3 units: about one pixel each way
+        map.View(zoom, QPoint(200, 200));
+        map.t.scroll += map.At((s.start.x + s.end.x) / 2, (s.start.y + s.end.y) / 2) - QPoint(200, 200);
+        QImage image = map.Paint(Only(&MapSwitches::ccSectors));
+        int shown = 0;
+        for (int k = 0; k < 50; ++k) {
+            const double f = k / 50.0;
+            const QPoint at =
+                map.At(s.start.x + f * (s.end.x - s.start.x), s.start.y + f * (s.end.y - s.start.y));
+            if (Near(image, at, kCcTick)) ++shown;
+        }
+        QCOMPARE(shown, 50);
+    }
+
+    // The picture of `quill render` frames the circuit as "Zoom Best" does and
+    // shares the spare width or height on both sides.
+    void pictureCentresTheCircuit_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(640, 200);
+        QTest::newRow("tall") << QSize(200, 640);
+        QTest::newRow("square") << QSize(300, 300);
+    }
+    void pictureCentresTheCircuit() {
+        QFETCH(QSize, size);
+        Map map;
+        for (int i = 0; i < 3; ++i) map.Add(8, 1024);  // a 135-degree bend
+        map.Add(20);
+        map.layout->ComputeLayout(*map.doc);
+        const auto bounds = quill::LaidOutBounds(*map.layout);
+        QVERIFY(bounds);
+        const MapTransform t = quill::BestFitTransform(*map.layout, size);
+        const QPoint topLeft = t.Map({bounds->minX, bounds->minY});
+        const QPoint bottomRight = t.Map({bounds->maxX, bounds->maxY});
+        // Equal room on the left and right, above and below (up to a pixel
+        // of truncation each).
+        QVERIFY2(std::abs(topLeft.x() - (size.width() - 1 - bottomRight.x())) <= 2,
+                 qPrintable(QString("x %1..%2").arg(topLeft.x()).arg(bottomRight.x())));
+        QVERIFY2(std::abs(topLeft.y() - (size.height() - 1 - bottomRight.y())) <= 2,
+                 qPrintable(QString("y %1..%2").arg(topLeft.y()).arg(bottomRight.y())));
+        // The zoom is the one "Zoom Best" picks: the limiting axis keeps its 7 % margin.
+        const auto fit = quill::FitBounds(*bounds, size.width() + quill::kZoomBestSlack,
+                                          size.height() + quill::kZoomBestSlack);
+        QVERIFY(fit);
+        QCOMPARE(t.zoom, fit->zoom);
     }
 
     void camerasOutsideTheTrackAreSkipped() {

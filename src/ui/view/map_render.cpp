@@ -14,14 +14,20 @@ MapTransform BestFitTransform(const TrackLayout& layout, QSize size) {
     std::optional<ZoomFit> fit;
     // "Zoom Best" leaves 16 pixels of the window's outer size for its frame
     // and scroll bars; a picture has neither.
-    if (auto bounds = LaidOutBounds(layout))
-        fit = FitBounds(*bounds, size.width() + kZoomBestSlack, size.height() + kZoomBestSlack);
-    if (fit) {
-        t.zoom = fit->zoom;
-        t.scroll = QPoint(fit->scroll.x, fit->scroll.y);
-    }
+    const std::optional<WorldBounds> bounds = LaidOutBounds(layout);
+    if (bounds) fit = FitBounds(*bounds, size.width() + kZoomBestSlack, size.height() + kZoomBestSlack);
+    if (fit) t.zoom = fit->zoom;
     t.originX = t.originY = ScrollExtentFor(t.zoom) * 0.5;
-    if (!fit) t.scroll = QPoint(int(t.originX) - size.width() / 2, int(t.originY) - size.height() / 2);
+    // The picture's centre shows the circuit's centre (the world's centre
+    // when there is nothing to frame): the spare width or height is shared
+    // on both sides instead of all falling right or below as in the window.
+    LayoutPoint centre{0, 0};
+    if (fit) {
+        const WorldBounds& b = *bounds;
+        centre = {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
+    }
+    t.scroll = QPoint(0, 0);
+    t.scroll = t.Map(centre) - QPoint(size.width() / 2, size.height() / 2);
     return t;
 }
 

@@ -15,8 +15,9 @@ class CQuillandrixDoc;
 class TrackLayout;
 
 // The transform that frames the laid-out circuit (computed already) in a
-// target of that size, as "Zoom Best" frames it in the map window. Zoom 1
-// at the world's centre when there is nothing to frame.
+// target of that size at the zoom "Zoom Best" picks in the map window, with
+// the circuit centred. Zoom 1 at the world's centre when there is nothing
+// to frame.
 MapTransform BestFitTransform(const TrackLayout& layout, QSize size);
 
 // Computes the layout, fills the target white and draws the circuit. The

@@ -12,6 +12,17 @@ namespace quill {
 
 using layout::Offset;
 
+namespace {
+
+// The pixel box holding both ends of a line, whichever way it runs.
+// (QRect(a, b).normalized() is empty for a line one pixel up-left.)
+QRect Span(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+}  // namespace
+
 MapSwitches MapSwitches::FromDocument(const CQuillandrixDoc& doc) {
     MapSwitches s;
     s.trackSectors = doc.m_showTrackSectors;
@@ -107,7 +118,7 @@ bool TrackPainter::Visible(const QRect& bounds) const {
 }
 
 bool TrackPainter::LineVisible(QPoint a, QPoint b) const {
-    return Visible(QRect(a, b).normalized());
+    return Visible(Span(a, b));
 }
 
 void TrackPainter::Line(QPainter& p, const LayoutPoint& a, const LayoutPoint& b) const {
@@ -117,7 +128,7 @@ void TrackPainter::Line(QPainter& p, const LayoutPoint& a, const LayoutPoint& b)
 
 bool TrackPainter::UnitNearVisible(const UnitLayout& u, double reach) const {
     const int r = int(std::min(reach * m_t.zoom, 1e6)) + 2;
-    return Visible(QRect(m_t.Map(u.start), m_t.Map(u.end)).normalized().adjusted(-r, -r, r, r));
+    return Visible(Span(m_t.Map(u.start), m_t.Map(u.end)).adjusted(-r, -r, r, r));
 }
 
 const UnitLayout* TrackPainter::TrackUnit(int index) const {
