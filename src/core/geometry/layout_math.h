@@ -91,4 +91,16 @@ inline double PitVergeWidth(uint8_t verge) {
            TrackLayout::kPitVergeFactor;
 }
 
+// The outer end of ribbon q (L1..L5 = 0..4, R1..R5 = 5..9) on its swivel arm.
+inline LayoutPoint RibbonPoint(const SceneryRecord& r, int ribbon) {
+    return Offset(r.anchor, r.ribbonDistance[RibbonDistanceIndex(ribbon)],
+                  ribbon < 5 ? r.leftArmAngle : r.rightArmAngle);
+}
+
+// Where a camera stands: beside the start of its unit by its second word, in
+// 1/128 unit, positive to the right.
+inline LayoutPoint CameraSpot(const UnitLayout& unit, uint16_t sidewaysWord) {
+    return Offset(unit.start, static_cast<int16_t>(sidewaysWord) / 128.0, unit.headingStart + 90);
+}
+
 }  // namespace quill::layout

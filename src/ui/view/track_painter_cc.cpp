@@ -105,8 +105,7 @@ void TrackPainter::DrawCameras(QPainter& p) const {
     for (int i = 0; i < count; ++i) {
         const UnitLayout* a = unitOf(i, 0);
         if (!a) continue;
-        const double sideways = static_cast<int16_t>(m_doc.m_cameras[i].words[1]) / 128.0;
-        const LayoutPoint k = Offset(a->start, sideways, a->headingStart + 90);
+        const LayoutPoint k = layout::CameraSpot(*a, m_doc.m_cameras[i].words[1]);
 
         p.setPen(Selected(3, i) ? map_style::Pen(map_style::kCameraArmSelected, 2)
                                 : map_style::Pen(map_style::kCameraArm, 1, Qt::DotLine));

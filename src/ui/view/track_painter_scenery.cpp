@@ -10,17 +10,7 @@
 
 namespace quill {
 
-using layout::Offset;
-
-namespace {
-
-// Ribbon indices run L1..L5, R1..R5; the distances left-most to right-most.
-LayoutPoint RibbonPoint(const SceneryRecord& r, int ribbon) {
-    return Offset(r.anchor, r.ribbonDistance[RibbonDistanceIndex(ribbon)],
-                  ribbon < 5 ? r.leftArmAngle : r.rightArmAngle);
-}
-
-}  // namespace
+using layout::RibbonPoint;
 
 void TrackPainter::DrawScenery(QPainter& p, bool track) const {
     SceneryRecord* records = track ? m_layout.m_trackScenery : m_layout.m_pitScenery;

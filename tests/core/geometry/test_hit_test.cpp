@@ -1,0 +1,128 @@
+// Picking on the map: which item lies under a world point, the top-most layer
+// first, the nearest within a layer.
+#include <gtest/gtest.h>
+
+#include "core/geometry/hit_test.h"
+#include "core/geometry/layout_math.h"
+#include "layout_fixture.h"
+
+namespace quill {
+namespace {
+
+using layout_test::LayoutFixture;
+
+// Three straights of 10 along x from (0, 0), half-width 2 (+y is the right).
+// The pit lane (20 units) leaves at sector 0 and runs beside the track on the right,
+// overlapping its road; a camera stands at unit 15, 5 units to the right; one
+// CC-line straight of 30 starts 3 units to the left; one ribbon structure at
+// unit 22 has arms square to the road, its L1 ribbon 8 units out.
+struct PickFixture : LayoutFixture {
+    PickFixture() {
+        doc->m_trackHeader.startWidth = 1260;
+        for (int i = 0; i < 3; ++i) AddSector(10);
+        AddCommand(doc->m_trackSectors[0], 0x86);
+        AddPitSector(20);
+        Camera& camera = doc->m_cameras[doc->m_cameraCount++];
+        camera.words[0] = 15;
+        camera.words[1] = uint16_t(5 * 128);
+        camera.words[5] = 25;
+        doc->m_ccLineHeader.startY = int16_t(-3 * TrackLayout::m_widthDivisor);
+        CcLineSector& cc = doc->m_ccSectors[doc->m_ccSectorCount++];
+        cc.length = 30;
+        cc.radius1 = 0;
+        TrackSector& s = doc->m_trackSectors[2];
+        AddCommand(s, 0xAF, {2, 16384, 16384});  // arms at unit 2 of the sector
+        AddCommand(s, 0xEE, {0, 8 * 128});
+        Compute();
+    }
+};
+
+std::optional<MapHit> Pick(const PickFixture& f, double x, double y, double tolerance = 0.3,
+                           const HitLayers& layers = {}) {
+    return MapHitTest(*f.doc, *f.layout).Find({x, y}, tolerance, layers);
+}
+
+::testing::AssertionResult Hits(const std::optional<MapHit>& hit, SelectionKind kind, int index) {
+    if (!hit) return ::testing::AssertionFailure() << "nothing found";
+    if (hit->kind != kind || hit->index != index)
+        return ::testing::AssertionFailure() << "found kind " << hit->kind << " row " << hit->index;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(MapHitTest, TheFixtureLiesWhereTheCasesExpectIt) {
+    PickFixture f;
+    ASSERT_EQ(f.layout->m_trackUnitCount, 30);
+    ASSERT_EQ(f.layout->m_pitUnitCount, 20);
+    EXPECT_NEAR(f.layout->m_pitUnits[5].start.y, 2.0003 - TrackLayout::kPitHalfWidth, 0.01);
+    EXPECT_NEAR(f.layout->m_ccLayout[0].start.y, -3, 0.01);
+    ASSERT_EQ(f.layout->m_trackSceneryCount, 1);
+    const SceneryRecord& r = f.layout->m_trackScenery[0];
+    EXPECT_NEAR(r.anchor.x, 22, 1e-6);
+    EXPECT_NEAR(layout::RibbonPoint(r, 0).y, -8, 1e-6);
+}
+
+TEST(MapHitTest, SectorsOfTheTrack) {
+    PickFixture f;
+    struct Case {
+        const char* name;
+        double x, y;
+        int sector;
+    };
+    const Case cases[] = {
+        {"on the road of sector 1", 14, -1, 1},
+        {"on its edge", 14, -2, 1},
+        {"just before the joint of 0 and 1", 9.9, -1.5, 0},
+        {"just after it", 10.1, -1.5, 1},
+        {"on the joint: the sector drawn later", 10, -1.5, 1},
+        {"off the left edge, within the tolerance", 28, -2.25, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hit = Pick(f, c.x, c.y);
+        EXPECT_TRUE(Hits(hit, kCategoryTrackSector, c.sector));
+        EXPECT_NEAR(hit ? hit->distance : -1, std::max(0.0, -2 - c.y), 1e-3);  // half-width 2.00025
+    }
+}
+
+TEST(MapHitTest, ThePitLaneDrawnOverTheTrackWins) {
+    PickFixture f;
+    EXPECT_TRUE(Hits(Pick(f, 5, 1.5), kCategoryPitSector, 0));
+    // Without the pit layer the track sector under it is found.
+    HitLayers noPit;
+    noPit.pitSectors = false;
+    EXPECT_TRUE(Hits(Pick(f, 5, 1.5, 0.3, noPit), kCategoryTrackSector, 0));
+}
+
+TEST(MapHitTest, LinesDrawnOverTheRoad) {
+    PickFixture f;
+    // The camera's arm runs from the centre line out to where it stands.
+    EXPECT_TRUE(Hits(Pick(f, 15, 4.9), kCategoryCamera, 0));
+    EXPECT_TRUE(Hits(Pick(f, 15.1, 1), kCategoryCamera, 0));  // over the road and the pit lane
+    EXPECT_TRUE(Hits(Pick(f, 16, 1.5), kCategoryPitSector, 0));
+    // The CC line, also where it crosses no road.
+    EXPECT_TRUE(Hits(Pick(f, 7, -3.1), kCategoryCcSector, 0));
+    // The left arm of the ribbon structure, over the road and beyond it.
+    EXPECT_TRUE(Hits(Pick(f, 22.1, -1), kCategoryScenery, 0));
+    EXPECT_TRUE(Hits(Pick(f, 22, -7), kCategoryScenery, 0));
+    // A hidden layer is not picked: the road under the arm is.
+    HitLayers noScenery;
+    noScenery.trackScenery = false;
+    EXPECT_TRUE(Hits(Pick(f, 22.1, -1, 0.3, noScenery), kCategoryTrackSector, 2));
+}
+
+TEST(MapHitTest, OutsideEverythingFindsNothing) {
+    PickFixture f;
+    EXPECT_FALSE(Pick(f, 100, 100));
+    EXPECT_FALSE(Pick(f, 5, -2.5));                                  // beside the road, past the tolerance
+    EXPECT_FALSE(Pick(f, 40, 0));                                    // beyond the last sector
+    EXPECT_FALSE(Pick(f, 5, 1.5, -1));                               // no tolerance at all
+    EXPECT_TRUE(Hits(Pick(f, 5, -2.5, 0.6), kCategoryCcSector, 0));  // a larger tolerance reaches the CC line
+    EXPECT_FALSE(Pick(f, NAN, 0, 1000));                             // a point from a broken transform
+
+    LayoutFixture empty;
+    empty.Compute();
+    EXPECT_FALSE(MapHitTest(*empty.doc, *empty.layout).Find({0, 0}, 10));
+}
+
+}  // namespace
+}  // namespace quill
