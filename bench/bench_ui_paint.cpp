@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/geometry/hit_test.h"
 #include "core/geometry/track_layout.h"
 #include "fixtures/track_file_builder.h"
 #include "ui/view/map_render.h"
@@ -126,6 +128,40 @@ void BM_PaintMaximumTrackZoom50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintMaximumTrackZoom50)->Unit(benchmark::kMillisecond);
+
+// Picking on the map: one look-up under the cursor, with the tolerance of a
+// few pixels at "Zoom Best", over points on and beside the road and clear of
+// it. The sector boxes are built once per layout, as the map does.
+void BM_HitTestMaximumTrack(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    const double tolerance = 4 / BestFitTransform(*bench.layout, bench.image.size()).zoom;
+    const MapHitTest hitTest(*bench.doc, *bench.layout);
+    std::vector<LayoutPoint> points;
+    for (int i = 0; i < kMaxTrackUnits; i += 37) {
+        const LayoutPoint& p = bench.layout->m_trackUnits[i].start;
+        points.push_back(p);
+        points.push_back({p.x + 3, p.y - 2});
+        points.push_back({p.x * 0.5, p.y * 0.5});
+    }
+    size_t next = 0, found = 0;
+    for (auto _ : state) {
+        found += hitTest.Find(points[next], tolerance).has_value();
+        next = (next + 1) % points.size();
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_HitTestMaximumTrack)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestBuildMaximumTrack(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    for (auto _ : state) {
+        MapHitTest hitTest(*bench.doc, *bench.layout);
+        benchmark::DoNotOptimize(&hitTest);
+    }
+}
+BENCHMARK(BM_HitTestBuildMaximumTrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
