@@ -1,7 +1,6 @@
 // The banking, kerb, ribbon switch and ribbon structure editors: the sketch
 // painted where the core's line list says, refused fields keeping the dialog
 // open with nothing taken over, the check boxes and the zoom sliders.
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -16,6 +15,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
+#include "ui/app/spin_box.h"
 #include "ui/commands/banking_dialog.h"
 #include "ui/commands/kerb_editor_dialog.h"
 #include "ui/commands/ribbon_editor_dialog.h"
@@ -293,13 +293,20 @@ void TestSketchCommandEditors::typingRedrawsAndSpinsWrap() {
     QVERIFY(Near(image, area.left() + m - 100, area.top() + g - 50, QColor(110, 0, 0)));
     QVERIFY(Near(image, area.left() + (m + 20 + m - 100) / 2, area.top() + g - 25, QColor(80, 0, 0)));
 
-    // The arrows beside z1: down from 0 wraps to -1, the field shows it.
+    // The arrows beside z1: down from 0 wraps to -1, the field shows it; held
+    // long enough, the step grows to 2048.
     QLineEdit* z1 = dialog.Field(RibbonEditorState::ZField(1));
-    QAbstractSpinBox* arrows = dialog.findChildren<QAbstractSpinBox*>().at(1);
-    QVERIFY(arrows);
-    QCOMPARE(arrows->accessibleName(), QString("z1"));
-    arrows->stepDown();
+    auto* spin = qobject_cast<SpinField*>(z1->parentWidget());
+    QVERIFY(spin);
+    double now = 0;
+    spin->SetClock([&now] { return now; });
+    spin->PressArrow(-1);
     QCOMPARE(z1->text(), QString("-1"));
+    now = 8;
+    spin->RepeatArrow();
+    spin->ReleaseArrow();
+    QCOMPARE(z1->text(), QString("-2049"));
+    QCOMPARE(ribbon.Value(RibbonEditorState::ZField(1)), int16_t(-2049));
 }
 
 QTEST_MAIN(TestSketchCommandEditors)

@@ -1,5 +1,7 @@
 #include "core/commands/banking_editor_state.h"
 
+#include "core/commands/command_edit.h"
+
 namespace quill {
 
 namespace {
@@ -29,6 +31,11 @@ void BankingEditorState::StoreInto(TrackCommand& command) const {
     command.args[0] = A1();
     command.args[1] = A2();
     command.args[2] = static_cast<uint16_t>(A3());
+}
+
+PendingEdit BankingEditorState::MakeEdit() const {
+    return MakeCommandEdit("Banking", m_ref,
+                           [values = *this](TrackCommand& command) { values.StoreInto(command); });
 }
 
 CommandSketch BankingEditorState::Sketch(int width, int height) const {

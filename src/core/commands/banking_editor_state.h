@@ -11,6 +11,7 @@
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
 #include "core/commands/command_sketch.h"
+#include "core/document/edit_path.h"
 
 namespace quill {
 
@@ -34,6 +35,8 @@ public:
     // Writes a1 into argument 1, a2 into argument 2 and a3 into argument 3;
     // the other words stay.
     void StoreInto(TrackCommand& command) const;
+    // The OK step: StoreInto on the referenced command, named "Banking".
+    PendingEdit MakeEdit() const;
 
     // The level line in grey and the banked line in black, across an area of
     // width x height pixels; a positive height raises the right end.

@@ -1,7 +1,7 @@
 #include "core/commands/command_fields.h"
 
-#include <charconv>
-#include <limits>
+#include "core/document/spin_math.h"
+#include "core/document/value_text.h"
 
 namespace quill {
 
@@ -24,23 +24,11 @@ Limits LimitsOf(FieldKind kind) {
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || end != text.data() + text.size()) return std::nullopt;
-    // A number too long for any field is still a number, just out of range.
-    if (error == std::errc::result_out_of_range)
-        return text.front() == '-' ? std::numeric_limits<long long>::min()
-                                   : std::numeric_limits<long long>::max();
-    if (error != std::errc()) return std::nullopt;
-    return value;
+    return ParseIntegerText(text);
 }
 
 std::string RangeMessage(const Limits& limits) {
-    return "Please enter an integer between " + std::to_string(limits.min) + " and " +
-           std::to_string(limits.max) + ".";
+    return EnterIntegerBetweenMessage(limits.min, limits.max);
 }
 
 }  // namespace
@@ -51,7 +39,7 @@ std::optional<std::string> ReadField(FieldKind kind, std::string_view text, int&
     if (!parsed) {
         if (kind == FieldKind::Byte) return RangeMessage(limits);
         if (kind == FieldKind::UnsignedWord) return std::string("Please enter a positive integer.");
-        return std::string("Please enter an integer.");
+        return std::string(kEnterIntegerMessage);
     }
     if (kind == FieldKind::UnsignedWord && *parsed < 0)
         return std::string("Please enter a positive integer.");
@@ -61,11 +49,8 @@ std::optional<std::string> ReadField(FieldKind kind, std::string_view text, int&
 }
 
 int StepField(FieldKind kind, int value, int step) {
-    const Limits limits = LimitsOf(kind);
-    const long long span = limits.max - limits.min + 1;
-    long long shifted = (static_cast<long long>(value) + step - limits.min) % span;
-    if (shifted < 0) shifted += span;
-    return static_cast<int>(shifted + limits.min);
+    if (kind == FieldKind::Byte) return static_cast<int>(SpinWrapBits(value, step, 8, false));
+    return static_cast<int>(SpinWrapBits(value, step, 16, kind == FieldKind::SignedWord));
 }
 
 std::string FieldText(int value) {

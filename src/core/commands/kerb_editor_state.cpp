@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/commands/command_edit.h"
+
 namespace quill {
 
 bool KerbEditorState::Load(const CQuillandrixDoc& doc, const CommandRef& ref) {
@@ -32,6 +34,11 @@ void KerbEditorState::Step(Field field, int step) {
 
 void KerbEditorState::StoreInto(TrackCommand& command) const {
     for (int f = 0; f < kFieldCount; ++f) command.args[1 + f] = static_cast<uint16_t>(m_values[f]);
+}
+
+PendingEdit KerbEditorState::MakeEdit() const {
+    return MakeCommandEdit("Kerb Editor", m_ref,
+                           [values = *this](TrackCommand& command) { values.StoreInto(command); });
 }
 
 CommandSketch KerbEditorState::Sketch(int width, int height) const {

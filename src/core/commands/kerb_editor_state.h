@@ -11,6 +11,7 @@
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
 #include "core/commands/command_sketch.h"
+#include "core/document/edit_path.h"
 
 namespace quill {
 
@@ -39,6 +40,8 @@ public:
 
     // Writes the six values into arguments 2 to 7.
     void StoreInto(TrackCommand& command) const;
+    // The OK step: StoreInto on the referenced command, named "Kerb Editor".
+    PendingEdit MakeEdit() const;
 
     // The profile across an area of width x height pixels: one unit of
     // distance or height is 10 / zoom pixels.

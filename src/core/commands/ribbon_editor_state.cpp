@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/commands/command_edit.h"
+
 namespace quill {
 
 std::string RibbonEditorState::FieldLabel(int field) {
@@ -36,6 +38,11 @@ void RibbonEditorState::Step(int field, int step) {
 
 void RibbonEditorState::StoreInto(TrackCommand& command) const {
     for (int f = 0; f < kFieldCount; ++f) command.args[1 + f] = static_cast<uint16_t>(m_values[f]);
+}
+
+PendingEdit RibbonEditorState::MakeEdit() const {
+    return MakeCommandEdit("Ribbon Editor", m_ref,
+                           [values = *this](TrackCommand& command) { values.StoreInto(command); });
 }
 
 CommandSketch RibbonEditorState::Sketch(int width, int height) const {

@@ -13,6 +13,7 @@
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
 #include "core/commands/command_sketch.h"
+#include "core/document/edit_path.h"
 
 namespace quill {
 
@@ -41,6 +42,8 @@ public:
     void Step(int field, int step);
 
     void StoreInto(TrackCommand& command) const;
+    // The OK step: StoreInto on the referenced command, named "Ribbon Editor".
+    PendingEdit MakeEdit() const;
 
     // The profile across width x height pixels at 1 / zoom pixel per unit:
     // the black track edges, the left chain in greens, the right in reds.
@@ -51,13 +54,5 @@ private:
     std::array<int, kFieldCount> m_values{};
     int m_zoom = kZoomStart;
 };
-
-// The spins' acceleration: after so many seconds held, so large a step.
-struct SpinAcceleration {
-    int seconds;
-    int step;
-};
-inline constexpr std::array<SpinAcceleration, 6> kRibbonSpinAcceleration = {
-    {{1, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}}};
 
 }  // namespace quill

@@ -1,5 +1,7 @@
 #include "core/commands/ribbon_switch_state.h"
 
+#include "core/commands/command_edit.h"
+
 namespace quill {
 
 const std::array<RibbonSwitch, 16> kRibbonSwitches = {{
@@ -45,6 +47,11 @@ std::optional<FieldRefusal> RibbonSwitchState::ReadOffset(const std::string& tex
 void RibbonSwitchState::StoreInto(TrackCommand& command) const {
     command.args[0] = Offset();
     command.args[1] = BitValue();
+}
+
+PendingEdit RibbonSwitchState::MakeEdit() const {
+    return MakeCommandEdit("Switch Ribbons", m_ref,
+                           [values = *this](TrackCommand& command) { values.StoreInto(command); });
 }
 
 }  // namespace quill

@@ -11,6 +11,7 @@
 
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
+#include "core/document/edit_path.h"
 
 namespace quill {
 
@@ -45,6 +46,8 @@ public:
 
     // Writes the offset into argument 1 and the bit value into argument 2.
     void StoreInto(TrackCommand& command) const;
+    // The OK step: StoreInto on the referenced command, named "Switch Ribbons".
+    PendingEdit MakeEdit() const;
 
 private:
     CommandRef m_ref;

@@ -43,3 +43,8 @@ std::optional<quill::FieldRefusal> CBankingDialog::ReadFields() {
     for (int f = 0; f < BankingEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
     return m_state.ReadFields(texts);
 }
+
+quill::CommandEditorResult RunBankingEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                            QWidget* parent, const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CBankingDialog, quill::BankingEditorState>(doc, prompts, parent, ref);
+}

@@ -25,3 +25,7 @@ private:
     std::array<QLineEdit*, quill::BankingEditorState::kFieldCount> m_fields{};
     CSketchView* m_sketch = nullptr;
 };
+
+// The launcher the command editor registry runs for this dialog.
+quill::CommandEditorResult RunBankingEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                            QWidget* parent, const quill::CommandRef& ref);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 
 using quill::CommandEditorResult;
@@ -45,6 +46,15 @@ QLineEdit* CCommandEditorDialog::MakeField(const QString& label, const QString& 
     field->setObjectName(objectName);
     field->setAccessibleName(label);
     return field;
+}
+
+SpinField* CCommandEditorDialog::MakeSpinField(const QString& label, const QString& objectName,
+                                               std::function<void(int step)> onStep) {
+    auto* spin = new SpinField(this);
+    spin->Edit()->setObjectName(objectName);
+    spin->Edit()->setAccessibleName(label);
+    connect(spin, &SpinField::stepped, this, std::move(onStep));
+    return spin;
 }
 
 QWidget* CCommandEditorDialog::Framed(QWidget* sketch) {

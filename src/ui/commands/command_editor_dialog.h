@@ -6,16 +6,16 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
+#include "ui/app/outcome_messages.h"
+#include "ui/app/user_prompts.h"
 
 class QPushButton;
-
-namespace quill {
-class UserPrompts;
-}
+class SpinField;
 
 class CCommandEditorDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +37,10 @@ protected:
 
     // A value field with its label as accessible name.
     QLineEdit* MakeField(const QString& label, const QString& objectName);
+    // A value field with step arrows; each step (signed, positive for the
+    // upper arrow) goes to onStep. The field's edit is Edit().
+    SpinField* MakeSpinField(const QString& label, const QString& objectName,
+                             std::function<void(int step)> onStep);
     // The sketch inside a one-pixel box, as the dialogs show it.
     QWidget* Framed(QWidget* sketch);
 
@@ -46,3 +50,23 @@ private:
     quill::UserPrompts& m_prompts;
     QWidget* m_buttons = nullptr;
 };
+
+// Runs one of these editors on the referenced command: loads State, runs
+// Dialog on it through prompts.RunDialog (so tests can drive it), and on OK
+// or "Change CMD" stores the state as one step. A command that is gone when
+// the editor opens, or by the time it stores, ends it with Cancel.
+template <class Dialog, class State>
+quill::CommandEditorResult RunCommandEditorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                                  QWidget* parent, const quill::CommandRef& ref) {
+    State state;
+    if (!state.Load(doc, ref)) {
+        prompts.ShowMessage(quill::kCommandGoneMessage);
+        return quill::CommandEditorResult::Cancel;
+    }
+    Dialog dialog(state, prompts, parent);
+    prompts.RunDialog(dialog);
+    const quill::CommandEditorResult result = dialog.Result();
+    if (result == quill::CommandEditorResult::Cancel) return result;
+    return quill::ApplyEditAndShow(doc, prompts, state.MakeEdit()).ok ? result
+                                                                      : quill::CommandEditorResult::Cancel;
+}

@@ -1,6 +1,10 @@
 #include "ui/commands/command_editor_registry.h"
 
+#include "ui/commands/banking_dialog.h"
 #include "ui/commands/command_editing.h"
+#include "ui/commands/kerb_editor_dialog.h"
+#include "ui/commands/ribbon_editor_dialog.h"
+#include "ui/commands/switch_ribbons_dialog.h"
 
 namespace quill {
 
@@ -26,6 +30,10 @@ const CommandEditorLauncher& CommandEditorRegistry::LauncherFor(CommandEditorKin
 
 void RegisterCommandEditors(CommandEditorRegistry& registry) {
     registry.Register(CommandEditorKind::Generic, &RunGenericCommandEditor);
+    registry.Register(CommandEditorKind::Banking, &RunBankingEditor);
+    registry.Register(CommandEditorKind::KerbDefinition, &RunKerbEditor);
+    registry.Register(CommandEditorKind::RibbonSwitch, &RunSwitchRibbonsEditor);
+    registry.Register(CommandEditorKind::RibbonStructure, &RunRibbonEditor);
 }
 
 const CommandEditorRegistry& CommandEditors() {

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/commands/command_spin.h"
+#include "ui/app/spin_box.h"
 #include "ui/commands/sketch_view.h"
 
 using quill::KerbEditorState;
@@ -21,17 +21,15 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
     auto* grid = new QGridLayout;
     for (int f = 0; f < KerbEditorState::kFieldCount; ++f) {
         const auto field = KerbEditorState::Field(f);
-        m_fields[f] = MakeField(labels[f], names[f]);
-        m_fields[f]->setMaximumWidth(80);
+        SpinField* spin = MakeSpinField(labels[f], names[f], [this, field](int step) {
+            m_state.Step(field, step);
+            ShowValues();
+            if (KerbEditorState::Redraws(field)) m_sketch->update();
+        });
+        spin->setMaximumWidth(100);
+        m_fields[f] = spin->Edit();
         grid->addWidget(new QLabel(labels[f], this), f, 0);
-        grid->addWidget(m_fields[f], f, 1);
-        grid->addWidget(MakeStepArrows(this, labels[f],
-                                       [this, field](int step) {
-                                           m_state.Step(field, step);
-                                           ShowValues();
-                                           if (KerbEditorState::Redraws(field)) m_sketch->update();
-                                       }),
-                        f, 2);
+        grid->addWidget(spin, f, 1);
         connect(m_fields[f], &QLineEdit::textEdited, this, [this, field] {
             if (!ReadFields() && KerbEditorState::Redraws(field)) m_sketch->update();
         });
@@ -73,4 +71,9 @@ std::optional<quill::FieldRefusal> CKerbEditorDialog::ReadFields() {
     std::array<std::string, KerbEditorState::kFieldCount> texts;
     for (int f = 0; f < KerbEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
     return m_state.ReadFields(texts);
+}
+
+quill::CommandEditorResult RunKerbEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                         QWidget* parent, const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CKerbEditorDialog, quill::KerbEditorState>(doc, prompts, parent, ref);
 }

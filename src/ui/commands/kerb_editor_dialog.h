@@ -30,3 +30,7 @@ private:
     QSlider* m_zoom = nullptr;
     CSketchView* m_sketch = nullptr;
 };
+
+// The launcher the command editor registry runs for this dialog.
+quill::CommandEditorResult RunKerbEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                         QWidget* parent, const quill::CommandRef& ref);

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/commands/command_spin.h"
+#include "ui/app/spin_box.h"
 #include "ui/commands/sketch_view.h"
 
 using quill::RibbonEditorState;
@@ -26,24 +26,25 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
     for (int field = 0; field < RibbonEditorState::kFieldCount; ++field) {
         const int point = field / 2 + 1;
         const int row = (point - 1) % 5;
-        const int column = (point > 5 ? 7 : 0) + (field % 2) * 3;
+        const int column = (point > 5 ? 5 : 0) + (field % 2) * 2;
         const QString label = QString::fromStdString(RibbonEditorState::FieldLabel(field));
-        m_fields[field] = MakeField(label, label);
-        m_fields[field]->setMaximumWidth(70);
+        SpinField* spin = MakeSpinField(label, label, [this, field](int step) {
+            m_state.Step(field, step);
+            ShowValues();
+            m_sketch->update();
+        });
+        // Held arrows speed up: 1 at first, 4 after 2 s, 16 after 3 s, 256 after
+        // 4 s, 1024 after 5 s, 2048 after 8 s.
+        spin->SetAcceleration({{0, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}});
+        spin->setMaximumWidth(90);
+        m_fields[field] = spin->Edit();
         connect(m_fields[field], &QLineEdit::textEdited, this, [this] {
             if (!ReadFields()) m_sketch->update();
         });
         grid->addWidget(new QLabel(label, this), row, column, Qt::AlignRight);
-        grid->addWidget(m_fields[field], row, column + 1);
-        grid->addWidget(MakeStepArrows(this, label,
-                                       [this, field](int step) {
-                                           m_state.Step(field, step);
-                                           ShowValues();
-                                           m_sketch->update();
-                                       }),
-                        row, column + 2);
+        grid->addWidget(spin, row, column + 1);
     }
-    grid->setColumnMinimumWidth(6, 24);
+    grid->setColumnMinimumWidth(4, 24);
 
     // Range before position, both before the first paint: the profile divides
     // by the position.
@@ -77,4 +78,9 @@ std::optional<quill::FieldRefusal> CRibbonEditorDialog::ReadFields() {
     std::array<std::string, RibbonEditorState::kFieldCount> texts;
     for (int f = 0; f < RibbonEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
     return m_state.ReadFields(texts);
+}
+
+quill::CommandEditorResult RunRibbonEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                           QWidget* parent, const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CRibbonEditorDialog, quill::RibbonEditorState>(doc, prompts, parent, ref);
 }

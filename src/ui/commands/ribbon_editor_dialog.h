@@ -32,3 +32,7 @@ private:
     QSlider* m_zoom = nullptr;
     CSketchView* m_sketch = nullptr;
 };
+
+// The launcher the command editor registry runs for this dialog.
+quill::CommandEditorResult RunRibbonEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                           QWidget* parent, const quill::CommandRef& ref);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/commands/command_spin.h"
+#include "ui/app/spin_box.h"
 
 using quill::RibbonSwitchState;
 
@@ -15,25 +15,23 @@ CSwitchRibbonsDialog::CSwitchRibbonsDialog(RibbonSwitchState& state, quill::User
                                            QWidget* parent)
     : CCommandEditorDialog("Switch Ribbons", prompts, parent), m_state(state) {
     setObjectName("switchRibbonsDialog");
-    m_offset = MakeField("Offset", "offset");
-    m_offset->setMaximumWidth(70);
+    SpinField* offset = MakeSpinField("Offset", "offset", [this](int step) {
+        m_state.StepOffset(step);
+        ShowValues();
+    });
+    offset->setMaximumWidth(90);
+    m_offset = offset->Edit();
     connect(m_offset, &QLineEdit::textEdited, this, [this] { ReadFields(); });
     m_bitValue = MakeField("Bitvalue", "bitValue");
     m_bitValue->setReadOnly(true);
-    m_bitValue->setMaximumWidth(70);
+    m_bitValue->setMaximumWidth(90);
 
     auto* values = new QGridLayout;
     values->addWidget(new QLabel("Offset", this), 0, 0);
-    values->addWidget(m_offset, 0, 1);
-    values->addWidget(MakeStepArrows(this, "Offset",
-                                     [this](int step) {
-                                         m_state.StepOffset(step);
-                                         ShowValues();
-                                     }),
-                      0, 2);
+    values->addWidget(offset, 0, 1);
     values->addWidget(new QLabel("Bitvalue", this), 1, 0);
     values->addWidget(m_bitValue, 1, 1);
-    values->setColumnStretch(3, 1);
+    values->setColumnStretch(2, 1);
 
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(24);
@@ -63,4 +61,9 @@ void CSwitchRibbonsDialog::ShowValues() {
 
 std::optional<quill::FieldRefusal> CSwitchRibbonsDialog::ReadFields() {
     return m_state.ReadOffset(m_offset->text().toStdString());
+}
+
+quill::CommandEditorResult RunSwitchRibbonsEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                                  QWidget* parent, const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CSwitchRibbonsDialog, quill::RibbonSwitchState>(doc, prompts, parent, ref);
 }

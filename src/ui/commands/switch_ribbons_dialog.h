@@ -30,3 +30,7 @@ private:
     QLineEdit* m_bitValue = nullptr;
     std::array<QCheckBox*, 16> m_boxes{};
 };
+
+// The launcher the command editor registry runs for this dialog.
+quill::CommandEditorResult RunSwitchRibbonsEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                                                  QWidget* parent, const quill::CommandRef& ref);
