@@ -7,14 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
+#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/document/track_file_check.h"
 #include "fake_prompts.h"
+#include "fixtures/sample_circuit.h"
 #include "ui/app/spin_box.h"
 #include "ui/commands/banking_dialog.h"
 #include "ui/commands/kerb_editor_dialog.h"
@@ -32,6 +37,7 @@ private slots:
     void kerbSliderHasItsRangeBeforeTheFirstPaint();
     void ribbonBoxesShowTheBitValue();
     void typingRedrawsAndSpinsWrap();
+    void sampleEditsSaveReadBackAndUndo();
 
 private:
     void SetUp(uint8_t code, std::initializer_list<uint16_t> args) {
@@ -307,6 +313,107 @@ void TestSketchCommandEditors::typingRedrawsAndSpinsWrap() {
     spin->ReleaseArrow();
     QCOMPARE(z1->text(), QString("-2049"));
     QCOMPARE(ribbon.Value(RibbonEditorState::ZField(1)), int16_t(-2049));
+}
+
+namespace {
+
+int FindCode(const TrackSector& sector, uint8_t code) {
+    for (int i = 0; i < sector.commandCount; ++i)
+        if (sector.commands[i].code == code) return i;
+    return -1;
+}
+
+}  // namespace
+
+// Each editor on the sample circuit: its store is one step named after it,
+// saves, checks sound and reads back; Cancel stores nothing; undoing every
+// step brings back the sectors' bytes as they were.
+void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
+    doc = std::make_unique<CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    fixtures::BuildSampleCircuit(*doc);
+    prompts.messages.clear();
+    auto trackBefore = std::make_unique<TrackSector[]>(kMaxTrackSectors);
+    auto pitBefore = std::make_unique<TrackSector[]>(kMaxPitSectors);
+    std::memcpy(trackBefore.get(), doc->m_trackSectors, sizeof doc->m_trackSectors);
+    std::memcpy(pitBefore.get(), doc->m_pitSectors, sizeof doc->m_pitSectors);
+
+    struct Case {
+        SectorList list;
+        int sector;
+        uint8_t code;
+        const char* field;  // typed into, or a check box clicked
+        const char* text;
+        const char* button;
+        CommandEditorResult result;
+        int argument;  // index into args of the changed word
+        uint16_t value;
+        const char* stepName;
+    };
+    const Case cases[] = {
+        {SectorList::Track, 2, 0xAD, "a3", "-450", "ok", CommandEditorResult::Ok, 2, uint16_t(-450),
+         "Banking"},
+        {SectorList::Track, 2, 0xCA, "height1", "55", "ok", CommandEditorResult::Ok, 5, 55, "Kerb Editor"},
+        {SectorList::Track, 0, 0xEA, "Unused6", nullptr, "changeCommand", CommandEditorResult::ChangeCommand,
+         1, 0x83FF, "Switch Ribbons"},
+        {SectorList::Pit, 2, 0xEE, "x1", "900", "ok", CommandEditorResult::Ok, 1, 900, "Ribbon Editor"},
+    };
+    using Launcher = CommandEditorResult (*)(CQuillandrixDoc&, UserPrompts&, QWidget*, const CommandRef&);
+    const Launcher launchers[] = {&RunBankingEditor, &RunKerbEditor, &RunSwitchRibbonsEditor,
+                                  &RunRibbonEditor};
+    std::vector<CommandRef> refs;
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        const TrackSector& sector =
+            (c.list == SectorList::Pit ? doc->m_pitSectors : doc->m_trackSectors)[c.sector];
+        const CommandRef commandRef{c.list, c.sector, FindCode(sector, c.code)};
+        QVERIFY(commandRef.command >= 0);
+        refs.push_back(commandRef);
+
+        // Cancel first: no step, nothing stored.
+        prompts.onDialog = [&](QDialog& dialog) {
+            if (c.text) dialog.findChild<QLineEdit*>(c.field)->setText(c.text);
+            dialog.findChild<QPushButton*>("cancel")->click();
+            return false;
+        };
+        const int steps = doc->CanUndo() ? 1 : 0;
+        QCOMPARE(launchers[i](*doc, prompts, nullptr, commandRef), CommandEditorResult::Cancel);
+        QCOMPARE(doc->CanUndo() ? 1 : 0, steps);
+
+        prompts.onDialog = [&](QDialog& dialog) {
+            if (c.text)
+                dialog.findChild<QLineEdit*>(c.field)->setText(c.text);
+            else
+                dialog.findChild<QCheckBox*>(c.field)->click();
+            dialog.findChild<QPushButton*>(c.button)->click();
+            return dialog.result() == QDialog::Accepted;
+        };
+        QCOMPARE(launchers[i](*doc, prompts, nullptr, commandRef), c.result);
+        QCOMPARE(FindCommand(*doc, commandRef)->args[c.argument], c.value);
+        QCOMPARE(QString::fromStdString(doc->UndoName()), QString(c.stepName));
+        QVERIFY(doc->IsModified());
+    }
+    QCOMPARE(prompts.messages, QStringList());
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("edited.dat").toStdString();
+    QVERIFY(doc->OnSaveDocument(path).ok);
+    const auto bytes = ReadWholeFile(path);
+    QVERIFY(bytes);
+    QVERIFY(CheckTrackFile(*bytes).Sound());
+    MemorySettingsStore otherSettings;
+    CQuillandrixDoc reopened(otherSettings);
+    QVERIFY(reopened.OnOpenDocument(path).ok);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(FindCommand(reopened, refs[i])->args[cases[i].argument], cases[i].value);
+
+    for (int i = 3; i >= 0; --i) {
+        QCOMPARE(QString::fromStdString(doc->UndoName()), QString(cases[i].stepName));
+        doc->Undo();
+    }
+    QVERIFY(!doc->CanUndo());
+    QVERIFY(std::memcmp(trackBefore.get(), doc->m_trackSectors, sizeof doc->m_trackSectors) == 0);
+    QVERIFY(std::memcmp(pitBefore.get(), doc->m_pitSectors, sizeof doc->m_pitSectors) == 0);
 }
 
 QTEST_MAIN(TestSketchCommandEditors)
