@@ -22,6 +22,7 @@
 #include "fixtures/sample_circuit.h"
 #include "ui/app/spin_box.h"
 #include "ui/commands/banking_dialog.h"
+#include "ui/commands/command_editing.h"
 #include "ui/commands/kerb_editor_dialog.h"
 #include "ui/commands/ribbon_editor_dialog.h"
 #include "ui/commands/sketch_view.h"
@@ -38,6 +39,7 @@ private slots:
     void ribbonBoxesShowTheBitValue();
     void typingRedrawsAndSpinsWrap();
     void sampleEditsSaveReadBackAndUndo();
+    void theEditingCycleOpensEachCodesOwnEditor();
 
 private:
     void SetUp(uint8_t code, std::initializer_list<uint16_t> args) {
@@ -414,6 +416,35 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
     QVERIFY(!doc->CanUndo());
     QVERIFY(std::memcmp(trackBefore.get(), doc->m_trackSectors, sizeof doc->m_trackSectors) == 0);
     QVERIFY(std::memcmp(pitBefore.get(), doc->m_pitSectors, sizeof doc->m_pitSectors) == 0);
+}
+
+// What a double-click runs (OpenCommand with the program's registry) opens
+// these dialogs for their codes; the banking store undoes to the loaded bytes.
+void TestSketchCommandEditors::theEditingCycleOpensEachCodesOwnEditor() {
+    doc = std::make_unique<CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    fixtures::BuildSampleCircuit(*doc);
+    const std::pair<uint8_t, const char*> cases[] = {
+        {0xAD, "Banking"}, {0xCA, "Kerb Editor"}, {0xEA, "Switch Ribbons"}, {0xEE, "Ribbon Editor"}};
+    for (const auto& [code, title] : cases) {
+        const CommandRef commandRef{SectorList::Track, code == 0xEA ? 0 : 2,
+                                    FindCode(doc->m_trackSectors[code == 0xEA ? 0 : 2], code)};
+        QVERIFY(commandRef.command >= 0);
+        const TrackCommand before = *FindCommand(*doc, commandRef);
+        QStringList shown;
+        prompts.onDialog = [&](QDialog& dialog) {
+            shown << dialog.windowTitle();
+            if (code == 0xAD) dialog.findChild<QLineEdit*>("a3")->setText("1234");
+            dialog.findChild<QPushButton*>(code == 0xAD ? "ok" : "cancel")->click();
+            return dialog.result() == QDialog::Accepted;
+        };
+        OpenCommand(*doc, prompts, nullptr, commandRef);
+        QCOMPARE(shown, QStringList{title});
+        if (code != 0xAD) continue;
+        QCOMPARE(FindCommand(*doc, commandRef)->args[2], uint16_t(1234));
+        doc->Undo();
+        QVERIFY(std::memcmp(&before, FindCommand(*doc, commandRef), sizeof before) == 0);
+    }
 }
 
 QTEST_MAIN(TestSketchCommandEditors)
