@@ -7,6 +7,7 @@
 #include "cli/cli_registry.h"
 #include "cli/text/json_support.h"
 #include "core/document/file_io.h"
+#include "core/document/input_limits.h"
 #include "core/document/track_file_check.h"
 
 namespace quill::cli {
@@ -75,10 +76,10 @@ int RunCheck(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     TrackFileCheck check;
-    if (std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*path)) {
-        check = CheckTrackFile(*bytes);
+    if (FileRead read = ReadInputFile(*path, kMaxTrackFileBytes); read.Ok()) {
+        check = CheckTrackFile(read.bytes);
     } else {
-        check.readerMessages.push_back("Failed to open a file");
+        check.readerMessages.push_back(ReadFailureMessage(read, "a track file", kMaxTrackFileBytes));
     }
     if (json) {
         const std::string text = PrintJson(CheckJson(*path, check));

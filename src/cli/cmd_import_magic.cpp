@@ -2,16 +2,19 @@
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
 #include "core/document/magic_data.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 namespace {
 
-const char* const kUsage = "import-magic FILE MDFILE -o OUT";
+const char* const kUsage = "import-magic FILE MDFILE -o OUT [--force]";
 
 int RunImportMagic(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     std::optional<std::string> output = TakeOutputOption(args);
+    const bool force = TakeFlag(args, "--force");
     if (!output || args.size() != 2) return UsageError(kUsage);
+    if (!OutputIsNoInput("import-magic", *output, {CompanionInfoPath(args[0]), args[1]})) return kExitFailed;
     auto tool = OpenForEditing("import-magic", args[0]);
     if (!tool) return kExitFailed;
     MagicDataCopy copy = MagicDataCopy::From(*tool->doc);
@@ -19,7 +22,7 @@ int RunImportMagic(const std::vector<std::string>& given) {
     PrintMessages("import-magic", imported);
     if (!imported.ok) return kExitFailed;
     copy.StoreInto(*tool->doc);
-    return SaveEdited("import-magic", *tool, *output) ? kExitOk : kExitFailed;
+    return SaveEdited("import-magic", *tool, *output, force) ? kExitOk : kExitFailed;
 }
 
 QUILL_REGISTER_COMMAND({"import-magic", kUsage, "replace the magic data and bumps from a .md text file",

@@ -6,11 +6,12 @@
 #include "cli/edit_tool_support.h"
 #include "cli/text/number_text.h"
 #include "core/commands/command_removal.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 namespace {
 
-const char* const kUsage = "remove-commands FILE --codes 0x8e,0x8f [--track] [--pit] -o OUT";
+const char* const kUsage = "remove-commands FILE --codes 0x8e,0x8f [--track] [--pit] -o OUT [--force]";
 
 // "0x8e,0x8f,150": hexadecimal with 0x, else decimal (a leading 0 is no octal). Only the codes the
 // "Remove Commands" dialog offers are accepted.
@@ -35,6 +36,7 @@ bool ParseCodes(const std::string& text, const std::vector<uint8_t>& offered, st
 int RunRemoveCommands(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     std::optional<std::string> output = TakeOutputOption(args);
+    const bool force = TakeFlag(args, "--force");
     if (!output) return UsageError(kUsage);
     std::string file, codesText;
     bool track = false, pit = false;
@@ -55,6 +57,7 @@ int RunRemoveCommands(const std::vector<std::string>& given) {
     // Naming neither list means both: a tool run that removes nothing helps nobody.
     if (!track && !pit) track = pit = true;
 
+    if (!OutputIsNoInput("remove-commands", *output, {CompanionInfoPath(file)})) return kExitFailed;
     auto tool = OpenForEditing("remove-commands", file);
     if (!tool) return kExitFailed;
     std::vector<uint8_t> codes;
@@ -62,8 +65,10 @@ int RunRemoveCommands(const std::vector<std::string>& given) {
     if (!ParseCodes(codesText, RemovableCommandCodes(tool->doc->m_commandCatalogue), codes, problem))
         return UsageError(kUsage, problem);
     int removed = RemoveCommands(*tool->doc, codes, track, pit);
+    // The count is news only once the result is on disk.
+    if (!SaveEdited("remove-commands", *tool, *output, force)) return kExitFailed;
     std::printf("Removed %d command%s.\n", removed, removed == 1 ? "" : "s");
-    return SaveEdited("remove-commands", *tool, *output) ? kExitOk : kExitFailed;
+    return kExitOk;
 }
 
 QUILL_REGISTER_COMMAND({"remove-commands", kUsage, "remove every command of the given codes",

@@ -1,19 +1,21 @@
-// quill shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT]
+// quill shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT] [--force]
 #include <cstdio>
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
 #include "cli/text/number_text.h"
 #include "core/document/object_shape_file.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 namespace {
 
-const char* const kUsage = "shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT]";
+const char* const kUsage = "shape FILE INDEX [--export OUT.g3o | --import IN.g3o -o OUT] [--force]";
 
 int RunShape(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     std::optional<std::string> output = TakeOutputOption(args);
+    const bool force = TakeFlag(args, "--force");
     if (args.size() != 2 && args.size() != 4) return UsageError(kUsage);
     std::optional<int64_t> parsedIndex = ParseInteger(args[1], 0, INT32_MAX);
     if (!parsedIndex) return UsageError(kUsage, "INDEX is a shape number from 0");
@@ -22,6 +24,11 @@ int RunShape(const std::vector<std::string>& given) {
     const bool importing = args.size() == 4 && args[2] == "--import";
     if (args.size() == 4 && !exporting && !importing) return UsageError(kUsage);
     if (importing != output.has_value()) return UsageError(kUsage, "--import needs -o OUT, and only it");
+    // The exported shape never replaces the track; the imported track never
+    // replaces the shape file it was made from.
+    if (exporting && !OutputIsNoInput("shape", args[3], TrackInputs(args[0]))) return kExitFailed;
+    if (importing && !OutputIsNoInput("shape", *output, {CompanionInfoPath(args[0]), args[3]}))
+        return kExitFailed;
 
     auto tool = OpenForEditing("shape", args[0]);
     if (!tool) return kExitFailed;
@@ -33,7 +40,7 @@ int RunShape(const std::vector<std::string>& given) {
     }
     ObjectShape& shape = doc.m_objectShapes[index];  // in file-offset order, as the navigator lists them
     if (exporting) {
-        Outcome exported = ExportObjectShape(shape, args[3]);
+        Outcome exported = ExportObjectShape(shape, args[3], force);
         PrintMessages("shape", exported);
         return exported.ok ? kExitOk : kExitFailed;
     }
@@ -42,7 +49,7 @@ int RunShape(const std::vector<std::string>& given) {
         PrintMessages("shape", imported);
         if (!imported.ok) return kExitFailed;
         doc.SetModifiedFlag(true);
-        return SaveEdited("shape", *tool, *output) ? kExitOk : kExitFailed;
+        return SaveEdited("shape", *tool, *output, force) ? kExitOk : kExitFailed;
     }
     // No option: the word listing of the "Object Shaping" dialog.
     for (const ShapeWordRow& row : ShapeWordListing(shape))

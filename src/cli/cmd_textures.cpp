@@ -3,6 +3,7 @@
 
 #include "cli/cli_registry.h"
 #include "cli/texture_tool_support.h"
+#include "core/document/format_text.h"
 #include "core/textures/jam_slots.h"
 
 namespace quill::cli {
@@ -25,12 +26,12 @@ int RunTextures(const std::vector<std::string>& given) {
     for (int i = 0; i < textures.SoftwareCount(); ++i) {
         const SoftwareTexture& t = textures.Software(i);
         std::printf("%d\t%dx%d\t%d\t%s\tsoftware\n", t.id, t.width, t.height, t.fileIndex,
-                    JamRelativePath(doc, t.fileIndex).c_str());
+                    EscapeControlBytes(JamRelativePath(doc, t.fileIndex)).c_str());
     }
     for (int i = 0; i < textures.HardwareCount(); ++i) {
         const HardwareTexture& t = textures.Hardware(i);
         std::printf("%d\t%dx%d\t%d\t%s\thardware\n", t.id, HardwareWidth(t), HardwareHeight(t), t.fileIndex,
-                    JamHardwarePath(doc, t.fileIndex).c_str());
+                    EscapeControlBytes(JamHardwarePath(doc, t.fileIndex)).c_str());
     }
     return kExitOk;
 }

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "cli/cli_registry.h"
+#include "core/document/file_io.h"
+#include "core/document/format_text.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 
@@ -10,6 +13,15 @@ void PrintMessages(const std::string& command, const Outcome& outcome) {
     for (const std::string& message : outcome.messages)
         std::fprintf(stderr, "quill %s: %s\n", command.c_str(), message.c_str());
 }
+
+namespace {
+
+void HintForce(const std::string& command, const std::string& path, bool force) {
+    if (!force && IsReadOnlyFile(path))
+        std::fprintf(stderr, "quill %s: add --force to save over a read-only file\n", command.c_str());
+}
+
+}  // namespace
 
 std::unique_ptr<ToolDocument> OpenForEditing(const std::string& command, const std::string& path) {
     auto tool = std::make_unique<ToolDocument>();
@@ -21,10 +33,43 @@ std::unique_ptr<ToolDocument> OpenForEditing(const std::string& command, const s
     return tool;
 }
 
-bool SaveEdited(const std::string& command, ToolDocument& tool, const std::string& path) {
-    Outcome saved = tool.doc->OnSaveDocument(path);
+bool SaveEdited(const std::string& command, ToolDocument& tool, const std::string& path, bool force) {
+    Outcome saved = tool.doc->OnSaveDocument(path, force);
     PrintMessages(command, saved);
+    if (!saved.ok) HintForce(command, path, force);
     return saved.ok;
+}
+
+bool WriteOutputFile(const std::string& command, const std::string& path, const std::vector<uint8_t>& bytes,
+                     bool force) {
+    WriteReport written = WriteFileAtomically(path, bytes, WriteOptions{force});
+    if (written.Ok()) return true;
+    std::fprintf(stderr, "quill %s: %s\n", command.c_str(), written.message.c_str());
+    HintForce(command, path, force);
+    return false;
+}
+
+bool OutputIsNoInput(const std::string& command, const std::string& output,
+                     const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        if (!IsSameFile(output, input)) continue;
+        std::fprintf(stderr, "quill %s: \"%s\" is one of the command's inputs; it was not written over\n",
+                     command.c_str(), EscapeControlBytes(output).c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> TrackInputs(const std::string& trackPath) {
+    std::vector<std::string> inputs{trackPath};
+    if (std::string companion = CompanionInfoPath(trackPath); !companion.empty()) inputs.push_back(companion);
+    return inputs;
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+    size_t before = args.size();
+    std::erase(args, name);
+    return args.size() != before;
 }
 
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& args) {

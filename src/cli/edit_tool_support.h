@@ -2,6 +2,7 @@
 // printing a core Outcome's messages, and saving the result to "-o OUT".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,24 @@ void PrintMessages(const std::string& command, const Outcome& outcome);
 // Opens path into a fresh document; nullptr (messages printed) when it fails.
 std::unique_ptr<ToolDocument> OpenForEditing(const std::string& command, const std::string& path);
 
-// Saves the document to path; false (messages printed) when it fails.
-bool SaveEdited(const std::string& command, ToolDocument& tool, const std::string& path);
+// Saves the document to path; false (messages printed) when it fails. A
+// read-only file is saved over only when force is set (the option --force).
+bool SaveEdited(const std::string& command, ToolDocument& tool, const std::string& path, bool force = false);
+
+// Writes an output file (a shape, an image, a map) as saving does: all or
+// nothing, keeping what the target is; false (message printed) when it fails.
+bool WriteOutputFile(const std::string& command, const std::string& path, const std::vector<uint8_t>& bytes,
+                     bool force);
+
+// False, with a message, when output names one of inputs (also through a
+// link): an output never replaces what the command reads. The track a
+// command opens counts with its companion ".inf" file (TrackInputs).
+bool OutputIsNoInput(const std::string& command, const std::string& output,
+                     const std::vector<std::string>& inputs);
+std::vector<std::string> TrackInputs(const std::string& trackPath);
+
+// Splits a flag off the arguments; true when it was there.
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 
 // Splits "-o OUT" off the arguments: the value of the last "-o", with the
 // rest left in args; nothing when "-o" is missing or has no value.

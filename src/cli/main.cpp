@@ -1,5 +1,8 @@
 // quill: the command-line side of the editor, for scripts and batch checks.
+#include <cerrno>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,29 @@ void PrintUsage(std::FILE* out) {
         std::fprintf(out, "  quill %-40s %s\n", command.usage.c_str(), command.summary.c_str());
 }
 
+// Standard output is a file like any other: what could not be written, to a
+// full disk or a closed pipe, fails the command. The final flush and close
+// are where buffered output meets the disk.
+int FinishStandardOutput(const std::string& name, int status) {
+    bool failed = std::ferror(stdout) != 0 || std::fflush(stdout) != 0;
+    // A closed descriptor matters only when something was to go through it.
+    if (std::fclose(stdout) != 0 && errno != EBADF) failed = true;
+    if (!failed) return status;
+    std::fprintf(stderr, "quill %s: the output could not be written\n", name.c_str());
+    return quill::cli::kExitFailed;
+}
+
+int Run(const std::string& name, const quill::cli::CommandEntry& command, std::vector<std::string> args) {
+    try {
+        return command.run(args);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "quill %s: there is not enough memory\n", name.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quill %s: %s\n", name.c_str(), e.what());
+    }
+    return quill::cli::kExitFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,10 +49,12 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintUsage(stdout);
-        return quill::cli::kExitOk;
+        return FinishStandardOutput(name, quill::cli::kExitOk);
     }
     for (const auto& command : quill::cli::Commands()) {
-        if (command.name == name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        if (command.name == name)
+            return FinishStandardOutput(name,
+                                        Run(name, command, std::vector<std::string>(argv + 2, argv + argc)));
     }
     std::fprintf(stderr, "quill: unknown command '%s'\n", name.c_str());
     PrintUsage(stderr);

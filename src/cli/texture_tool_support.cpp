@@ -22,12 +22,6 @@ std::optional<std::string> TakeValueOption(std::vector<std::string>& args, const
     return value;
 }
 
-bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
-    size_t before = args.size();
-    std::erase(args, name);
-    return args.size() != before;
-}
-
 std::unique_ptr<ToolDocument> OpenWithTextures(const std::string& command, const std::string& path,
                                                const std::optional<std::string>& gp3Directory) {
     auto tool = OpenForEditing(command, path);

@@ -15,8 +15,6 @@ namespace quill::cli {
 // option is absent. missingValue is set when NAME is the last argument.
 std::optional<std::string> TakeValueOption(std::vector<std::string>& args, const std::string& name,
                                            bool& missingValue);
-// Splits a flag off the arguments; true when it was there.
-bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 
 // Opens the track, points it at the game directory (--gp3, else the default
 // "C:\GP3\", found in the Wine prefix where there are no drive letters) and

@@ -69,7 +69,9 @@ expect_status 1 render "$WORK/missing.dat" -o "$WORK/x.png"
 grep -q "Failed to open a file" "$WORK/err.txt" || fail "no reason given for a missing file"
 expect_status 1 render "$SAMPLE" -o "$WORK/no/such/dir/x.png"
 expect_status 2 render "$SAMPLE"
-expect_status 2 render "$SAMPLE" -o "$WORK/x.jpg"
+expect_status 2 render "$SAMPLE" -o "$WORK/x.xyz"  # no image type of that name
+expect_status 0 render "$SAMPLE" -o "$WORK/x.jpg" --size 64x48  # the type follows the extension
+[ "$(head -c 2 "$WORK/x.jpg" | od -An -tx1 | tr -d " \n")" = ffd8 ] || fail "not a JPEG"
 expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --size 0x10
 expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --size big
 expect_status 2 render "$SAMPLE" -o "$WORK/x.png" --layers track,clouds

@@ -1,6 +1,8 @@
-// quill render FILE -o OUT.png|OUT.svg [--size WxH] [--layers ...] [--select KIND:INDEX,...]
+// quill render FILE -o OUT.png|OUT.svg [--size WxH] [--layers ...] [--select KIND:INDEX,...] [--force]
+// OUT may be any image type Qt writes, chosen by its extension.
 // Draws the circuit map at "Zoom Best" with the editor's own painter: a
 // modder's way to publish a map of a circuit.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +14,7 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
+#include "cli/qt/image_output.h"
 #include "cli/text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/geometry/track_layout.h"
@@ -24,7 +27,8 @@ namespace {
 const char* const kUsage =
     "render FILE -o OUT.png|OUT.svg [--size WxH] "
     "[--layers track,pit,cc,fences,kerbs,numbers,cameras,scenery,bumps,units] [--select KIND:INDEX,...] "
-    "[--background PICTURE [--background-place X,Y,PIXELS,METRES] [--background-fit centre|stretch]]";
+    "[--background PICTURE [--background-place X,Y,PIXELS,METRES] [--background-fit centre|stretch]] "
+    "[--force]";
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -118,10 +122,6 @@ bool ParsePlacement(const std::string& text, CQuillandrixDoc& doc) {
     return true;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 int RunRender(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     std::optional<std::string> output = TakeOutputOption(args);
@@ -133,6 +133,7 @@ int RunRender(const std::vector<std::string>& given) {
     auto pictureText = TakeValueOption(args, "--background", missingPicture);
     auto placeText = TakeValueOption(args, "--background-place", missingPlace);
     auto fitText = TakeValueOption(args, "--background-fit", missingFit);
+    const bool force = TakeFlag(args, "--force");
     if (!output || missingSize || missingLayers || missingSelect || missingPicture || missingPlace ||
         missingFit || args.size() != 1)
         return UsageError(kUsage);
@@ -140,14 +141,20 @@ int RunRender(const std::vector<std::string>& given) {
         return UsageError(kUsage, "--background-place and --background-fit need --background");
     if (fitText && *fitText != "centre" && *fitText != "stretch")
         return UsageError(kUsage, "--background-fit is centre or stretch");
-    const bool svg = EndsWith(*output, ".svg");
-    if (!svg && !EndsWith(*output, ".png")) return UsageError(kUsage, "OUT ends in .png or .svg");
+    const bool svg = HasExtension(*output, "svg");
+    const QByteArray format = svg ? QByteArray("svg") : WritableImageFormat(*output);
+    if (format.isEmpty())
+        return UsageError(
+            kUsage, "OUT must end in .svg or an image type quill can write: " + WritableImageExtensions());
     QSize size(1024, 768);
     if (sizeText && !ParseSize(*sizeText, size)) return UsageError(kUsage, "--size is WxH, each 1 to 16384");
     MapSwitches switches;
     if (layersText && !ParseLayers(*layersText, switches))
         return UsageError(kUsage, "unknown layer in --layers");
 
+    std::vector<std::string> inputs = TrackInputs(args[0]);
+    if (pictureText) inputs.push_back(*pictureText);
+    if (!OutputIsNoInput("render", *output, inputs)) return kExitFailed;
     auto tool = OpenForEditing("render", args[0]);
     if (!tool) return kExitFailed;
     std::string problem;
@@ -181,36 +188,38 @@ int RunRender(const std::vector<std::string>& given) {
     }
 
     auto layout = std::make_unique<TrackLayout>();
-    const QString path = QString::fromStdString(*output);
-    bool written = false;
+    std::vector<uint8_t> encoded;
     if (svg) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator generator;
-        generator.setFileName(path);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(QStringLiteral("Circuit map"));
         QPainter painter;
         if (painter.begin(&generator)) {
             RenderMap(*tool->doc, *layout, painter, size, switches, false, &picture);
-            written = painter.end();
+            if (painter.end()) encoded.assign(buffer.data().begin(), buffer.data().end());
         }
     } else {
         QImage image(size, QImage::Format_RGB32);
         QPainter painter(&image);
         RenderMap(*tool->doc, *layout, painter, size, switches, true, &picture);
         painter.end();
-        written = image.save(path, "PNG");
+        encoded = EncodeImage(image, format);
     }
-    if (!written) {
-        std::fprintf(stderr, "quill render: cannot write %s\n", output->c_str());
+    if (encoded.empty()) {
+        std::fprintf(stderr, "quill render: the map could not be encoded as %s\n", format.constData());
         return kExitFailed;
     }
-    return kExitOk;
+    return WriteOutputFile("render", *output, encoded, force) ? kExitOk : kExitFailed;
 }
 
 }  // namespace
 
-QUILL_REGISTER_COMMAND({"render", kUsage, "draw the circuit map at Zoom Best into a PNG or SVG file",
+QUILL_REGISTER_COMMAND({"render", kUsage,
+                        "draw the circuit map at Zoom Best into an image (type by extension) or SVG file",
                         RunRender});
 
 }  // namespace quill::cli

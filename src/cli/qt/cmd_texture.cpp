@@ -1,17 +1,22 @@
-// quill texture FILE ID [--gp3 DIR] [--palette 0-3] [--hardware] -o OUT.png
+// quill texture FILE ID [--gp3 DIR] [--palette 0-3] [--hardware] -o OUT.png [--force]
+// The image format follows OUT's extension.
 #include <QImage>
 #include <QString>
 #include <cstdio>
 
 #include "cli/cli_registry.h"
 #include "cli/text/number_text.h"
+#include "cli/qt/image_output.h"
 #include "cli/texture_tool_support.h"
+#include "core/document/file_io.h"
+#include "core/textures/game_path.h"
+#include "core/textures/jam_slots.h"
 #include "core/textures/texture_decoder.h"
 
 namespace quill::cli {
 namespace {
 
-const char* const kUsage = "texture FILE ID [--gp3 DIR] [--palette 0-3] [--hardware] -o OUT.png";
+const char* const kUsage = "texture FILE ID [--gp3 DIR] [--palette 0-3] [--hardware] -o OUT.png [--force]";
 
 bool ParseNumber(const std::string& text, long low, long high, long& value) {
     std::optional<int64_t> parsed = ParseInteger(text, low, high);
@@ -30,14 +35,25 @@ int FindLast(int count, const Texture& (TextureCatalogue::*at)(int) const, const
     return found;
 }
 
-bool WritePng(const TextureImage& image, const std::string& path) {
-    QImage png(image.width, image.height, QImage::Format_RGB888);
+QImage ToQImage(const TextureImage& image) {
+    QImage out(image.width, image.height, QImage::Format_RGB888);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const Rgb& c = image.At(x, y);
-            png.setPixel(x, y, qRgb(c.r, c.g, c.b));
+            out.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
-    return png.save(QString::fromUtf8(path.c_str()), "PNG");
+    return out;
+}
+
+// The files the texture came from: the track, its companion and the jam
+// file, which the image must never replace.
+std::vector<std::string> Inputs(const CQuillandrixDoc& doc, const std::string& track, int fileIndex,
+                                bool hardware) {
+    std::vector<std::string> inputs = TrackInputs(track);
+    const std::string jam = hardware ? JamHardwarePath(doc, fileIndex) : JamRelativePath(doc, fileIndex);
+    if (GamePath resolved = ResolveGamePath(doc.m_gp3Directory, jam); resolved.ok)
+        inputs.push_back(Utf8FromPath(resolved.path));
+    return inputs;
 }
 
 int RunTexture(const std::vector<std::string>& given) {
@@ -47,7 +63,12 @@ int RunTexture(const std::vector<std::string>& given) {
     std::optional<std::string> gp3 = TakeValueOption(args, "--gp3", missingGp3);
     std::optional<std::string> paletteText = TakeValueOption(args, "--palette", missingPalette);
     bool hardware = TakeFlag(args, "--hardware");
+    const bool force = TakeFlag(args, "--force");
     if (!output || missingGp3 || missingPalette || args.size() != 2) return UsageError(kUsage);
+    const QByteArray format = WritableImageFormat(*output);
+    if (format.isEmpty())
+        return UsageError(kUsage,
+                          "OUT must end in an image type quill can write: " + WritableImageExtensions());
     long id = 0, palette = 0;
     if (!ParseNumber(args[1], 0, 65535, id)) return UsageError(kUsage, "ID is a texture id from 0 to 65535");
     if (paletteText && !ParseNumber(*paletteText, 0, 3, palette))
@@ -73,11 +94,15 @@ int RunTexture(const std::vector<std::string>& given) {
         std::fprintf(stderr, "quill texture: texture %ld has no pixels\n", id);
         return kExitFailed;
     }
-    if (!WritePng(decoded.image, *output)) {
-        std::fprintf(stderr, "quill texture: cannot write %s\n", output->c_str());
+    const int fileIndex = hardware ? table.Hardware(index).fileIndex : table.Software(index).fileIndex;
+    if (!OutputIsNoInput("texture", *output, Inputs(*tool->doc, args[0], fileIndex, hardware)))
+        return kExitFailed;
+    const std::vector<uint8_t> encoded = EncodeImage(ToQImage(decoded.image), format);
+    if (encoded.empty()) {
+        std::fprintf(stderr, "quill texture: the image could not be encoded as %s\n", format.constData());
         return kExitFailed;
     }
-    return kExitOk;
+    return WriteOutputFile("texture", *output, encoded, force) ? kExitOk : kExitFailed;
 }
 
 QUILL_REGISTER_COMMAND({"texture", kUsage, "write one decoded texture as a PNG", RunTexture});

@@ -51,19 +51,14 @@ uint32_t FinalChecksumField(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path) {
+Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path, bool overwriteReadOnly) {
     Outcome outcome;
     const SaveSnapshot before(*this);
     const std::vector<uint8_t> bytes = BuildTrackFile(*this, DrawHistoryKey());
-    switch (WriteFileAtomically(path, bytes)) {
-        case WriteResult::Ok:
-            break;
-        case WriteResult::CannotCreate:
-            before.Restore(*this);
-            return outcome.Fail("Failed to open a file");
-        case WriteResult::WriteFailed:
-            before.Restore(*this);
-            return outcome.Fail("Failed to write the file; the file on disk is unchanged");
+    WriteReport written = WriteFileAtomically(path, bytes, WriteOptions{overwriteReadOnly});
+    if (!written.Ok()) {
+        before.Restore(*this);
+        return outcome.Fail(written.message);
     }
     std::string warning = KerbColourWarning(*this);
     if (!warning.empty()) outcome.Add(std::move(warning));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quill {
 
@@ -12,5 +13,10 @@ std::string FormatText(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+// The text with its control bytes written out as JSON writes them ("\n",
+// "\t", "\u001b"), DEL as "\u007f": text taken from a file goes into
+// messages this way, so that it cannot drive the terminal it is printed on.
+std::string EscapeControlBytes(std::string_view text);
 
 }  // namespace quill

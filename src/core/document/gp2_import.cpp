@@ -7,6 +7,7 @@
 #include "core/commands/command_removal.h"
 #include "core/commands/gp2_command_conversion.h"
 #include "core/document/file_io.h"
+#include "core/document/input_limits.h"
 #include "core/document/quillandrix_doc.h"
 
 namespace quill {
@@ -53,9 +54,9 @@ Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
 }
 
 Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return Outcome{}.Fail("Failed to open a file");
-    return ImportGp2Bytes(doc, *bytes);
+    FileRead read = ReadInputFile(path, kMaxGp2FileBytes);
+    if (!read.Ok()) return Outcome{}.Fail(ReadFailureMessage(read, "a GP2 track file", kMaxGp2FileBytes));
+    return ImportGp2Bytes(doc, read.bytes);
 }
 
 }  // namespace quill

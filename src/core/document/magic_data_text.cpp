@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/document/file_io.h"
+#include "core/document/input_limits.h"
 #include "core/document/magic_data.h"
 
 namespace quill {
@@ -70,9 +71,12 @@ Outcome ReadMagicText(std::string_view text, MagicDataCopy& copy) {
 }
 
 Outcome ImportMagicFile(const std::string& path, MagicDataCopy& copy) {
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return Outcome{}.Fail("The file was not found");
-    return ReadMagicText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), copy);
+    FileRead read = ReadInputFile(path, kMaxMagicTextBytes);
+    if (!read.Ok())
+        return Outcome{}.Fail(
+            ReadFailureMessage(read, "a magic data file", kMaxMagicTextBytes, "The file was not found"));
+    return ReadMagicText(
+        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), copy);
 }
 
 }  // namespace quill

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "core/document/file_io.h"
@@ -31,20 +30,15 @@ std::vector<ShapeWordRow> ShapeWordListing(const ObjectShape& shape) {
     return rows;
 }
 
-Outcome ExportObjectShape(const ObjectShape& shape, const std::string& path) {
+Outcome ExportObjectShape(const ObjectShape& shape, const std::string& path, bool overwriteReadOnly) {
     const int length = std::min<int>(shape.byteLength, kMaxShapeBytes);
     const std::vector<uint8_t> bytes(shape.data, shape.data + length);
     Outcome outcome;
-    switch (WriteFileAtomically(path, bytes)) {
-        case WriteResult::Ok:
-            break;
-        case WriteResult::CannotCreate:
-            outcome.Fail("Failed to open a file");
-            break;
-        case WriteResult::WriteFailed:
-            outcome.Fail("Failed to write the shape file; nothing was written");
-            break;
-    }
+    WriteReport written = WriteFileAtomically(path, bytes, WriteOptions{overwriteReadOnly});
+    if (written.result == WriteResult::WriteFailed)
+        outcome.Fail("Failed to write the shape file; nothing was written");
+    else if (!written.Ok())
+        outcome.Fail(written.message);
     return outcome;
 }
 
@@ -56,13 +50,11 @@ Outcome ImportObjectShapeBytes(ObjectShape& shape, std::span<const uint8_t> byte
 }
 
 Outcome ImportObjectShape(ObjectShape& shape, const std::string& path) {
-    // Look at the size first: a huge file is refused without reading it.
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(PathFromUtf8(path), ec);
-    if (!ec && size > uintmax_t(kMaxShapeBytes)) return Outcome{}.Fail(TooLongMessage(size));
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return Outcome{}.Fail("Failed to open a file");
-    return ImportObjectShapeBytes(shape, *bytes);
+    // The size decides first: a huge file is refused without reading it.
+    FileRead read = ReadInputFile(path, kMaxShapeBytes);
+    if (read.status == ReadStatus::TooLarge) return Outcome{}.Fail(TooLongMessage(read.size));
+    if (!read.Ok()) return Outcome{}.Fail(ReadFailureMessage(read, "a shape file", kMaxShapeBytes));
+    return ImportObjectShapeBytes(shape, read.bytes);
 }
 
 }  // namespace quill

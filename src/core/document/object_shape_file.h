@@ -25,7 +25,7 @@ std::vector<ShapeWordRow> ShapeWordListing(const ObjectShape& shape);
 // Writes the shape's byteLength bytes through a temporary file, so a failed
 // export leaves no half-written file. "Failed to open a file" when it cannot
 // be created.
-Outcome ExportObjectShape(const ObjectShape& shape, const std::string& path);
+Outcome ExportObjectShape(const ObjectShape& shape, const std::string& path, bool overwriteReadOnly = false);
 
 // Replaces the shape's bytes and byteLength by the file's; fileOffset and
 // originalIndex stay. A file that cannot be read, or one longer than a shape

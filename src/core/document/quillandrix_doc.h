@@ -75,8 +75,8 @@ extern const char* const kFixedJamNames[kFixedJamFiles];
 extern const char* const kInfoKeys[15];
 inline constexpr int kInfoName = 0, kInfoCountry = 1, kInfoCreated = 2, kInfoAuthor = 3, kInfoYear = 4,
                      kInfoEvent = 5, kInfoDesc = 6, kInfoLaps = 7, kInfoSlot = 8, kInfoTyre = 9,
-                     kInfoLengthMeters = 10, kInfoLapRecord = 11, kInfoLapRecordQualify = 12, kInfoSplit1 = 13,
-                     kInfoSplit2 = 14;
+                     kInfoLengthMeters = 10, kInfoLapRecord = 11, kInfoLapRecordQualify = 12,
+                     kInfoSplit1 = 13, kInfoSplit2 = 14;
 
 class CQuillandrixDoc : public TrackData {
 public:
@@ -93,7 +93,9 @@ public:
     void DeleteContents();
     void OnNewDocument();
     Outcome OnOpenDocument(const std::string& path);
-    Outcome OnSaveDocument(const std::string& path);
+    // Saves over a file that is read-only only when overwriteReadOnly is set
+    // (the editor asks first; the tool needs --force).
+    Outcome OnSaveDocument(const std::string& path, bool overwriteReadOnly = false);
     void OnCloseDocument();  // stores the view switches, then resets
 
     bool IsModified() const { return m_modified; }

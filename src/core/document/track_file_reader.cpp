@@ -5,6 +5,7 @@
 
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
+#include "core/document/input_limits.h"
 #include "core/document/track_read_context.h"
 #include "core/document/track_take_over.h"
 
@@ -21,10 +22,10 @@ bool Context::Intact(const char* what) {
 void ReportInfoCuts(Outcome& outcome, const InfoParseResult& parsed, const char* source) {
     if (parsed.dropped > 0)
         outcome.Add(FormatText("The %s has %d entries; only the first %d were read.", source,
-                           parsed.count + parsed.dropped, kMaxInfoEntries));
+                               parsed.count + parsed.dropped, kMaxInfoEntries));
     if (parsed.textsCut > 0)
         outcome.Add(FormatText("The %s has texts of %d characters or more; they were cut to %d characters.",
-                           source, kInfoTextSize, kInfoTextSize - 1));
+                               source, kInfoTextSize, kInfoTextSize - 1));
 }
 
 }  // namespace track_read
@@ -60,27 +61,41 @@ Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<con
 }
 
 std::string CompanionInfoPath(const std::string& trackPath) {
+    // The rule works on the file name alone: a name of fewer than three
+    // characters has no companion, rather than one beside its folder.
+#ifdef _WIN32
+    size_t nameStart = trackPath.find_last_of("/\\:");
+#else
+    size_t nameStart = trackPath.find_last_of('/');
+#endif
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
     // Count three characters back from the end, a UTF-8 sequence being one.
     size_t cut = trackPath.size();
     for (int chars = 0; chars < 3; ++chars) {
-        if (cut == 0) return {};
+        if (cut <= nameStart) return {};
         do --cut;
-        while (cut > 0 && (uint8_t(trackPath[cut]) & 0xC0) == 0x80);
+        while (cut > nameStart && (uint8_t(trackPath[cut]) & 0xC0) == 0x80);
     }
     return trackPath.substr(0, cut) + "inf";
 }
 
 Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) {
+    FileRead file = ReadInputFile(path, kMaxTrackFileBytes);
+    if (!file.Ok()) {
         ResetHistory();
-        return Outcome{}.Fail("Failed to open a file");
+        return Outcome{}.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
     }
-    std::optional<std::vector<uint8_t>> companionBytes;
-    if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty())
-        companionBytes = ReadWholeFile(companionPath);
+    Outcome companionProblem;
+    FileRead companionFile;
+    if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty()) {
+        companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
+        // A companion file too large to be one is left out, as a missing one is.
+        if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
+            companionProblem.Add(
+                ReadFailureMessage(companionFile, "a companion information file", kMaxCompanionFileBytes));
+    }
     std::optional<std::span<const uint8_t>> companion;
-    if (companionBytes) companion = std::span<const uint8_t>(*companionBytes);
+    if (companionFile.Ok()) companion = std::span<const uint8_t>(companionFile.bytes);
 
     // A failed read must leave the open document as it was: read into
     // scratch space and take the track over only when the whole file was
@@ -89,7 +104,9 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     static std::unique_ptr<TrackData> scratch;
     if (!scratch) scratch = std::make_unique<TrackData>();
     const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
-    Outcome outcome = ReadTrackFile(*bytes, companion, *scratch, m_commandCatalogue);
+    Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
+    outcome.messages.insert(outcome.messages.begin(), companionProblem.messages.begin(),
+                            companionProblem.messages.end());
     if (!outcome.ok) {
         m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
         ResetHistory();  // the data stays; the user has moved on from its steps

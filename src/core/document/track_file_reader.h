@@ -28,9 +28,9 @@ namespace quill {
 Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<const uint8_t>> companion,
                       TrackData& track, CommandCatalogue& catalogue);
 
-// The companion information file of a track: the path with its last three
-// characters replaced by "inf" ("x.dat" gives "x.inf"); empty for a path of
-// fewer than three characters.
+// The companion information file of a track: the path with the last three
+// characters of its file name replaced by "inf" ("x.dat" gives "x.inf");
+// empty for a file name of fewer than three characters.
 std::string CompanionInfoPath(const std::string& trackPath);
 
 }  // namespace quill

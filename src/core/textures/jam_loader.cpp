@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/document/file_io.h"
+#include "core/document/format_text.h"
+#include "core/document/input_limits.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/textures/game_path.h"
 #include "core/textures/hardware_jam.h"
@@ -35,9 +37,18 @@ std::optional<std::vector<uint8_t>> OpenJam(LoadState& s, int fileIndex, const s
         s.outcome.Add(JamMessage(fileIndex, resolved.message));
         return std::nullopt;
     }
-    auto head = bytes == kWholeFile ? ReadWholeFile(resolved.path) : ReadFileHead(resolved.path, bytes);
-    if (!head) s.outcome.Add(JamMessage(fileIndex, path + " not found"));
-    return head;
+    if (bytes != kWholeFile) {
+        auto head = ReadFileHead(resolved.path, bytes);
+        if (!head) s.outcome.Add(JamMessage(fileIndex, path + " not found"));
+        return head;
+    }
+    FileRead read = ReadInputFile(resolved.path, kMaxJamFileBytes);
+    if (read.Ok()) return std::move(read.bytes);
+    s.outcome.Add(
+        JamMessage(fileIndex, read.status == ReadStatus::CannotOpen
+                                  ? path + " not found"
+                                  : path + ": " + ReadFailureMessage(read, "a jam file", kMaxJamFileBytes)));
+    return std::nullopt;
 }
 
 void TableFull(LoadState& s, bool& reported, int fileIndex, const std::string& path, const char* form) {
@@ -131,7 +142,7 @@ void SetFixedJamNames(CQuillandrixDoc& doc) {
 }  // namespace
 
 std::string JamMessage(int fileIndex, const std::string& text) {
-    return "Jamfile [" + std::to_string(fileIndex) + "]: " + text;
+    return "Jamfile [" + std::to_string(fileIndex) + "]: " + EscapeControlBytes(text);
 }
 
 Outcome LoadAllJams(CQuillandrixDoc& doc) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/document/file_io.h"
+#include "core/document/format_text.h"
+#include "core/document/input_limits.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/textures/game_path.h"
 #include "core/textures/hardware_jam.h"
@@ -17,7 +19,7 @@ namespace quill {
 namespace {
 
 std::string DecodeMessage(int fileIndex, const std::string& text) {
-    return "Jamfile " + std::to_string(fileIndex) + ": " + text;
+    return "Jamfile " + std::to_string(fileIndex) + ": " + EscapeControlBytes(text);
 }
 
 // A file index without a slot has an empty path, which is never a file.
@@ -28,9 +30,17 @@ std::optional<std::vector<uint8_t>> ReadJam(const CQuillandrixDoc& doc, int file
         outcome.Fail(DecodeMessage(fileIndex, resolved.message));
         return std::nullopt;
     }
-    auto bytes = ReadWholeFile(resolved.path);
-    if (!bytes) outcome.Fail(DecodeMessage(fileIndex, path + " not found"));
-    return bytes;
+    FileRead read = ReadInputFile(resolved.path, kMaxJamFileBytes);
+    if (read.status == ReadStatus::CannotOpen) {
+        outcome.Fail(DecodeMessage(fileIndex, path + " not found"));
+        return std::nullopt;
+    }
+    if (!read.Ok()) {
+        outcome.Fail(
+            DecodeMessage(fileIndex, path + ": " + ReadFailureMessage(read, "a jam file", kMaxJamFileBytes)));
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
 }
 
 // Turns what went wrong into the outcome; partial images are kept.

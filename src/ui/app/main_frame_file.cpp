@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "ui/app/main_frame.h"
@@ -75,7 +76,13 @@ bool CMainFrame::DoSave(const QString& requested) {
         if (path.isEmpty()) return false;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
     }
-    quill::Outcome outcome = m_doc.OnSaveDocument(path.toStdString());
+    // A read-only file is saved over only when the user says so.
+    const bool readOnly = quill::IsReadOnlyFile(path.toStdString());
+    if (readOnly &&
+        !m_prompts->AskYesNo(
+            QStringLiteral("%1 is read-only.\nSave over it anyway?").arg(QDir::toNativeSeparators(path))))
+        return false;
+    quill::Outcome outcome = m_doc.OnSaveDocument(path.toStdString(), readOnly);
     ShowMessages(outcome.messages);
     if (!outcome.ok) return false;
     m_recentFiles.Add(path.toStdString());

@@ -1,9 +1,11 @@
 // A save killed at any moment must leave the target as the complete old file
-// or the complete new one, and the next successful save must clear whatever
-// the killed one left beside it. A child process saves; the test kills it.
+// or the complete new one; what the killed save left beside it carries a
+// name no user file has, and the next successful save touches none of it
+// (it could be another save's file). A child process saves; the test kills it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -72,10 +74,19 @@ pid_t StartSaving(const Save& save, rlim_t fileSizeLimit, int saves = 10000) {
     return pid;
 }
 
+// ".<target name>.quill-save-" and 16 hex digits.
+bool IsLeftoverName(const std::string& name, const fs::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".quill-save-";
+    if (name.size() != prefix.size() + 16 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                       [](char c) { return std::isxdigit(uint8_t(c)) && !std::isupper(uint8_t(c)); });
+}
+
 std::vector<std::string> OtherFiles(const fs::path& dir, const fs::path& target) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))
         if (entry.path().filename() != target.filename()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -142,6 +153,8 @@ CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const f
         checkTarget("cut at byte " + std::to_string(cut));
         EXPECT_EQ(OtherFiles(target.parent_path(), target).size(), leftoversBefore + 1)
             << "a save cut at byte " << cut << " should leave its temporary file";
+        for (const std::string& name : OtherFiles(target.parent_path(), target))
+            EXPECT_TRUE(IsLeftoverName(name, target)) << name;
     }
     run.leftovers = int(OtherFiles(target.parent_path(), target).size());
     return run;
@@ -181,7 +194,7 @@ std::unique_ptr<CQuillandrixDoc> LargestDocument(SettingsStore& settings, const 
     return doc;
 }
 
-TEST_F(CrashSafeSave, KilledTrackSaveLeavesOldOrNewFileAndNextSaveCleansUp) {
+TEST_F(CrashSafeSave, KilledTrackSaveLeavesOldOrNewFileAndNamedLeftovers) {
     std::unique_ptr<CQuillandrixDoc> doc = LargestDocument(settings, dir);
     ASSERT_TRUE(doc);
     ASSERT_TRUE(doc->OnSaveDocument(target.string()).ok);
@@ -224,12 +237,13 @@ TEST_F(CrashSafeSave, KilledTrackSaveLeavesOldOrNewFileAndNextSaveCleansUp) {
     RecordProperty("new", run.fresh);
     RecordProperty("leftover_files", run.leftovers);
 
+    const std::vector<std::string> leftovers = OtherFiles(target.parent_path(), target);
     ASSERT_TRUE(doc->OnSaveDocument(target.string()).ok);
-    EXPECT_EQ(OtherFiles(target.parent_path(), target), std::vector<std::string>{});
+    EXPECT_EQ(OtherFiles(target.parent_path(), target), leftovers);
     EXPECT_EQ(classify(*ReadWholeFile(target.string())), Found::New);
 }
 
-TEST_F(CrashSafeSave, KilledShapeExportLeavesOldOrNewFileAndNextExportCleansUp) {
+TEST_F(CrashSafeSave, KilledShapeExportLeavesOldOrNewFileAndNamedLeftovers) {
     auto shape = std::make_unique<ObjectShape>();
     shape->byteLength = kMaxShapeBytes;
     for (int i = 0; i < kMaxShapeBytes; ++i) shape->data[i] = uint8_t(i * 5);
@@ -250,8 +264,9 @@ TEST_F(CrashSafeSave, KilledShapeExportLeavesOldOrNewFileAndNextExportCleansUp) 
     RecordProperty("new", run.fresh);
     RecordProperty("leftover_files", run.leftovers);
 
+    const std::vector<std::string> leftovers = OtherFiles(target.parent_path(), target);
     ASSERT_TRUE(ExportObjectShape(*shape, target.string()).ok);
-    EXPECT_EQ(OtherFiles(target.parent_path(), target), std::vector<std::string>{});
+    EXPECT_EQ(OtherFiles(target.parent_path(), target), leftovers);
     EXPECT_EQ(*ReadWholeFile(target.string()), newBytes);
 }
 

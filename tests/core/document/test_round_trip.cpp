@@ -307,7 +307,9 @@ TEST_F(SaveToDisk, AFailedWriteLeavesThePreviousFileAndTheDocument) {
         Outcome outcome = session.doc->OnSaveDocument(path);
         testing_hooks::g_failWriteAfterBytes = -1;
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.messages, Strings{"Failed to write the file; the file on disk is unchanged"});
+        EXPECT_EQ(
+            outcome.messages,
+            Strings{"Failed to write the file; the file on disk is unchanged (No space left on device)"});
         EXPECT_EQ(ReadWholeFile(path), oldBytes);
         EXPECT_EQ(Entries(), Strings{"track.dat"});
         EXPECT_EQ(SaveState(), state);
@@ -328,8 +330,11 @@ TEST_F(SaveToDisk, AnUnwritableFolderLeavesThePreviousFileAndTheDocument) {
         {
             if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
             Outcome outcome = session.doc->OnSaveDocument(path);
-            bool right =
-                !outcome.ok && outcome.messages == Strings{"Failed to open a file"} && SaveState() == state;
+            // The folder cannot even be searched by this user.
+            bool right = !outcome.ok &&
+                         outcome.messages ==
+                             Strings{"Not saved: \"" + path + "\" cannot be reached (Permission denied)"} &&
+                         SaveState() == state;
             std::_Exit(right ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

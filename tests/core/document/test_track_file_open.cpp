@@ -190,6 +190,23 @@ TEST(CompanionInfoPath, ReplacesTheLastThreeCharacters) {
     EXPECT_EQ(CompanionInfoPath("TRACK.DAT"), "TRACK.inf");
     EXPECT_EQ(CompanionInfoPath("ab\xC3\xA9"), "inf");  // three characters, four bytes
     EXPECT_EQ(CompanionInfoPath("ab"), "");
+    // The rule stays within the file name: a short name has no companion.
+    EXPECT_EQ(CompanionInfoPath("save/a"), "");
+    EXPECT_EQ(CompanionInfoPath("save/ab"), "");
+    EXPECT_EQ(CompanionInfoPath("dir\xC3\xA9/ab"), "");
+    EXPECT_EQ(CompanionInfoPath("save/abc"), "save/inf");
+}
+
+TEST_F(TrackFileOpen, ACompanionFileIsNeverLookedForOutsideTheTrackFolder) {
+    // "save/a" once read "savinf" beside the folder "save".
+    std::filesystem::create_directory(m_dir / "save");
+    TrackFileSpec stock = StockSpec(0x12345678);
+    std::string path = Write("save/a", BuildTrackBytes(stock));
+    Write("savinf", InfoTextBytes("anything", {{"Author", "Stranger"}, {"Year", "1999"}}));
+    Outcome outcome = m_doc->OnOpenDocument(path);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(Info(*m_doc, "Author"), "");
+    EXPECT_EQ(Info(*m_doc, "Year"), "");
 }
 
 }  // namespace

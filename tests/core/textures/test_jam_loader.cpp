@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "core/document/input_limits.h"
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
 #include "game_dir_fixture.h"
@@ -119,6 +123,46 @@ TEST_F(JamLoader, MissingFilesAreReportedAndTheOthersLoad) {
     EXPECT_EQ(outcome.messages, expected);
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 2);
     EXPECT_EQ(m_doc->m_textures.HardwareCount(), 1);
+}
+
+TEST_F(JamLoader, ControlBytesOfAJamNameAreEscapedInMessages) {
+    WriteFixedFiles(OneTexture(1));
+    AddJamName("gp3jams\\t\\\x1b[31mred\x07.jam");
+    Outcome outcome = LoadAllJams(*m_doc);
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages[0], "Jamfile [0]: gp3jams\\t\\\\u001b[31mred\\u0007.jam not found");
+    for (const std::string& message : outcome.messages)
+        for (char c : message) EXPECT_GE(uint8_t(c), 0x20) << message;
+}
+
+TEST_F(JamLoader, AJamFileLargerThanItsFormAllowsIsRefusedUnread) {
+    // More entries than the first read holds send the loader to the whole
+    // file, which is a terabyte of zeros behind them: refused by its size.
+    fixtures::JamSpec many;
+    many.atlasHeight = 4;
+    for (int i = 0; i < 1400; ++i) {
+        fixtures::JamTexture texture;
+        texture.id = uint16_t(i * 7 + 1000);
+        texture.x = uint8_t(i * 13);
+        texture.y = uint8_t(i % 4);
+        texture.width = uint16_t(1 + i % 3);
+        texture.height = uint16_t(1 + i % 4);
+        many.textures.push_back(texture);
+    }
+    WriteFixedFiles(OneTexture(1));
+    WriteBothForms("gp3jams\\t\\big.jam", many);
+    const std::filesystem::path hardware = m_dir / "gp3jamsH" / "t" / "big.jam";
+    ASSERT_GT(std::filesystem::file_size(hardware), 16384u) << "the entries must run past the first read";
+    const uintmax_t huge = uintmax_t(1) << 40;
+    std::filesystem::resize_file(hardware, huge);
+    AddJamName("gp3jams\\t\\big.jam");
+    Outcome outcome = LoadAllJams(*m_doc);
+    const std::string refused = "Jamfile [0]: gp3jamsH\\t\\big.jam: The file holds " + std::to_string(huge) +
+                                " bytes; a jam file holds at most " + std::to_string(kMaxJamFileBytes) +
+                                ". It was not read.";
+    EXPECT_NE(std::find(outcome.messages.begin(), outcome.messages.end(), refused), outcome.messages.end())
+        << (outcome.messages.empty() ? "" : outcome.messages.back());
+    EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 5 + 1400);
 }
 
 TEST_F(JamLoader, SlotRecordsWhatLoadingFound) {
