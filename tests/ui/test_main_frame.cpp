@@ -3,6 +3,7 @@
 // save-changes question, the toolbar state across runs.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -305,6 +306,43 @@ private slots:
         editor.Action(cmd::kFileSaveAs)->trigger();
         QCOMPARE(editor.prompts.messages, QStringList{"Failed to open a file"});
         QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat"));
+    }
+
+    void saveKeepsALinkAndAsksBeforeOverwritingAReadOnlyFile() {
+        QTemporaryDir dir;
+        const QString real = WriteTrack(dir, "real.dat");
+        const QString link = dir.filePath("link.dat");
+        QVERIFY(QFile::link(QStringLiteral("real.dat"), link));
+        quill::MemorySettingsStore settings;
+        Editor editor(settings, {QString(), link, QString()});
+        QVERIFY(editor.started);
+        auto contents = [&real] {
+            QFile file(real);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // Each save scrambles the history with a new key: the bytes change.
+        QByteArray before = contents();
+        editor.Action(cmd::kFileSave)->trigger();
+        QCOMPARE(editor.prompts.messages, QStringList{});
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(contents() != before);
+
+        // A read-only target: No leaves it alone, Yes saves over it and it stays read-only.
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        before = contents();
+        editor.prompts.yesNoAnswers = {false};
+        editor.Action(cmd::kFileSave)->trigger();
+        QCOMPARE(editor.prompts.questions.size(), 1);
+        QVERIFY(editor.prompts.questions[0].contains(QStringLiteral("is read-only")));
+        QCOMPARE(contents(), before);
+        editor.prompts.yesNoAnswers = {true};
+        editor.Action(cmd::kFileSave)->trigger();
+        QCOMPARE(editor.prompts.questions.size(), 2);
+        QCOMPARE(editor.prompts.messages, QStringList{});
+        QVERIFY(contents() != before);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(real).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
     }
 
     void droppedFileIsOpened() {
