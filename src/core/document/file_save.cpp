@@ -86,7 +86,7 @@ bool WriteBytes(int fd, const std::vector<uint8_t>& bytes, std::error_code& ec) 
     return true;
 }
 
-enum class NewFileResult { Saved, Failed, UseInPlace };
+enum class NewFileResult { Saved, Failed, UseInPlace, FolderTakesNoFile };
 
 // Writes a temporary file and renames it over the target.
 NewFileResult ReplaceWithNewFile(const fs::path& target, const fsys::FileFacts& facts,
@@ -104,7 +104,7 @@ NewFileResult ReplaceWithNewFile(const fs::path& target, const fsys::FileFacts& 
         // A folder that takes no new file may still let the file itself be written.
         if (facts.exists && (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
                              ec == std::errc::read_only_file_system))
-            return NewFileResult::UseInPlace;
+            return NewFileResult::FolderTakesNoFile;
         std::error_code folderError;
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
         if (!fs::is_directory(folder, folderError)) {
@@ -142,7 +142,8 @@ NewFileResult ReplaceWithNewFile(const fs::path& target, const fsys::FileFacts& 
 
 // Overwrites the target itself, for when a new file cannot take its place.
 // The old contents stay in memory and are put back if the write fails.
-WriteReport OverwriteInPlace(const fs::path& target, const std::vector<uint8_t>& bytes) {
+WriteReport OverwriteInPlace(const fs::path& target, const std::vector<uint8_t>& bytes,
+                             bool folderTakesNoFile) {
     const std::string shown = Shown(Utf8FromPath(target));
     std::error_code ec;
     int fd = fsys::OpenForOverwrite(target, ec);
@@ -150,7 +151,9 @@ WriteReport OverwriteInPlace(const fs::path& target, const std::vector<uint8_t>&
         if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
             ec == std::errc::read_only_file_system)
             return {WriteResult::Refused,
-                    "Not saved: neither " + shown + " nor its folder may be written by you."};
+                    folderTakesNoFile
+                        ? "Not saved: neither " + shown + " nor its folder may be written by you."
+                        : "Not saved: " + shown + " may not be written by you."};
         return {WriteResult::Refused, WithReason("Not saved: " + shown + " cannot be written", ec)};
     }
     std::optional<std::vector<uint8_t>> old = ReadWholeFile(target);
@@ -203,18 +206,19 @@ WriteReport WriteFileAtomically(const std::string& path, const std::vector<uint8
         return {WriteResult::ReadOnly, "Not saved: " + Shown(path) + " is read-only."};
 
     // A rename would give a second name of a hard link a file of its own.
-    if (!facts.hardLinked) {
-        WriteReport report;
-        switch (ReplaceWithNewFile(target, facts, bytes, report)) {
-            case NewFileResult::Saved:
-                return {};
-            case NewFileResult::Failed:
-                return report;
-            case NewFileResult::UseInPlace:
-                break;
-        }
+    if (facts.hardLinked) return OverwriteInPlace(target, bytes, false);
+    WriteReport report;
+    switch (ReplaceWithNewFile(target, facts, bytes, report)) {
+        case NewFileResult::Saved:
+            return {};
+        case NewFileResult::Failed:
+            return report;
+        case NewFileResult::UseInPlace:
+            return OverwriteInPlace(target, bytes, false);
+        case NewFileResult::FolderTakesNoFile:
+            return OverwriteInPlace(target, bytes, true);
     }
-    return OverwriteInPlace(target, bytes);
+    return report;
 }
 
 bool IsReadOnlyFile(const std::string& path) {
