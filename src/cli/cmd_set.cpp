@@ -10,12 +10,13 @@
 #include "cli/text/track_json_reader.h"
 #include "cli/text/track_json_set.h"
 #include "core/document/edit_path.h"
+#include "core/document/track_file_reader.h"
 #include "core/document/track_take_over.h"
 
 namespace quill::cli {
 namespace {
 
-const char* const kUsage = "set FILE PATH=VALUE... (-o OUT | --in-place)";
+const char* const kUsage = "set FILE PATH=VALUE... (-o OUT | --in-place) [--force]";
 
 void PrintLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) std::fprintf(stderr, "quill set: %s\n", line.c_str());
@@ -24,6 +25,7 @@ void PrintLines(const std::vector<std::string>& lines) {
 int RunSet(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     std::optional<std::string> output = TakeOutputOption(args);
+    const bool force = TakeFlag(args, "--force");
     const auto inPlace = std::find(args.begin(), args.end(), "--in-place");
     const bool replaceInput = inPlace != args.end();
     if (replaceInput) args.erase(inPlace);
@@ -37,6 +39,7 @@ int RunSet(const std::vector<std::string>& given) {
         assignments.push_back(std::move(*assignment));
     }
 
+    if (output && !OutputIsNoInput("set", *output, {CompanionInfoPath(args[0])})) return kExitFailed;
     auto tool = OpenForEditing("set", args[0]);
     if (!tool) return kExitFailed;
     CQuillandrixDoc& doc = *tool->doc;
@@ -69,7 +72,7 @@ int RunSet(const std::vector<std::string>& given) {
     const Outcome applied = ApplyEdit(doc, edit);
     PrintMessages("set", applied);
     if (!applied.ok) return kExitFailed;
-    return SaveEdited("set", *tool, replaceInput ? args[0] : *output) ? kExitOk : kExitFailed;
+    return SaveEdited("set", *tool, replaceInput ? args[0] : *output, force) ? kExitOk : kExitFailed;
 }
 
 QUILL_REGISTER_COMMAND({"set", kUsage, "change single values of a track by their paths in the JSON form",
