@@ -83,21 +83,20 @@ std::unique_ptr<CQuillandrixDoc> MaximumTrack(MemorySettingsStore& settings) {
 struct PaintBench {
     MemorySettingsStore settings;
     std::unique_ptr<CQuillandrixDoc> doc = MaximumTrack(settings);
-    std::unique_ptr<TrackLayout> layout = std::make_unique<TrackLayout>();
     QImage image{1920, 1080, QImage::Format_RGB32};
     NumberLabels labels;  // kept between repaints, as the map keeps them
 
     bool Ready() {
         if (!doc) return false;
-        layout->ComputeLayout(*doc);
+        doc->OnTrackDataReplaced();  // the document lays the track out once; repaints only draw
+        const TrackLayout* layout = &doc->Layout();
         return layout->m_trackUnitCount == kMaxTrackUnits && layout->m_pitUnitCount == kMaxPitUnits &&
                layout->m_trackSceneryCount == kMaxTrackScenery && layout->m_pitSceneryCount == kMaxPitScenery;
     }
     void Repaint(const MapTransform& t) {
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
-        layout->ComputeLayout(*doc);
-        TrackPainter trackPainter(*doc, *layout, t, MapSwitches::FromDocument(*doc));
+        TrackPainter trackPainter(*doc, doc->Layout(), t, MapSwitches::FromDocument(*doc));
         trackPainter.SetNumberLabels(&labels);
         trackPainter.Paint(painter, image.rect());
     }
@@ -106,7 +105,7 @@ struct PaintBench {
 void BM_PaintMaximumTrackZoomBest(benchmark::State& state) {
     PaintBench bench;
     if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
-    const MapTransform t = BestFitTransform(*bench.layout, bench.image.size());
+    const MapTransform t = BestFitTransform(bench.doc->Layout(), bench.image.size());
     for (auto _ : state) {
         bench.Repaint(t);
         benchmark::DoNotOptimize(bench.image.constBits());
@@ -121,7 +120,7 @@ void BM_PaintMaximumTrackZoom50(benchmark::State& state) {
     MapTransform t;
     t.zoom = 50;
     t.originX = t.originY = ScrollExtentFor(t.zoom) * 0.5;
-    t.scroll = t.Map(bench.layout->m_trackUnits[kMaxTrackUnits / 2].start) - QPoint(960, 540);
+    t.scroll = t.Map(bench.doc->Layout().m_trackUnits[kMaxTrackUnits / 2].start) - QPoint(960, 540);
     for (auto _ : state) {
         bench.Repaint(t);
         benchmark::DoNotOptimize(bench.image.constBits());

@@ -1,8 +1,10 @@
 // quill import-magic FILE MDFILE -o OUT
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
+#include "core/document/edit_path.h"
 #include "core/document/magic_data.h"
 #include "core/document/track_file_reader.h"
+#include "core/document/quillandrix_doc.h"
 
 namespace quill::cli {
 namespace {
@@ -21,7 +23,10 @@ int RunImportMagic(const std::vector<std::string>& given) {
     Outcome imported = ImportMagicFile(args[1], copy);
     PrintMessages("import-magic", imported);
     if (!imported.ok) return kExitFailed;
-    copy.StoreInto(*tool->doc);
+    ApplyEdit(*tool->doc, PendingEdit{"Magic data", EditFocus{}, [&copy](CQuillandrixDoc& doc) {
+                                          copy.StoreInto(doc);
+                                          return Outcome{};
+                                      }});
     return SaveEdited("import-magic", *tool, *output, force) ? kExitOk : kExitFailed;
 }
 

@@ -110,9 +110,7 @@ int RunLayout(const std::vector<std::string>& args) {
     std::unique_ptr<ToolDocument> tool = OpenForEditing("layout", args[0]);
     if (!tool) return kExitFailed;
     const CQuillandrixDoc& doc = *tool->doc;
-    auto layout = std::make_unique<TrackLayout>();  // large: keep it off the stack
-    layout->ComputeLayout(*tool->doc);
-    const TrackLayout& l = *layout;
+    const TrackLayout& l = doc.Layout();  // laid out when the file was opened
     const int trackSectors = std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
     const int pitSectors = std::min<int>(doc.m_pitSectorCount, kMaxPitSectors);
     const int ccSectors = std::min<int>(doc.m_ccSectorCount, kMaxCcSectors);

@@ -7,6 +7,8 @@
 #include "cli/text/number_text.h"
 #include "core/commands/command_removal.h"
 #include "core/document/track_file_reader.h"
+#include "core/document/edit_path.h"
+#include "core/document/quillandrix_doc.h"
 
 namespace quill::cli {
 namespace {
@@ -64,7 +66,11 @@ int RunRemoveCommands(const std::vector<std::string>& given) {
     std::string problem;
     if (!ParseCodes(codesText, RemovableCommandCodes(tool->doc->m_commandCatalogue), codes, problem))
         return UsageError(kUsage, problem);
-    int removed = RemoveCommands(*tool->doc, codes, track, pit);
+    int removed = 0;
+    ApplyEdit(*tool->doc, PendingEdit{"Remove Commands", EditFocus{}, [&](CQuillandrixDoc& doc) {
+                                          removed = RemoveCommandsFromLists(doc, codes, track, pit);
+                                          return Outcome{};
+                                      }});
     // The count is news only once the result is on disk.
     if (!SaveEdited("remove-commands", *tool, *output, force)) return kExitFailed;
     std::printf("Removed %d command%s.\n", removed, removed == 1 ? "" : "s");

@@ -4,8 +4,10 @@
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
 #include "cli/text/number_text.h"
+#include "core/document/edit_path.h"
 #include "core/document/object_shape_file.h"
 #include "core/document/track_file_reader.h"
+#include "core/document/selection_kind.h"
 
 namespace quill::cli {
 namespace {
@@ -38,17 +40,23 @@ int RunShape(const std::vector<std::string>& given) {
                      int(doc.m_objectShapeCount));
         return kExitFailed;
     }
-    ObjectShape& shape = doc.m_objectShapes[index];  // in file-offset order, as the navigator lists them
+    const int shapeIndex = int(index);  // in file-offset order, as the navigator lists them
+    ObjectShape& shape = doc.m_objectShapes[shapeIndex];
     if (exporting) {
         Outcome exported = ExportObjectShape(shape, args[3], force);
         PrintMessages("shape", exported);
         return exported.ok ? kExitOk : kExitFailed;
     }
     if (importing) {
-        Outcome imported = ImportObjectShape(shape, args[3]);
+        const std::string& from = args[3];
+        Outcome imported =
+            ApplyEdit(doc, PendingEdit{"Object Shaping " + std::to_string(shapeIndex),
+                                       EditFocus{kCategoryObjectShaping, shapeIndex, -1},
+                                       [shapeIndex, &from](CQuillandrixDoc& d) {
+                                           return ImportObjectShape(d.m_objectShapes[shapeIndex], from);
+                                       }});
         PrintMessages("shape", imported);
         if (!imported.ok) return kExitFailed;
-        doc.SetModifiedFlag(true);
         return SaveEdited("shape", *tool, *output, force) ? kExitOk : kExitFailed;
     }
     // No option: the word listing of the "Object Shaping" dialog.

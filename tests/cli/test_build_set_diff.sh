@@ -3,29 +3,10 @@
 # dump's JSON (the same track back, sound; every rule's refusal names its
 # path and leaves an existing output as it was), quill set on values of each
 # kind, and quill diff.
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-SAMPLE="$BUILD/samples/sample.dat"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -f "$SAMPLE" ] || fail "$SAMPLE is missing: build the 'sample' target"
-command -v jq >/dev/null || fail "jq is needed"
+. "$(dirname "$0")/preamble.sh" "$@"
+need_sample
+need_jq
 
-# status EXPECTED COMMAND...: runs quill, keeps stdout and stderr in $WORK/out, $WORK/err.
-status() {
-  local want=$1; shift
-  local got=0
-  "$QUILL" "$@" >"$WORK/out" 2>"$WORK/err" || got=$?
-  [ "$got" = "$want" ] || { cat "$WORK/err" >&2; fail "quill $* exited $got, expected $want"; }
-}
-# The dump without what a save changes (offsets, checksum, shape positions,
-# history, the "Created" signature) and the reader's messages.
-norm() {
-  "$QUILL" dump "$1" | jq -S 'del(.history, .fileChecksum, .sectionOffsets, .messages)
-    | .objectShapes |= map(del(.fileOffset)) | .info |= map(select(.key != "Created"))'
-}
 sound() { status 0 check "$1"; grep -q ": sound$" "$WORK/out" || fail "$1 is not sound: $(cat "$WORK/out")"; }
 
 "$QUILL" dump "$SAMPLE" >"$WORK/sample.json"

@@ -2,12 +2,7 @@
 # quill dump, end to end: a small track file written byte by byte below (so
 # the test does not depend on the reader it checks), its exact JSON form, a
 # damaged file, a missing file and usage errors.
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/preamble.sh" "$@"
 
 # Byte writers: each section is a string of \xHH escapes.
 b() { local v; for v; do out+=$(printf '\\x%02x' $((v & 255))); done; }

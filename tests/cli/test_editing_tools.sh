@@ -2,32 +2,13 @@
 # The editing commands of quill end to end on the sample circuit: each saved
 # result is read back with quill dump and compared with the sample's dump
 # changed by exactly the intended edit (jq applies the edit to the "before").
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-SAMPLE="$BUILD/samples/sample.dat"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -f "$SAMPLE" ] || fail "$SAMPLE is missing: build the 'sample' target"
-command -v jq >/dev/null || fail "jq is needed"
+. "$(dirname "$0")/preamble.sh" "$@"
+need_sample
+need_jq
 
-# The dump without what every save changes (history, checksum, offsets,
-# shape positions, the "Created" signature).
-norm() {
-  "$QUILL" dump "$1" | jq -S 'del(.history, .fileChecksum, .sectionOffsets, .messages)
-    | .objectShapes |= map(del(.fileOffset)) | .info |= map(select(.key != "Created"))'
-}
 # same FILE JQ-EDIT: FILE reads back as the sample with the edit applied.
 same() {
   diff <(norm "$SAMPLE" | jq -S "$2") <(norm "$1") >"$WORK/diff" || { cat "$WORK/diff" >&2; fail "$1: $2"; }
-}
-# status EXPECTED COMMAND...: runs quill, checks its exit status.
-status() {
-  local want=$1; shift
-  local got=0
-  "$QUILL" "$@" >"$WORK/out" 2>"$WORK/err" || got=$?
-  [ "$got" = "$want" ] || { cat "$WORK/err" >&2; fail "quill $* exited $got, expected $want"; }
 }
 
 # --- remove-commands -------------------------------------------------------

@@ -1,18 +1,11 @@
 #!/usr/bin/env bash
 # quill layout: the JSON form for the sample circuit, and its failures.
-# usage: test_layout.sh QUILL BUILD_DIR
-set -u
-quill=$1
-sample=$2/samples/sample.dat
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/preamble.sh" "$@"
+need_sample
 
-[ -f "$sample" ] || { echo "FAIL: no sample circuit at $sample"; exit 1; }
-
-out=$("$quill" layout "$sample" 2>/tmp/quill_layout_err.$$)
-[ $? -eq 0 ] || fail "layout of the sample exited non-zero"
-[ -s /tmp/quill_layout_err.$$ ] && fail "layout of the sample wrote to stderr: $(cat /tmp/quill_layout_err.$$)"
-rm -f /tmp/quill_layout_err.$$
+status 0 layout "$SAMPLE"
+[ ! -s "$WORK/err" ] || fail "layout of the sample wrote to stderr: $(cat "$WORK/err")"
+out=$(cat "$WORK/out")
 
 for key in trackUnitCount pitUnitCount lengthMeters trackSectors pitSectors trackUnits ccSectors \
            trackScenery pitScenery; do
@@ -30,10 +23,6 @@ done
 # Reals keep their precision.
 grep -q '"radius":20.371832716344873' <<<"$out" || fail "radius of the first corner at full precision"
 
-"$quill" layout >/dev/null 2>&1
-[ $? -eq 2 ] || fail "no file should be a usage error"
-"$quill" layout "$2/samples/does-not-exist.dat" >/dev/null 2>&1
-[ $? -eq 1 ] || fail "a missing file should fail"
-
-[ $failures -eq 0 ] && echo "ok"
-exit $failures
+status 2 layout  # no file: a usage error
+status 1 layout "$BUILD/samples/does-not-exist.dat"
+echo "ok"

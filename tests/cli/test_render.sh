@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # quill render end to end on the sample circuit: PNG and SVG output, the
 # size, layers and selection changing the picture, and its failures.
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-SAMPLE="$BUILD/samples/sample.dat"
+. "$(dirname "$0")/preamble.sh" "$@"
 
 if ! "$QUILL" --help | grep -q "render"; then
   echo "quill was built without the editor: no render command to test"
   exit 0
 fi
-[ -f "$SAMPLE" ] || fail "$SAMPLE is missing: build the 'sample' target"
+need_sample
 
 expect_status() {  # STATUS COMMAND...: runs quill, checks the exit status
   local want="$1"; shift

@@ -2,14 +2,8 @@
 # quill resave and quill check, end to end on the sample circuit: a resaved
 # file checks sound, a damaged one does not, check never changes a file, and
 # a resave that cannot write leaves nothing behind.
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-SAMPLE="$BUILD/samples/sample.dat"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -f "$SAMPLE" ] || fail "no sample circuit at $SAMPLE (build the 'sample' target)"
+. "$(dirname "$0")/preamble.sh" "$@"
+need_sample
 
 expect_exit() {  # expect_exit CODE COMMAND...: runs it, keeps stdout/stderr in $WORK/out, $WORK/err
     local want="$1"; shift

@@ -2,15 +2,10 @@
 # quill textures and quill texture, end to end on the sample circuit and its
 # generated game directory: the listing, PNGs of both forms and every palette,
 # a wrong game directory, an id no file has and usage errors.
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-SAMPLE="$BUILD/samples/sample.dat"
+. "$(dirname "$0")/preamble.sh" "$@"
 GP3="$BUILD/samples/gp3"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -f "$SAMPLE" ] && [ -d "$GP3" ] || fail "the sample circuit and game directory are not built"
+need_sample
+[ -d "$GP3" ] || fail "the sample game directory is not built"
 
 # The listing: a header, then the software table in id order, then the hardware table.
 "$QUILL" textures "$SAMPLE" --gp3 "$GP3" >"$WORK/list" 2>"$WORK/err" || fail "textures failed: $(cat "$WORK/err")"

@@ -50,6 +50,7 @@ struct NavigatorFixture {
         window->resize(900, height);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        doc->OnTrackDataReplaced();  // filled by hand
         doc->UpdateAllViews();
     }
 

@@ -177,6 +177,7 @@ void TestDataForm::documentUpdateKeepsTheTable() {
     f.ClickItem(0);
     f.ClickCommand(0);
     QCOMPARE(Headers(table).first(), QString("Arg"));
+    f.doc->OnTrackDataReplaced();  // filled by hand
     f.doc->UpdateAllViews();
     QCOMPARE(Headers(table).first(), QString("Name"));
     QCOMPARE(table->topLevelItem(0)->text(0), QString("Sector"));
@@ -184,6 +185,7 @@ void TestDataForm::documentUpdateKeepsTheTable() {
     // In the Bumps category the pane keeps what it shows.
     f.Category(kCategoryBumps);
     f.pane->ShowProperties(kCategoryTrackSector, 0, 0);
+    f.doc->OnTrackDataReplaced();  // filled by hand
     f.doc->UpdateAllViews();
     QCOMPARE(Headers(table).first(), QString("Arg"));
 }

@@ -145,6 +145,7 @@ void TestLeftForm::jamRowsAfterReset() {
     // Names are the file's 8-bit text.
     std::strcpy(f.doc->m_jamFiles[16], "gp3jams\\caf\xE9.jam");
     f.doc->m_jamCount = 17;
+    f.doc->OnTrackDataReplaced();  // filled by hand
     f.doc->UpdateAllViews();
     QCOMPARE(list->topLevelItem(21)->text(0), QString::fromUtf8("[16] gp3jams\\caf\u00e9.jam"));
 
@@ -262,6 +263,8 @@ void TestLeftForm::refillKeepsScrollAndFirstSelectedRow() {
     QCOMPARE(list->SelectedRows(), (std::vector<int>{43, 44, 46}));
     QCOMPARE(list->TopRow(), 40);
 
+    f.doc->OnTrackDataReplaced();  // filled by hand
+
     f.doc->UpdateAllViews();
     QCOMPARE(list->SelectedRows(), std::vector<int>{43});
     QCOMPARE(list->MarkedRow(), 43);
@@ -324,9 +327,10 @@ void TestLeftForm::upAndDownAtTheEnds() {
 
     f.doc->SetModifiedFlag(false);
     f.ClickCommand(2);
-    down->click();  // the last one: nothing to swap, still counts as a change
+    down->click();  // the last one: nothing to swap, so no change and no step
     QCOMPARE(codes(), (std::vector<int>{0x81, 0x82, 0x83}));
-    QVERIFY(f.doc->IsModified());
+    QVERIFY(!f.doc->IsModified());
+    QCOMPARE(f.doc->UndoName(), std::string("Move Command Down"));  // the swap back, before
     QCOMPARE(f.doc->m_trackSectors[0].commandCount, 0);
 }
 
@@ -380,8 +384,15 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
 
     std::vector<int> given;
     bool answer = false;
-    auto editor = [&](QWidget*, quill::CQuillandrixDoc&, const std::vector<int>& rows) {
+    // An editor that ends with OK applies one edit; the navigator marks nothing itself.
+    auto editor = [&](QWidget*, quill::CQuillandrixDoc& doc, const std::vector<int>& rows) {
         given = rows;
+        if (answer)
+            quill::ApplyEdit(doc,
+                             {"Camera", {kCategoryCamera, rows.front(), -1}, [](quill::CQuillandrixDoc& d) {
+                                  d.m_cameras[2].words[0] ^= 1;
+                                  return quill::Outcome{};
+                              }});
         return answer;
     };
     f.form->Hooks().itemEditors[kCategoryTrackSector] = editor;
@@ -403,6 +414,7 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     // A command: the editor works on it, then its row and the pane show the result.
     f.Category(kCategoryTrackSector);
     AddCommand(f.doc->m_trackSectors[2], 0x81, {0, 300});
+    f.doc->OnTrackDataReplaced();  // filled by hand
     f.doc->UpdateAllViews();
     f.ClickItem(2);
     f.ClickCommand(0);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
@@ -17,6 +18,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/document/track_file_writer.h"
 #include "fake_prompts.h"
 #include "fixtures/gp2_file_builder.h"
 #include "fixtures/track_file_builder.h"
@@ -27,6 +29,7 @@
 #include "ui/app/right_frame.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
+#include "ui/panes/navigator_list.h"
 #include "ui/view/track_view.h"
 
 namespace cmd = quill::cmd;
@@ -41,9 +44,8 @@ const int kSwitches[] = {
     cmd::kShowCameras,          cmd::kShowBumps,         cmd::kLoResScenery,    cmd::kHiResScenery,
     cmd::kShowBackgroundPicture};
 
-const int kNeverEnabled[] = {cmd::kFileNew,     cmd::kCcCarSetup,       cmd::kCarSetupInfo,
-                             cmd::kHeightTuner, cmd::kExportData,       cmd::kShowObjects,
-                             cmd::kFilePrint,   cmd::kFilePrintPreview, cmd::kEditUndo};
+const int kNeverEnabled[] = {cmd::kFileNew,    cmd::kCcCarSetup,  cmd::kCarSetupInfo, cmd::kHeightTuner,
+                             cmd::kExportData, cmd::kShowObjects, cmd::kFilePrint,    cmd::kFilePrintPreview};
 
 struct Editor {
     quill::SettingsStore& settings;
@@ -71,6 +73,18 @@ QString WriteTrack(const QTemporaryDir& dir, const QString& name) {
     return WriteTrack(dir, name, quill::fixtures::MinimalTrackSpec());
 }
 
+// A track file as this editor writes it with a fixed history key and no
+// history: two files that hold the same track give the same bytes.
+std::vector<uint8_t> TrackOf(const QString& path) {
+    quill::MemorySettingsStore settings;
+    auto doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    if (!doc->OnOpenDocument(path.toStdString()).ok) return {};
+    doc->m_historyCount = 0;
+    doc->m_lastAuthor.clear();
+    return quill::BuildTrackFile(*doc, {0x01, 0x08, 0x00, 0x40});
+}
+
 QStringList Texts(const QList<QAction*>& actions) {
     QStringList texts;
     for (QAction* a : actions) texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
@@ -82,12 +96,66 @@ QStringList Texts(const QList<QAction*>& actions) {
 class TestMainFrame : public QObject {
     Q_OBJECT
 private slots:
+    // Delete a sector, undo, save: the saved track is the one opened. The
+    // modified flag, the title's marker and the Edit menu follow each step.
+    void deleteUndoAndSaveGivesTheOpenedTrackBack() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        const QString path = WriteTrack(dir, "circuit.dat");
+        Editor editor(settings, ParseCommandLine({"quillandrix", path}));
+        CMainFrame& frame = editor.Frame();
+        frame.resize(1000, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(!editor.Action(cmd::kEditUndo)->isEnabled());
+        QCOMPARE(editor.Action(cmd::kEditUndo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+
+        NavigatorList* items = frame.GetLeftForm()->ItemList();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualItemRect(items->topLevelItem(1)).center());
+        QTest::keyClick(items, Qt::Key_Delete);
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(2));
+        QVERIFY(editor.Doc().IsModified());
+        QVERIFY(frame.isWindowModified());
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - circuit.dat[*]"));
+        QMenu* edit = frame.menuBar()->actions()[1]->menu();
+        QCOMPARE(Texts(edit->actions()).mid(0, 2),
+                 (QStringList{"&Undo Delete Sector\tCtrl+Z", "&Redo\tCtrl+Y"}));
+        QVERIFY(editor.Action(cmd::kEditUndo)->isEnabled());
+        QVERIFY(!editor.Action(cmd::kEditRedo)->isEnabled());
+
+        QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(3));
+        QVERIFY(!editor.Doc().IsModified());
+        QVERIFY(!frame.isWindowModified());
+        QCOMPARE(items->SelectedRows(), std::vector<int>{1});  // the sector the step brought back
+        QCOMPARE(Texts(edit->actions()).mid(0, 2),
+                 (QStringList{"&Undo\tCtrl+Z", "&Redo Delete Sector\tCtrl+Y"}));
+
+        const QString undone = dir.filePath("undone.dat");
+        QVERIFY(frame.DoSave(undone));
+        QCOMPARE(TrackOf(undone), TrackOf(path));
+
+        // Redo deletes again; that file differs, so the comparison can tell.
+        QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(2));
+        QVERIFY(frame.isWindowModified());
+        const QString redone = dir.filePath("redone.dat");
+        QVERIFY(frame.DoSave(redone));
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(TrackOf(redone) != TrackOf(path));
+        QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing left to redo
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(2));
+        QVERIFY(!frame.isWindowModified());
+    }
+
     void startUpWithAnEmptySettingsStore() {
         quill::MemorySettingsStore settings;
         Editor editor(settings);
         QVERIFY(editor.started);
         QCOMPARE(editor.Doc().m_gp3Directory, std::string("C:\\GP3\\"));
-        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - Untitled"));
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - Untitled[*]"));
         const QSet<int> on = {cmd::kShowTrackSectors, cmd::kShowSceneryArms, cmd::kNoticeToggleCommands,
                               cmd::kHiResScenery};
         for (int id : kSwitches) QCOMPARE(editor.Action(id)->isChecked(), on.contains(id));
@@ -214,6 +282,7 @@ private slots:
         check();
         for (int id : kSwitches) editor.Action(id)->trigger();
         editor.Action(cmd::kRedraw)->trigger();
+        editor.Doc().OnTrackDataReplaced();  // filled by hand
         editor.Doc().UpdateAllViews();
         check();
         // A disabled action does nothing, even when triggered by a shortcut.
@@ -227,7 +296,7 @@ private slots:
         const QString path = WriteTrack(dir, "circuit.dat");
         Editor editor(settings, ParseCommandLine({"quillandrix", path}));
         QVERIFY(editor.started);
-        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - circuit.dat"));
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - circuit.dat[*]"));
         QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(3));
         QVERIFY(editor.prompts.messages.isEmpty());
         QCOMPARE(editor.Frame().RecentFiles().Paths().front(), path.toStdString());
@@ -300,12 +369,12 @@ private slots:
         editor.Action(cmd::kFileSaveAs)->trigger();
         QCOMPARE(editor.prompts.filters.last(), QStringLiteral("GP3 Track Files (*.dat)"));
         QVERIFY(QFile::exists(dir.filePath("copy.dat")));
-        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat"));
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat[*]"));
         // A failing save says so and keeps the document's name.
         editor.prompts.saveChoices = {dir.filePath("no/such/dir/x.dat")};
         editor.Action(cmd::kFileSaveAs)->trigger();
         QCOMPARE(editor.prompts.messages, QStringList{"Failed to open a file"});
-        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat"));
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - copy.dat[*]"));
     }
 
     void saveKeepsALinkAndAsksBeforeOverwritingAReadOnlyFile() {

@@ -73,16 +73,18 @@ void TestNavigatorEditing::insertItemCancelAndNoMarkedRow() {
     FillTrack(*f.doc, 4);
     f.Open();
     f.ClickItem(2);
-    f.answer = {0, 0};  // Cancel
+    f.answer = {0, 0};  // Cancel: nothing changed, nothing marked
     f.form->OnInsertItem();
     QCOMPARE(f.doc->m_trackSectorCount, 4);
-    QVERIFY(f.doc->IsModified());
+    QVERIFY(!f.doc->IsModified());
+    QVERIFY(!f.doc->CanUndo());
 
     // Without a marked row, Before and After both insert at the start.
     for (int side : {0, 1}) {
         f.Category(kCategoryCcSector);
         f.doc->m_ccSectors[0].length = 77;
         f.doc->m_ccSectorCount = 1;
+        f.doc->OnTrackDataReplaced();  // filled by hand
         f.doc->UpdateAllViews();
         f.form->ItemList()->setCurrentItem(nullptr);
         f.answer = {1, side};
@@ -116,7 +118,7 @@ void TestNavigatorEditing::bumpsNeedMagicData() {
     QCOMPARE(f.messages,
              std::vector<QString>{"No magic data defined,\nnot possible to create/edit bump data\nPlease "
                                   "create a magic data first (not supported yet)"});
-    QVERIFY(f.doc->IsModified());
+    QVERIFY(!f.doc->IsModified());
 
     f.doc->m_hasMagicData = 1;
     f.answer = {2, 0};

@@ -187,7 +187,6 @@ int RunRender(const std::vector<std::string>& given) {
         return kExitFailed;
     }
 
-    auto layout = std::make_unique<TrackLayout>();
     std::vector<uint8_t> encoded;
     if (svg) {
         QBuffer buffer;
@@ -199,13 +198,13 @@ int RunRender(const std::vector<std::string>& given) {
         generator.setTitle(QStringLiteral("Circuit map"));
         QPainter painter;
         if (painter.begin(&generator)) {
-            RenderMap(*tool->doc, *layout, painter, size, switches, false, &picture);
+            RenderMap(*tool->doc, painter, size, switches, false, &picture);
             if (painter.end()) encoded.assign(buffer.data().begin(), buffer.data().end());
         }
     } else {
         QImage image(size, QImage::Format_RGB32);
         QPainter painter(&image);
-        RenderMap(*tool->doc, *layout, painter, size, switches, true, &picture);
+        RenderMap(*tool->doc, painter, size, switches, true, &picture);
         painter.end();
         encoded = EncodeImage(image, format);
     }

@@ -47,10 +47,4 @@ int RemoveCommandsFromLists(CQuillandrixDoc& doc, std::span<const uint8_t> codes
     return removed;
 }
 
-int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit) {
-    const int removed = RemoveCommandsFromLists(doc, codes, fromTrack, fromPit);
-    doc.UpdateAllViews();
-    return removed;
-}
-
 }  // namespace quill

@@ -23,12 +23,10 @@ std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue);
 // returns how many went. Does not update the views: the caller does, once.
 int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<const uint8_t> codes);
 
-// The track first, then the pit lane, as chosen; returns how many commands
-// went. Does not update the views.
+// The "Remove Commands" change: the track first, then the pit lane, as
+// chosen; returns how many commands went. Like every change it runs inside an
+// edit (edit_path.h), which updates the views.
 int RemoveCommandsFromLists(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack,
                             bool fromPit);
-
-// RemoveCommandsFromLists, then the views are updated.
-int RemoveCommands(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit);
 
 }  // namespace quill

@@ -10,7 +10,9 @@ Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
     if (!edit.apply) return {};
     if (doc.m_editDepth > 0) return edit.apply(doc);  // part of the edit that is running
 
+    doc.m_undo->Absorb(doc);  // whatever reached the data by another road is not this edit's
     const uint16_t flagsBefore = doc.m_trackHeader.flags;
+    const int lengthBefore = doc.Layout().m_lengthUnits;
     ++doc.m_editDepth;
     Outcome outcome = edit.apply(doc);
     --doc.m_editDepth;
@@ -32,7 +34,9 @@ Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
         doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
     }
     doc.RefreshLayout();
-    StoreLengthMeters(doc, doc.Layout());
+    // "LengthMeters" follows the track's length; an edit that keeps the length
+    // leaves the value as it is (also one the user typed into the file).
+    if (doc.Layout().m_lengthUnits != lengthBefore) StoreLengthMeters(doc, doc.Layout());
     doc.m_undo->Collect(doc, step, true);
 
     doc.m_undo->Push(std::move(step));

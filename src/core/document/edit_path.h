@@ -41,7 +41,8 @@ struct PendingEdit {
 // Runs edit.apply and records what it changed in the track data as one
 // undoable step (only the changed bytes are kept), brings the derived values
 // up to date (0xC5's argument count and the camera word count when the header
-// flags changed, the layout, m_layoutUnitCount and "LengthMeters"), marks the
+// flags changed, the layout, m_layoutUnitCount, and "LengthMeters" when the
+// track's length changed), marks the
 // document modified and updates all views once. Nothing changed -> no step,
 // no update. Views asked to update while apply runs are told once at the end.
 // An ApplyEdit inside another one's apply joins the outer step.

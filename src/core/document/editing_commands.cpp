@@ -50,7 +50,6 @@ bool CutCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index) {
     if (!CopyCommand(doc, list, sector, index)) return false;
     const int one[] = {index};
     DeleteCommands(doc, list, sector, one);
-    doc.UpdateAllViews();
     return true;
 }
 
@@ -62,7 +61,6 @@ Outcome PasteCommands(CQuillandrixDoc& doc, SectorList list, int sector, int mar
         editing::InsertRecords(s->commands, s->commandCount, kMaxCommandsPerSector, marked, count, after,
                                kCommandNames, outcome, [&clip](TrackCommand& c) { c = clip; });
     }
-    doc.UpdateAllViews();
     return outcome;
 }
 

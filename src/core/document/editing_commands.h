@@ -2,11 +2,9 @@
 // track or pit-lane sector. The rules are those of the sector arrays
 // (editing_sectors.h) inside one sector's command array, capacity 100.
 //
-// InsertCommands and DeleteCommands do not update the views: their callers
-// refresh what they show (the navigator trims or rebuilds its command list,
-// the GP2 import and the command removal refresh once at the end). Cut and
-// Paste update the views; Copy updates nothing. A sector index that names no
-// sector of the list makes every operation do nothing.
+// None of them updates the views: callers run them inside an edit
+// (edit_path.h). A sector index that names no sector of the list makes every
+// operation do nothing.
 #pragma once
 
 #include <span>
@@ -27,7 +25,7 @@ void DeleteCommands(CQuillandrixDoc& doc, SectorList list, int sector, std::span
 bool CopyCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index);
 bool CutCommand(CQuillandrixDoc& doc, SectorList list, int sector, int index);
 // Inserts count copies of the clipboard command when the clipboard holds a
-// command; whatever it holds, the views are updated.
+// command.
 Outcome PasteCommands(CQuillandrixDoc& doc, SectorList list, int sector, int marked, int count, int after);
 
 }  // namespace quill

@@ -47,14 +47,12 @@ Outcome InsertSectors(CQuillandrixDoc& doc, SectorList list, int marked, int cou
     if (editing::InsertRecords(a.records, a.count, a.capacity, marked, count, after, a.names, outcome,
                                InitSector) < 0)
         return outcome;
-    doc.UpdateAllViews();
     return outcome;
 }
 
 void DeleteSectors(CQuillandrixDoc& doc, SectorList list, std::span<const int> indices) {
     SectorArray a = ArrayOf(doc, list);
     editing::RemoveRecords(a.records, a.count, a.capacity, indices);
-    doc.UpdateAllViews();
 }
 
 bool CopySector(CQuillandrixDoc& doc, SectorList list, int index) {
@@ -80,7 +78,6 @@ Outcome PasteSectors(CQuillandrixDoc& doc, SectorList list, int marked, int coun
         editing::InsertRecords(a.records, a.count, a.capacity, marked, count, after, a.names, outcome,
                                [&clip](TrackSector& s) { s = clip; });
     }
-    doc.UpdateAllViews();
     return outcome;
 }
 
@@ -89,13 +86,11 @@ Outcome InsertCcSectors(CQuillandrixDoc& doc, int marked, int count, int after) 
     if (editing::InsertRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, marked, count, after,
                                kCcNames, outcome, InitCcSector) < 0)
         return outcome;
-    doc.UpdateAllViews();
     return outcome;
 }
 
 void DeleteCcSectors(CQuillandrixDoc& doc, std::span<const int> indices) {
     editing::RemoveRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, indices);
-    doc.UpdateAllViews();
 }
 
 bool CopyCcSector(CQuillandrixDoc& doc, int index) {
@@ -119,7 +114,6 @@ Outcome PasteCcSectors(CQuillandrixDoc& doc, int marked, int count, int after) {
         editing::InsertRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, marked, count, after,
                                kCcNames, outcome, [&clip](CcLineSector& s) { s = clip; });
     }
-    doc.UpdateAllViews();
     return outcome;
 }
 
@@ -128,13 +122,11 @@ Outcome InsertBumps(CQuillandrixDoc& doc, int marked, int count, int after) {
     if (editing::InsertRecords(doc.m_bumps, doc.m_bumpCount, kMaxBumps, marked, count, after, kBumpNames,
                                outcome, [](Bump& b) { b.value = 0; }) < 0)
         return outcome;
-    doc.UpdateAllViews();
     return outcome;
 }
 
 void DeleteBumps(CQuillandrixDoc& doc, std::span<const int> indices) {
     editing::RemoveRecords(doc.m_bumps, doc.m_bumpCount, kMaxBumps, indices);
-    doc.UpdateAllViews();
 }
 
 }  // namespace quill

@@ -7,8 +7,8 @@
 // 1 after): records go to marked + after, or to index 0 when nothing is
 // marked. Insertions and pastes that would pass an array's capacity insert
 // nothing and return the refusal in their Outcome; the caller shows it.
-// Which operations update the views is noted per function; none of them marks
-// the document modified (the caller decides).
+// None of them updates the views or marks the document modified: callers run
+// them inside an edit (edit_path.h), which does both once.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,7 @@ inline constexpr int16_t kClipboardCommand = 20;
 
 enum class SectorList { Track, Pit };
 
-// --- track and pit-lane sectors (all update the views except Copy) ---------
+// --- track and pit-lane sectors -------------------------------------------
 // New sectors get length 5, curvature 0, height 0 and no commands.
 Outcome InsertSectors(CQuillandrixDoc& doc, SectorList list, int marked, int count, int after);
 // Indices are taken in the order given, each against the array as it is after

@@ -6,6 +6,7 @@
 
 #include "core/commands/command_removal.h"
 #include "core/commands/gp2_command_conversion.h"
+#include "core/document/edit_path.h"
 #include "core/document/file_io.h"
 #include "core/document/input_limits.h"
 #include "core/document/quillandrix_doc.h"
@@ -25,9 +26,7 @@ void ConvertList(TrackSector* sectors, int count, const char* name, Outcome& out
     }
 }
 
-}  // namespace
-
-Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
+Outcome TakeOverGp2(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
     // Read into a copy, so that a file that cannot be read leaves the document as it was.
     auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(doc));
     CommandCatalogue gp2 = doc.m_gp2CommandCatalogue;
@@ -47,10 +46,14 @@ Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
     const uint8_t marked[] = {kRemovedCommandMark};
     RemoveCommandsFromList(doc, SectorList::Track, marked);
     RemoveCommandsFromList(doc, SectorList::Pit, marked);
-
-    doc.SetModifiedFlag(true);
-    doc.UpdateAllViews();
     return outcome;
+}
+
+}  // namespace
+
+Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
+    return ApplyEdit(doc, PendingEdit{"Import from GP2file", EditFocus{},
+                                      [bytes](CQuillandrixDoc& d) { return TakeOverGp2(d, bytes); }});
 }
 
 Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path) {

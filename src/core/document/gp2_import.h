@@ -32,8 +32,9 @@ inline constexpr uint32_t kGp2OffsetBase = 4128;
 // lies outside it; what was read so far is then in track.
 Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track, CommandCatalogue& gp2Catalogue);
 
-// The whole import from bytes: read into a copy, take it over on success,
-// convert and remove commands, mark the document modified, update the views.
+// The whole import from bytes, as one step "Import from GP2file" of the edit
+// path: read into a copy, take it over on success, convert and remove
+// commands. A file that cannot be read changes nothing.
 Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes);
 // The same from a file; "Failed to open a file" when it cannot be read.
 Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path);

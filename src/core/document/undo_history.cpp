@@ -231,6 +231,19 @@ void UndoHistory::MarkClean(const TrackData& track) {
     m_cleanPosition = long(m_position);
 }
 
+void UndoHistory::Absorb(const TrackData& track) {
+    constexpr size_t kChunk = 4096;
+    const auto data = Regions(track);
+    const auto shadow = Regions(*m_shadow);
+    for (size_t r = 0; r < kRegionCount; ++r) {
+        for (size_t at = 0; at < data[r].size; at += kChunk) {
+            const size_t n = std::min(kChunk, data[r].size - at);
+            if (std::memcmp(data[r].data + at, shadow[r].data + at, n) != 0)
+                std::memcpy(shadow[r].data + at, data[r].data + at, n);
+        }
+    }
+}
+
 void UndoHistory::Collect(TrackData& track, Step& step, bool onlyDerived) {
     const auto data = Regions(track);
     const auto shadow = Regions(*m_shadow);

@@ -60,6 +60,10 @@ public:
     // the regions the derived values live in (information table, camera word
     // count) are compared.
     void Collect(TrackData& track, Step& step, bool onlyDerived = false);
+    // Takes changes made outside the edit path into the shadow without
+    // recording them, so that the next step holds only its own edit and a
+    // failed edit puts back only what it changed.
+    void Absorb(const TrackData& track);
     // Puts the bytes of a collected (not pushed) step back into the data and
     // the shadow: what an edit that failed changed is undone this way.
     void Revert(TrackData& track, Step& step);

@@ -81,7 +81,6 @@ struct CommandSource {
 // arrays run L1..L5, R1..R5; ribbonDistance runs left-most to right-most
 // (L5, L4, L3, L2, L1, R1, R2, R3, R4, R5).
 struct SceneryRecord {
-    bool shownRibbons[kRibbonCount] = {};  // filled by the map's drawing
     bool lowDetailOn[kRibbonCount] = {};
     bool allDetailOn[kRibbonCount] = {};
     bool hasLeftArm = false, hasRightArm = false;

@@ -5,6 +5,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/commands/remove_commands_dialog.h"
 #include "ui/document/document_dialogs.h"
+#include "ui/panes/left_form.h"
 
 namespace quill {
 
@@ -39,14 +40,16 @@ const ActionSpec kActions[] = {
      nullptr},
 
     // Edit
-    {cmd::kEditUndo, "&Undo\tCtrl+Z", "Undo the last action\nUndo", "Ctrl+Z;Alt+Backspace", nullptr,
-     R::Greyed, nullptr, nullptr, nullptr},
+    {cmd::kEditUndo, "&Undo\tCtrl+Z", "Undo the last action\nUndo", "Ctrl+Z;Alt+Backspace", "undo",
+     R::CanUndo, &F::OnEditUndo, nullptr, nullptr},
+    {cmd::kEditRedo, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo", "Ctrl+Y;Ctrl+Shift+Z",
+     "redo", R::CanRedo, &F::OnEditRedo, nullptr, nullptr},
     {cmd::kEditCut, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X;Shift+Del",
-     "cut", R::EditFocus, &F::OnEditCut, nullptr, nullptr},
+     "cut", R::CanCut, &F::OnEditCut, nullptr, nullptr},
     {cmd::kEditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy",
-     "Ctrl+C;Ctrl+Ins", "copy", R::EditFocus, &F::OnEditCopy, nullptr, nullptr},
+     "Ctrl+C;Ctrl+Ins", "copy", R::CanCopy, &F::OnEditCopy, nullptr, nullptr},
     {cmd::kEditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste", "Ctrl+V;Shift+Ins", "paste",
-     R::EditFocus, &F::OnEditPaste, nullptr, nullptr},
+     R::CanPaste, &F::OnEditPaste, nullptr, nullptr},
     {cmd::kRedraw, "Redraw", "Draw the map and the lists again\nRedraw", nullptr, nullptr, R::Enabled,
      &F::OnRedraw, nullptr, nullptr},
 
@@ -141,8 +144,8 @@ const int kFileMenu[] = {cmd::kFileNew,          cmd::kFileOpen,       cmd::kFil
                          cmd::kFileSaveAs,       kSeparator,           cmd::kFilePrint,
                          cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator,
                          kRecentFilesSlot,       kSeparator,           cmd::kAppExit};
-const int kEditMenu[] = {cmd::kEditUndo,  kSeparator, cmd::kEditCut, cmd::kEditCopy,
-                         cmd::kEditPaste, kSeparator, cmd::kRedraw};
+const int kEditMenu[] = {cmd::kEditUndo, cmd::kEditRedo,  kSeparator, cmd::kEditCut,
+                         cmd::kEditCopy, cmd::kEditPaste, kSeparator, cmd::kRedraw};
 const int kTrackSetupMenu[] = {cmd::kTrackConfig, cmd::kCcLineConfig,     cmd::kCcCarSetup,
                                cmd::kGp3Info,     cmd::kCarSetupInfo,     cmd::kMagicData,
                                cmd::kPreferences, cmd::kBackgroundPicture};
@@ -157,9 +160,10 @@ const MenuLayout kMenus[] = {
     {"&Help", kHelpMenu},
 };
 
-const int kMainToolbar[] = {cmd::kFileOpen,  cmd::kImportGp2, cmd::kFileSave,  kSeparator,
-                            cmd::kEditCut,   cmd::kEditCopy,  cmd::kEditPaste, kSeparator,
-                            cmd::kFilePrint, kSeparator,      cmd::kAppAbout,  cmd::kExportData};
+const int kMainToolbar[] = {cmd::kFileOpen, cmd::kImportGp2, cmd::kFileSave,  kSeparator,
+                            cmd::kEditCut,  cmd::kEditCopy,  cmd::kEditPaste, kSeparator,
+                            cmd::kEditUndo, cmd::kEditRedo,  kSeparator,      cmd::kFilePrint,
+                            kSeparator,     cmd::kAppAbout,  cmd::kExportData};
 const int kViewSwitchesToolbar[] = {
     cmd::kShowTrackSectors,  cmd::kShowPitSectors,       cmd::kShowCcSectors, cmd::kShowFences,
     cmd::kShowKerbs,         cmd::kShowCameras,          cmd::kShowScenery,   cmd::kShowScenery2,
@@ -169,6 +173,31 @@ const int kViewSwitchesToolbar[] = {
 const int kZoomToolbar[] = {cmd::kZoomIn, cmd::kZoomOut, cmd::kZoomHome, cmd::kZoomBest};
 
 }  // namespace
+
+bool ActionRule::Enabled(const CMainFrame&, const ActionSpec&) {
+    return true;
+}
+bool ActionRule::Greyed(const CMainFrame&, const ActionSpec&) {
+    return false;
+}
+bool ActionRule::Dialog(const CMainFrame&, const ActionSpec& spec) {
+    return spec.dialog != nullptr;
+}
+bool ActionRule::CanCut(const CMainFrame& frame, const ActionSpec&) {
+    return frame.GetLeftForm() && frame.GetLeftForm()->CanCut();
+}
+bool ActionRule::CanCopy(const CMainFrame& frame, const ActionSpec&) {
+    return frame.GetLeftForm() && frame.GetLeftForm()->CanCopy();
+}
+bool ActionRule::CanPaste(const CMainFrame& frame, const ActionSpec&) {
+    return frame.GetLeftForm() && frame.GetLeftForm()->CanPaste();
+}
+bool ActionRule::CanUndo(const CMainFrame& frame, const ActionSpec&) {
+    return frame.Document().CanUndo();
+}
+bool ActionRule::CanRedo(const CMainFrame& frame, const ActionSpec&) {
+    return frame.Document().CanRedo();
+}
 
 std::span<const ActionSpec> FrameActionTable() {
     return kActions;

@@ -14,11 +14,23 @@ namespace quill {
 class CQuillandrixDoc;
 class UserPrompts;
 
-enum class ActionRule {
-    Enabled,    // always enabled
-    Greyed,     // never enabled: the command has no handler
-    EditFocus,  // Cut/Copy/Paste: enabled when the focused navigator list can act
-    Dialog,     // enabled once its dialog is wired in (`dialog` not null)
+struct ActionSpec;
+
+// Whether a command is enabled now. Each rule is a predicate of its own, so
+// no row of the table needs a special case by command number.
+using ActionPredicate = bool (*)(const CMainFrame& frame, const ActionSpec& spec);
+
+struct ActionRule {
+    static bool Enabled(const CMainFrame&, const ActionSpec&);  // always enabled
+    static bool Greyed(const CMainFrame&, const ActionSpec&);   // never: the command has no handler
+    static bool Dialog(const CMainFrame&, const ActionSpec&);   // once its dialog is wired in
+    // Cut/Copy/Paste: when the focused navigator list can act.
+    static bool CanCut(const CMainFrame& frame, const ActionSpec&);
+    static bool CanCopy(const CMainFrame& frame, const ActionSpec&);
+    static bool CanPaste(const CMainFrame& frame, const ActionSpec&);
+    // Undo/Redo: when the document has a step to undo or redo.
+    static bool CanUndo(const CMainFrame& frame, const ActionSpec&);
+    static bool CanRedo(const CMainFrame& frame, const ActionSpec&);
 };
 
 // Opens a dialog of another part of the editor on the document. A launcher
@@ -38,7 +50,7 @@ struct ActionSpec {
     const char* commandText;  // "status-bar prompt\ntooltip"; null: none
     const char* shortcuts;    // QKeySequence texts separated by ';'; null: none
     const char* icon;         // name of an icon in the resources; null: none
-    ActionRule rule;
+    ActionPredicate rule;     // a member of ActionRule
     void (CMainFrame::*handler)();
     int CQuillandrixDoc::*viewSwitch;  // the document switch the command flips and shows checked
     DialogLauncher dialog;

@@ -20,6 +20,7 @@
 #include "ui/document/document_dialogs.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
+#include "ui/panes/navigator_list.h"
 #include "ui/view/track_view.h"
 
 namespace {
@@ -193,32 +194,39 @@ void CMainFrame::showEvent(QShowEvent* event) {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(kTitlePrefix + QString::fromStdString(m_doc.GetTitle()));
+    // "[*]" shows unsaved changes the platform's way.
+    setWindowTitle(kTitlePrefix + QString::fromStdString(m_doc.GetTitle()) + QStringLiteral("[*]"));
+    setWindowModified(m_doc.IsModified());
+}
+
+// The Edit menu names the step: "Undo Delete Sector", "Redo Track Sector 12".
+void CMainFrame::UpdateUndoTexts() {
+    struct Item {
+        int id;
+        const char* verb;
+        const char* keys;
+        std::string step;
+    };
+    const Item items[] = {{quill::cmd::kEditUndo, "Undo", "Ctrl+Z", m_doc.UndoName()},
+                          {quill::cmd::kEditRedo, "Redo", "Ctrl+Y", m_doc.RedoName()}};
+    for (const Item& item : items) {
+        QString named = QString::fromLatin1(item.verb);
+        if (!item.step.empty()) named += QLatin1Char(' ') + ScreenText(item.step);
+        QAction* action = Action(item.id);
+        action->setText(
+            QString(named).replace(QLatin1Char('&'), QStringLiteral("&&")).prepend(QLatin1Char('&')) +
+            QLatin1Char('\t') + QString::fromLatin1(item.keys));
+        action->setToolTip(named);
+    }
 }
 
 void CMainFrame::UpdateActionStates() {
     for (const auto& [id, spec] : m_specs) {
         QAction* action = m_actions.at(id);
-        bool enabled = false;
-        switch (spec->rule) {
-            case quill::ActionRule::Enabled:
-                enabled = true;
-                break;
-            case quill::ActionRule::Greyed:
-                enabled = false;
-                break;
-            case quill::ActionRule::Dialog:
-                enabled = spec->dialog != nullptr;
-                break;
-            case quill::ActionRule::EditFocus:
-                enabled = m_leftForm && (id == quill::cmd::kEditCut    ? m_leftForm->CanCut()
-                                         : id == quill::cmd::kEditCopy ? m_leftForm->CanCopy()
-                                                                       : m_leftForm->CanPaste());
-                break;
-        }
-        action->setEnabled(enabled);
+        action->setEnabled(spec->rule && spec->rule(*this, *spec));
         if (spec->viewSwitch) action->setChecked(m_doc.*(spec->viewSwitch) != 0);
     }
+    UpdateUndoTexts();
     if (m_mainToolBar) Action(quill::cmd::kViewToolbar)->setChecked(!m_mainToolBar->isHidden());
     Action(quill::cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
 }

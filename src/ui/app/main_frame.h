@@ -43,6 +43,7 @@ public:
     quill::UserPrompts& Prompts() const { return *m_prompts; }
 
     QAction* Action(int id) const;
+    quill::CQuillandrixDoc& Document() const { return m_doc; }
     CTrackView* GetTrackView() const { return m_trackView; }
     CLeftForm* GetLeftForm() const { return m_leftForm; }
     CDataForm* GetDataForm() const { return m_dataForm; }
@@ -70,6 +71,8 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
     void OnImportGp2();
+    void OnEditUndo();
+    void OnEditRedo();
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
@@ -108,6 +111,7 @@ private:
     void ToggleViewSwitch(int quill::CQuillandrixDoc::*field);
     void CyclePane(int direction);
     void UpdateLockIndicators();
+    void UpdateUndoTexts();
     enum class OpenResult { Opened, Cancelled, Failed };
     OpenResult OpenDocument(const QString& path);
 

@@ -49,6 +49,15 @@ void CMainFrame::ToggleViewSwitch(int quill::CQuillandrixDoc::*field) {
     m_trackView->viewport()->update();
 }
 
+// After undo or redo the navigator shows what the step changed.
+void CMainFrame::OnEditUndo() {
+    if (m_doc.CanUndo()) m_leftForm->ShowEditFocus(m_doc.Undo());
+}
+
+void CMainFrame::OnEditRedo() {
+    if (m_doc.CanRedo()) m_leftForm->ShowEditFocus(m_doc.Redo());
+}
+
 void CMainFrame::OnEditCut() {
     if (m_leftForm->CanCut()) m_leftForm->Cut();
 }

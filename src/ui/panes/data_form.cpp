@@ -8,8 +8,7 @@
 #include "ui/panes/navigator_list.h"
 #include "ui/panes/property_rows.h"
 
-CDataForm::CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_layout(std::make_unique<quill::TrackLayout>()) {
+CDataForm::CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     m_table = new NavigatorList(this);
     m_table->setObjectName("propertyList");
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,10 +26,9 @@ CDataForm::~CDataForm() {
 void CDataForm::ShowProperties(int category, int item, int command) {
     m_table->RemoveColumns();
     if (!m_doc || item == -1) return;
-    // The sector and scenery values come from the layout; recompute it so the
-    // pane never shows values of an older track.
-    m_layout->ComputeLayout(*m_doc);
-    PropertyTable table = BuildProperties(*m_doc, *m_layout, category, item, command);
+    // The sector and scenery values come from the document's layout, which
+    // every change brings up to date.
+    PropertyTable table = BuildProperties(*m_doc, m_doc->Layout(), category, item, command);
     if (table.columns.empty()) return;
     m_table->SetColumns(table.columns);
     for (const auto& row : table.rows) m_table->AddRow({row[0], row[1], row[2]}, QIcon());

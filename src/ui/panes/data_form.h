@@ -34,7 +34,6 @@ private:
     void LayOut();
 
     quill::CQuillandrixDoc* m_doc;
-    std::unique_ptr<quill::TrackLayout> m_layout;
     NavigatorList* m_table = nullptr;
     int m_viewId = 0;
 };

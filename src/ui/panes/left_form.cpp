@@ -14,10 +14,7 @@
 #include "ui/panes/strip_icons.h"
 
 CLeftForm::CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent)
-    : QWidget(parent),
-      m_doc(doc),
-      m_hooks(DefaultNavigatorHooks()),
-      m_layout(std::make_unique<quill::TrackLayout>()) {
+    : QWidget(parent), m_doc(doc), m_hooks(DefaultNavigatorHooks()) {
     m_selectedRow.fill(-1);
     BuildControls();
     FillItemList(kCategoryTrackSector);
@@ -110,9 +107,8 @@ void CLeftForm::FillItemList(int category) {
         m_topRow[m_currentCategory] = m_itemList->TopRow();
         m_selectedRow[m_currentCategory] = m_itemList->FirstSelectedRow();
     }
-    m_layout->ComputeLayout(*m_doc);
     m_itemList->SetColumns(ItemColumns(category));
-    for (const ListRow& row : ItemRows(*m_doc, *m_layout, category))
+    for (const ListRow& row : ItemRows(*m_doc, m_doc->Layout(), category))
         m_itemList->AddRow(row.texts, ItemIcon(row.icon));
     m_currentCategory = category;
     // Only the first selected row is remembered, so a refill leaves at most
@@ -213,8 +209,9 @@ void CLeftForm::OnItemDoubleClicked() {
             rows = {m_itemList->MarkedRow()};
     }
     if (rows.empty() && cat != kCategoryScenery) return;
-    if (m_hooks.itemEditors[cat](this, *m_doc, rows) && cat != kCategoryScenery) m_doc->SetModifiedFlag();
-    m_doc->UpdateAllViews();
+    // The editor applies what it changed through the edit path, which marks
+    // the document and updates the views.
+    m_hooks.itemEditors[cat](this, *m_doc, rows);
 }
 
 void CLeftForm::OnCommandDoubleClicked() {

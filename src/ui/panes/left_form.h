@@ -9,10 +9,12 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "ui/panes/navigator_hooks.h"
 #include "ui/panes/navigator_list.h"
 
@@ -43,6 +45,9 @@ public:
     void FillItemList(int category);
     void RefreshCommandList();
     int CurrentCategory() const { return m_currentCategory; }
+    // After undo or redo: shows the category of the step and selects its row
+    // (and command), as far as they exist now.
+    void ShowEditFocus(const quill::EditFocus& focus);
 
     NavigatorList* ItemList() const { return m_itemList; }
     NavigatorList* CommandList() const { return m_commandList; }
@@ -108,6 +113,9 @@ private:
     void ShowProperties(int category, int item, int command);
     void Publish(int kind, const std::vector<int>& rows);
     void ShowMessages(const std::vector<std::string>& messages);
+    // One change of the navigator: one step of the edit path, its messages shown.
+    quill::Outcome ApplyStep(std::string name, quill::EditFocus focus,
+                             std::function<quill::Outcome(quill::CQuillandrixDoc&)> change);
     void OnEditKey(NavigatorList::EditKey key, bool commandList);
     void RunOnFocusedList(bool allowed, void (CLeftForm::*onItem)(), void (CLeftForm::*onCommand)());
     NavigatorList* ActiveList() const;
@@ -128,7 +136,6 @@ private:
     CDataForm* m_dataForm = nullptr;
     NavigatorHooks m_hooks;
     int m_viewId = 0;
-    std::unique_ptr<quill::TrackLayout> m_layout;
 
     QComboBox* m_categorySelector = nullptr;
     QComboBox* m_viewSelector = nullptr;

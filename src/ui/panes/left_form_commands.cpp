@@ -1,8 +1,10 @@
 // The navigator's "Command" popup and the "U" and "D" buttons: the commands
-// of the track or pit-lane sector whose commands the list shows.
+// of the track or pit-lane sector whose commands the list shows. Every change
+// is one step of the edit path.
 #include <algorithm>
 #include <utility>
 
+#include "core/document/edit_path.h"
 #include "core/document/editing_commands.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/panes/editing_support.h"
@@ -31,39 +33,40 @@ quill::TrackSector* CLeftForm::SectorAt(int sector) const {
 // The commands go into the sector whose commands the list shows (the first
 // selected row, else the marked row).
 void CLeftForm::OnInsertCommand() {
-    const int sector = CommandSector();
+    const int cat = m_currentCategory, sector = CommandSector();
     if (sector < 0) return;
     const InsertItemChoice choice = m_hooks.askInsertItem ? m_hooks.askInsertItem(this) : InsertItemChoice{};
     if (choice.count == 0) return;
-    m_doc->SetModifiedFlag();
     const int marked = m_commandList->MarkedRow();
-    const int count = static_cast<int>(choice.count);
+    const int count = static_cast<int>(choice.count), side = choice.side;
+    const int inserted = marked < 0 ? 0 : marked + side;
     const quill::Outcome outcome =
-        quill::InsertCommands(*m_doc, ListOf(m_currentCategory), sector, marked, count, choice.side);
-    ShowMessages(outcome.messages);
-    if (outcome.ok && count == 1 && m_hooks.newCommandEditor) {
-        const int inserted = marked < 0 ? 0 : marked + choice.side;
-        m_hooks.newCommandEditor(this, *m_doc, m_currentCategory == kCategoryPitSector, sector, inserted);
-    }
-    // Commands shape the track (widths, kerbs, pit lane, scenery): let the
-    // map follow as well as the command list.
-    m_doc->UpdateAllViews();
+        ApplyStep("Insert Command", {cat, sector, inserted}, [=](quill::CQuillandrixDoc& doc) {
+            return quill::InsertCommands(doc, ListOf(cat), sector, marked, count, side);
+        });
+    // The command editor stores its own change as a step of its own.
+    if (outcome.ok && count == 1 && m_hooks.newCommandEditor)
+        m_hooks.newCommandEditor(this, *m_doc, cat == kCategoryPitSector, sector, inserted);
 }
 
 void CLeftForm::OnDeleteCommand() {
     if (!IsSectorCategory()) return;
-    m_doc->SetModifiedFlag();
-    const int sector = m_itemList->FirstSelectedRow();
+    const int cat = m_currentCategory, sector = m_itemList->FirstSelectedRow();
     const std::vector<int> rows = HighestFirst(m_commandList->SelectedRows());
     if (sector < 0 || rows.empty()) return;
-    quill::DeleteCommands(*m_doc, ListOf(m_currentCategory), sector, rows);
-    m_doc->UpdateAllViews();
+    ApplyStep("Delete Command", {cat, sector, rows.back()}, [=](quill::CQuillandrixDoc& doc) {
+        quill::DeleteCommands(doc, ListOf(cat), sector, rows);
+        return quill::Outcome{};
+    });
 }
 
 void CLeftForm::OnCutCommand() {
-    const int sector = CommandSector(), command = ActedRow(m_commandList);
+    const int cat = m_currentCategory, sector = CommandSector(), command = ActedRow(m_commandList);
     if (sector < 0 || command < 0) return;
-    if (quill::CutCommand(*m_doc, ListOf(m_currentCategory), sector, command)) m_doc->SetModifiedFlag();
+    ApplyStep("Cut Command", {cat, sector, command}, [=](quill::CQuillandrixDoc& doc) {
+        quill::CutCommand(doc, ListOf(cat), sector, command);
+        return quill::Outcome{};
+    });
 }
 
 void CLeftForm::OnCopyCommand() {
@@ -81,14 +84,11 @@ void CLeftForm::OnPasteCommandAfter() {
 
 // A sector without commands has no row to paste at: the paste goes first.
 void CLeftForm::PasteCommand(int after) {
-    const int sector = CommandSector();
-    quill::TrackSector* target = SectorAt(sector);
-    if (!target) return;
-    const int before = target->commandCount;
-    const quill::Outcome outcome =
-        quill::PasteCommands(*m_doc, ListOf(m_currentCategory), sector, ActedRow(m_commandList), 1, after);
-    if (target->commandCount != before) m_doc->SetModifiedFlag();
-    ShowMessages(outcome.messages);
+    const int cat = m_currentCategory, sector = CommandSector(), row = ActedRow(m_commandList);
+    if (sector < 0) return;
+    ApplyStep("Paste Command", {cat, sector, row < 0 ? 0 : row + after}, [=](quill::CQuillandrixDoc& doc) {
+        return quill::PasteCommands(doc, ListOf(cat), sector, row, 1, after);
+    });
 }
 
 // --- "U" and "D" --------------------------------------------------------------
@@ -106,16 +106,18 @@ void CLeftForm::OnMoveCommandDown() {
 }
 
 // Swaps commands `from` and `to` of the first selected sector when both
-// exist; either way the marked row moves to `to` and the track counts as
-// changed.
+// exist; either way the marked row moves to `to`.
 void CLeftForm::MoveCommand(int from, int to) {
-    const int sector = m_itemList->FirstSelectedRow();
+    const int cat = m_currentCategory, sector = m_itemList->FirstSelectedRow();
     if (IsSectorCategory() && sector >= 0 && sector < SectorCount()) {
-        quill::TrackSector& s = *SectorAt(sector);
-        if (std::max(from, to) < std::min<int>(s.commandCount, quill::kMaxCommandsPerSector))
-            std::swap(s.commands[from], s.commands[to]);
+        ApplyStep(to < from ? "Move Command Up" : "Move Command Down", {cat, sector, to},
+                  [=](quill::CQuillandrixDoc& doc) {
+                      quill::TrackSector& s =
+                          cat == kCategoryPitSector ? doc.m_pitSectors[sector] : doc.m_trackSectors[sector];
+                      if (std::max(from, to) < std::min<int>(s.commandCount, quill::kMaxCommandsPerSector))
+                          std::swap(s.commands[from], s.commands[to]);
+                      return quill::Outcome{};
+                  });
     }
-    m_doc->SetModifiedFlag();
-    m_doc->UpdateAllViews();  // the command order can change the map
     m_commandList->SelectOnly(to);
 }

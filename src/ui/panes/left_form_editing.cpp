@@ -1,9 +1,12 @@
 // The navigator's "Sector" popup, and the keyboard and Edit menu, which run
-// the popup handlers on the focused list.
+// the popup handlers on the focused list. Every change is one step of the
+// edit path; copying fills only the editor's clipboard.
+#include <QComboBox>
 #include <QString>
 #include <algorithm>
 #include <utility>
 
+#include "core/document/edit_path.h"
 #include "core/document/editing_sectors.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/panes/editing_support.h"
@@ -15,6 +18,15 @@ namespace {
 const char* const kNoMagicDataMessage =
     "No magic data defined,\nnot possible to create/edit bump data\nPlease create a magic data first (not "
     "supported yet)";
+
+// What a step of the "Sector" popup is called in the Edit menu: "Delete Sector".
+std::string StepName(const char* action, int category) {
+    const char* record = category == kCategoryPitSector  ? "Pit Sector"
+                         : category == kCategoryCcSector ? "CC Sector"
+                         : category == kCategoryBumps    ? "Bump"
+                                                         : "Sector";
+    return std::string(action) + " " + record;
+}
 
 }  // namespace
 
@@ -32,14 +44,23 @@ void CLeftForm::ShowMessages(const std::vector<std::string>& messages) {
         if (m_hooks.showMessage) m_hooks.showMessage(this, ScreenText(message));
 }
 
+quill::Outcome CLeftForm::ApplyStep(std::string name, quill::EditFocus focus,
+                                    std::function<quill::Outcome(quill::CQuillandrixDoc&)> change) {
+    const quill::Outcome outcome =
+        quill::ApplyEdit(*m_doc, quill::PendingEdit{std::move(name), focus, std::move(change)});
+    ShowMessages(outcome.messages);
+    return outcome;
+}
+
 // --- "Sector" popup -----------------------------------------------------------
 
+// A cancelled dialog and the bumps message change nothing, so they leave the
+// document unmarked (the game's editor of old marked it all the same).
 void CLeftForm::OnInsertItem() {
     const int cat = m_currentCategory;
     if (cat != kCategoryTrackSector && cat != kCategoryPitSector && cat != kCategoryCcSector &&
         cat != kCategoryBumps)
         return;
-    m_doc->SetModifiedFlag();  // also after Cancel and after the bumps message
     if (cat == kCategoryBumps && !m_doc->m_hasMagicData) {
         if (m_hooks.showMessage) m_hooks.showMessage(this, kNoMagicDataMessage);
         return;
@@ -47,15 +68,13 @@ void CLeftForm::OnInsertItem() {
     const InsertItemChoice choice = m_hooks.askInsertItem ? m_hooks.askInsertItem(this) : InsertItemChoice{};
     if (choice.count == 0) return;
     const int marked = m_itemList->MarkedRow();
-    const int count = static_cast<int>(choice.count);
-    quill::Outcome outcome;
-    if (cat == kCategoryCcSector)
-        outcome = quill::InsertCcSectors(*m_doc, marked, count, choice.side);
-    else if (cat == kCategoryBumps)
-        outcome = quill::InsertBumps(*m_doc, marked, count, choice.side);
-    else
-        outcome = quill::InsertSectors(*m_doc, ListOf(cat), marked, count, choice.side);
-    ShowMessages(outcome.messages);
+    const int count = static_cast<int>(choice.count), side = choice.side;
+    const int first = marked < 0 ? 0 : marked + side;
+    ApplyStep(StepName("Insert", cat), {cat, first, -1}, [=](quill::CQuillandrixDoc& doc) {
+        if (cat == kCategoryCcSector) return quill::InsertCcSectors(doc, marked, count, side);
+        if (cat == kCategoryBumps) return quill::InsertBumps(doc, marked, count, side);
+        return quill::InsertSectors(doc, ListOf(cat), marked, count, side);
+    });
 }
 
 void CLeftForm::OnDeleteItem() {
@@ -63,28 +82,29 @@ void CLeftForm::OnDeleteItem() {
     if (cat != kCategoryTrackSector && cat != kCategoryPitSector && cat != kCategoryCcSector &&
         cat != kCategoryBumps)
         return;
-    m_doc->SetModifiedFlag();
     const std::vector<int> rows = HighestFirst(m_itemList->SelectedRows());
     if (rows.empty()) return;
-    if (cat == kCategoryCcSector)
-        quill::DeleteCcSectors(*m_doc, rows);
-    else if (cat == kCategoryBumps)
-        quill::DeleteBumps(*m_doc, rows);
-    else
-        quill::DeleteSectors(*m_doc, ListOf(cat), rows);
+    ApplyStep(StepName("Delete", cat), {cat, rows.back(), -1}, [=](quill::CQuillandrixDoc& doc) {
+        if (cat == kCategoryCcSector)
+            quill::DeleteCcSectors(doc, rows);
+        else if (cat == kCategoryBumps)
+            quill::DeleteBumps(doc, rows);
+        else
+            quill::DeleteSectors(doc, ListOf(cat), rows);
+        return quill::Outcome{};
+    });
 }
 
-// Cut and a paste that inserted change the track, so they mark it modified:
-// otherwise closing the editor would drop them without asking.
 void CLeftForm::OnCutItem() {
     const int cat = m_currentCategory, row = ActedRow(m_itemList);
-    if (row < 0) return;
-    bool cut = false;
-    if (cat == kCategoryCcSector)
-        cut = quill::CutCcSector(*m_doc, row);
-    else if (IsSectorCategory())
-        cut = quill::CutSector(*m_doc, ListOf(cat), row);
-    if (cut) m_doc->SetModifiedFlag();
+    if (row < 0 || (cat != kCategoryCcSector && !IsSectorCategory())) return;
+    ApplyStep(StepName("Cut", cat), {cat, row, -1}, [=](quill::CQuillandrixDoc& doc) {
+        if (cat == kCategoryCcSector)
+            quill::CutCcSector(doc, row);
+        else
+            quill::CutSector(doc, ListOf(cat), row);
+        return quill::Outcome{};
+    });
 }
 
 void CLeftForm::OnCopyItem() {
@@ -106,23 +126,36 @@ void CLeftForm::OnPasteItemAfter() {
 // With no row to paste at (an empty list) the paste goes to the start.
 void CLeftForm::PasteItem(int after) {
     const int cat = m_currentCategory, row = ActedRow(m_itemList);
-    quill::Outcome outcome;
-    int before = 0, now = 0;
-    if (cat == kCategoryCcSector) {
-        before = m_doc->m_ccSectorCount;
-        outcome = quill::PasteCcSectors(*m_doc, row, 1, after);
-        now = m_doc->m_ccSectorCount;
-    } else if (IsSectorCategory()) {
-        const uint16_t& count =
-            cat == kCategoryPitSector ? m_doc->m_pitSectorCount : m_doc->m_trackSectorCount;
-        before = count;
-        outcome = quill::PasteSectors(*m_doc, ListOf(cat), row, 1, after);
-        now = count;
-    } else {
-        return;
+    if (cat != kCategoryCcSector && !IsSectorCategory()) return;
+    ApplyStep(StepName("Paste", cat), {cat, row < 0 ? 0 : row + after, -1}, [=](quill::CQuillandrixDoc& doc) {
+        if (cat == kCategoryCcSector) return quill::PasteCcSectors(doc, row, 1, after);
+        return quill::PasteSectors(doc, ListOf(cat), row, 1, after);
+    });
+}
+
+// --- after undo and redo --------------------------------------------------------
+
+void CLeftForm::ShowEditFocus(const quill::EditFocus& focus) {
+    if (focus.category < 0 || focus.category >= kCategoryCount) return;
+    if (m_categorySelector->currentIndex() != focus.category)
+        m_categorySelector->setCurrentIndex(focus.category);  // fills the list
+    const int rows = m_itemList->topLevelItemCount();
+    if (focus.item >= 0 && rows > 0) {
+        const int row = std::min(focus.item, rows - 1);
+        m_itemList->SelectOnly(row);
+        m_itemList->scrollToItem(m_itemList->topLevelItem(row));
+        m_lastFocusedList = m_itemList;
+        RefreshCommandList();
+        const int commands = m_commandList->topLevelItemCount();
+        if (focus.command >= 0 && commands > 0) {
+            const int command = std::min(focus.command, commands - 1);
+            m_commandList->SelectOnly(command);
+            m_commandList->scrollToItem(m_commandList->topLevelItem(command));
+            m_lastFocusedList = m_commandList;
+            ShowProperties(focus.category, row, command);
+        }
     }
-    if (now != before) m_doc->SetModifiedFlag();
-    ShowMessages(outcome.messages);
+    emit selectionPublished();
 }
 
 // --- keyboard and Edit menu ---------------------------------------------------

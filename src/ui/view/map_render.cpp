@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
 #include "ui/view/background_picture.h"
 #include "ui/view/track_painter.h"
@@ -31,10 +32,10 @@ MapTransform BestFitTransform(const TrackLayout& layout, QSize size) {
     return t;
 }
 
-void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
-               const MapSwitches& switches, bool patterns, const BackgroundPicture* background) {
+void RenderMap(const CQuillandrixDoc& doc, QPainter& painter, QSize size, const MapSwitches& switches,
+               bool patterns, const BackgroundPicture* background) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    layout.ComputeLayout(doc);
+    const TrackLayout& layout = doc.Layout();
     TrackPainter trackPainter(doc, layout, BestFitTransform(layout, size), switches);
     trackPainter.SetPatternFills(patterns);
     if (background) {

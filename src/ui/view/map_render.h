@@ -20,13 +20,11 @@ class TrackLayout;
 // to frame.
 MapTransform BestFitTransform(const TrackLayout& layout, QSize size);
 
-// Computes the layout, fills the target white and draws the circuit. The
-// layout object is the caller's: it is large. Without patterns, sectors get
-// plain fills (an SVG cannot repeat the checker bitmaps). A loaded background
-// picture is drawn under the circuit, placed by the document's settings,
-// when switches.backgroundPicture is on.
-void RenderMap(CQuillandrixDoc& doc, TrackLayout& layout, QPainter& painter, QSize size,
-               const MapSwitches& switches, bool patterns = true,
-               const BackgroundPicture* background = nullptr);
+// Fills the target white and draws the circuit from the document's layout.
+// Without patterns, sectors get plain fills (an SVG cannot repeat the checker
+// bitmaps). A loaded background picture is drawn under the circuit, placed
+// by the document's settings, when switches.backgroundPicture is on.
+void RenderMap(const CQuillandrixDoc& doc, QPainter& painter, QSize size, const MapSwitches& switches,
+               bool patterns = true, const BackgroundPicture* background = nullptr);
 
 }  // namespace quill

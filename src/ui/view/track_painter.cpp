@@ -44,8 +44,8 @@ MapSwitches MapSwitches::FromDocument(const CQuillandrixDoc& doc) {
     return s;
 }
 
-TrackPainter::TrackPainter(const CQuillandrixDoc& doc, TrackLayout& layout, const MapTransform& transform,
-                           const MapSwitches& switches)
+TrackPainter::TrackPainter(const CQuillandrixDoc& doc, const TrackLayout& layout,
+                           const MapTransform& transform, const MapSwitches& switches)
     : m_doc(doc), m_layout(layout), m_t(transform), m_switches(switches) {}
 
 void TrackPainter::Paint(QPainter& p, const QRect& visible) {

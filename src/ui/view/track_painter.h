@@ -26,9 +26,9 @@ struct UnitLayout;
 
 class TrackPainter {
 public:
-    // The layout must have been computed from this document. Drawing writes
-    // `shownRibbons` of the scenery records and nothing else.
-    TrackPainter(const CQuillandrixDoc& doc, TrackLayout& layout, const MapTransform& transform,
+    // The layout must have been computed from this document (its Layout()).
+    // Drawing changes neither.
+    TrackPainter(const CQuillandrixDoc& doc, const TrackLayout& layout, const MapTransform& transform,
                  const MapSwitches& switches);
     TrackPainter(const TrackPainter&) = delete;
     TrackPainter& operator=(const TrackPainter&) = delete;
@@ -78,7 +78,7 @@ private:
     void DrawNumber(QPainter& p, QPoint at, int number, bool opaque) const;
 
     const CQuillandrixDoc& m_doc;
-    TrackLayout& m_layout;
+    const TrackLayout& m_layout;
     MapTransform m_t;
     MapSwitches m_switches;
     QRect m_visible;

@@ -13,7 +13,7 @@ namespace quill {
 using layout::RibbonPoint;
 
 void TrackPainter::DrawScenery(QPainter& p, bool track) const {
-    SceneryRecord* records = track ? m_layout.m_trackScenery : m_layout.m_pitScenery;
+    const SceneryRecord* records = track ? m_layout.m_trackScenery : m_layout.m_pitScenery;
     const int count = std::clamp(track ? m_layout.m_trackSceneryCount : m_layout.m_pitSceneryCount, 0,
                                  track ? kMaxTrackScenery : kMaxPitScenery);
     // Next record with a left / right arm, for each record (-1: none; no
@@ -30,9 +30,11 @@ void TrackPainter::DrawScenery(QPainter& p, bool track) const {
     p.setBrush(Qt::NoBrush);
 
     for (int k = 0; k < count; ++k) {
-        SceneryRecord& r = records[k];
+        const SceneryRecord& r = records[k];
+        // What the chosen resolutions show of each ribbon.
+        bool shown[kRibbonCount];
         for (int q = 0; q < kRibbonCount; ++q)
-            r.shownRibbons[q] = (hi && r.allDetailOn[q]) || (lo && r.lowDetailOn[q]);
+            shown[q] = (hi && r.allDetailOn[q]) || (lo && r.lowDetailOn[q]);
 
         // The same index selects a record of the track and of the pit lane.
         const QPen armPen = Selected(4, k)           ? map_style::Pen(map_style::kSceneryArmSelected, 2)
@@ -46,7 +48,7 @@ void TrackPainter::DrawScenery(QPainter& p, bool track) const {
                 const LayoutPoint at = RibbonPoint(r, q);
                 // Switched-off ribbons leave a gap up to the next arm, unless
                 // the toggle commands are to be ignored.
-                if (next >= 0 && (r.shownRibbons[q] || !m_switches.noticeToggleCommands)) {
+                if (next >= 0 && (shown[q] || !m_switches.noticeToggleCommands)) {
                     p.setPen(map_style::Pen(map_style::RibbonColour(q)));
                     Line(p, at, RibbonPoint(records[next], q));
                 }

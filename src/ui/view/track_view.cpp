@@ -10,10 +10,7 @@
 #include "ui/view/track_painter.h"
 
 CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_doc(doc),
-      m_layout(std::make_unique<quill::TrackLayout>()),
-      m_background(std::make_unique<quill::BackgroundPicture>()) {
+    : QAbstractScrollArea(parent), m_doc(doc), m_background(std::make_unique<quill::BackgroundPicture>()) {
     setObjectName(QStringLiteral("TrackView"));
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(false);
@@ -25,8 +22,8 @@ CTrackView::~CTrackView() {
     m_doc->RemoveView(m_viewId);
 }
 
-void CTrackView::ComputeLayout() {
-    m_layout->ComputeLayout(*m_doc);
+const quill::TrackLayout& CTrackView::Layout() const {
+    return m_doc->Layout();
 }
 
 void CTrackView::OnInitialUpdate() {
@@ -98,9 +95,7 @@ void CTrackView::OnZoomHome() {
 }
 
 void CTrackView::OnZoomBest() {
-    // Fit what the document holds now, not what the last repaint saw.
-    ComputeLayout();
-    auto bounds = quill::LaidOutBounds(*m_layout);
+    auto bounds = quill::LaidOutBounds(Layout());
     if (!bounds) return;
     auto fit = quill::FitBounds(*bounds, width(), height());
     if (!fit) return;
@@ -143,12 +138,10 @@ void CTrackView::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Qt::white);
     if (m_doc->m_trackSectorCount == 0) return;
 
-    ComputeLayout();
     if (quill::ScrollExtentFor(m_zoom) != m_extent) ApplyExtent();
     m_originX = m_originY = m_extent * 0.5;
 
-    quill::TrackPainter trackPainter(*m_doc, *m_layout, Transform(),
-                                     quill::MapSwitches::FromDocument(*m_doc));
+    quill::TrackPainter trackPainter(*m_doc, Layout(), Transform(), quill::MapSwitches::FromDocument(*m_doc));
     trackPainter.SetBackgroundPainter(
         [this](QPainter& p, const quill::MapTransform& t, const QRect& visible) {
             m_background->Paint(p, t, visible, quill::BackgroundSettings::From(*m_doc));

@@ -1,5 +1,5 @@
-// The scrolling map in the upper right of the main window. It owns the
-// layout of the circuit, recomputed on every repaint, and maps the 512 x 512
+// The scrolling map in the upper right of the main window. It draws the
+// document's layout (painting changes nothing) and maps the 512 x 512
 // unit world onto a square canvas of E x E pixels, E = zoom x 512. Clicking
 // zooms (left in, right out, about the cursor); it never selects: the
 // navigator publishes the selection in the document and the map shows it.
@@ -27,9 +27,8 @@ public:
 
     quill::CQuillandrixDoc* GetDocument() const { return m_doc; }
 
-    // Runs the layout pass on the document; the results stay until the next.
-    void ComputeLayout();
-    quill::TrackLayout& Layout() { return *m_layout; }
+    // The layout it draws: the document's.
+    const quill::TrackLayout& Layout() const;
 
     void OnInitialUpdate();
 
@@ -70,7 +69,6 @@ private:
     void UpdateScrollBars();
 
     quill::CQuillandrixDoc* m_doc;
-    std::unique_ptr<quill::TrackLayout> m_layout;
     std::unique_ptr<quill::BackgroundPicture> m_background;
     quill::NumberLabels m_numberLabels;
     int m_extent = 512;

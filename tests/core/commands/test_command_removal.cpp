@@ -20,14 +20,14 @@ TEST_F(CommandRemoval, RunsOfChosenCodesAllGoAndTheOthersKeepTheirArguments) {
     SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8E, 0x8F, 0x8E});
     SetCommandCodes(doc->m_trackSectors[1], {0xA1, 0x8E, 0xC0, 0x8F, 0x8F});
     const uint8_t kerbs[] = {0x8E};
-    EXPECT_EQ(RemoveCommands(*doc, kerbs, true, false), 4);
+    EXPECT_EQ(RemoveCommandsFromLists(*doc, kerbs, true, false), 4);
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0x8F});
     EXPECT_EQ(doc->m_trackSectors[0].commands[0].args[1], 2);
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), (std::vector<int>{0xA1, 0xC0, 0x8F, 0x8F}));
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 0);  // the edit path updates the views, once
 
     const uint8_t several[] = {0x8F, 0xA1};
-    EXPECT_EQ(RemoveCommands(*doc, several, true, false), 4);
+    EXPECT_EQ(RemoveCommandsFromLists(*doc, several, true, false), 4);
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{});
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), std::vector<int>{0xC0});
 }
@@ -50,7 +50,7 @@ TEST_F(CommandRemoval, EachListIsTouchedOnlyWhenChosen) {
         doc->m_pitSectorCount = 1;
         SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0xA1});
         SetCommandCodes(doc->m_pitSectors[0], {0x8E, 0xA2});
-        RemoveCommands(*doc, kerbs, c.track, c.pit);
+        RemoveCommandsFromLists(*doc, kerbs, c.track, c.pit);
         EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), c.trackLeft);
         EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), c.pitLeft);
     }
@@ -60,10 +60,10 @@ TEST_F(CommandRemoval, NoCodesChosenChangesNothingAndSectorsPastTheCountAreLeftA
     doc->m_trackSectorCount = 1;
     SetCommandCodes(doc->m_trackSectors[0], {0x8E});
     SetCommandCodes(doc->m_trackSectors[1], {0x8E});  // beyond the count
-    EXPECT_EQ(RemoveCommands(*doc, std::span<const uint8_t>{}, true, true), 0);
+    EXPECT_EQ(RemoveCommandsFromLists(*doc, std::span<const uint8_t>{}, true, true), 0);
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0x8E});
     const uint8_t kerbs[] = {0x8E};
-    EXPECT_EQ(RemoveCommands(*doc, kerbs, true, true), 1);
+    EXPECT_EQ(RemoveCommandsFromLists(*doc, kerbs, true, true), 1);
     EXPECT_EQ(doc->m_trackSectors[1].commandCount, 1);
 }
 

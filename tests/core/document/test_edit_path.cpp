@@ -111,7 +111,7 @@ std::vector<EditCase> EveryKindOfEdit() {
         {"Remove Commands",
          [](CQuillandrixDoc& d) {
              const std::vector<uint8_t> codes = RemovableCommandCodes(d.m_commandCatalogue);
-             RemoveCommands(d, codes, true, true);
+             RemoveCommandsFromLists(d, codes, true, true);
              return Outcome{};
          }},
         {"Import from GP2file", [gp2](CQuillandrixDoc& d) { return ImportGp2Bytes(d, gp2); }},
@@ -255,6 +255,24 @@ TEST(EditPath, AFailedEditLeavesTheTrackAsItWas) {
               }));
     doc.Undo();
     EXPECT_EQ(SavedBytes(doc), before);
+}
+
+TEST(EditPath, WhatChangedByAnotherRoadIsNeitherUndoneNorPutBack) {
+    SampleDocument f;
+    CQuillandrixDoc& doc = *f.doc;
+    doc.m_cameras[1].words[2] = 4321;  // by hand, as a fixture or a tool fills a track
+    ApplyEdit(doc, Edit("Insert Sector", [](CQuillandrixDoc& d) {
+                  InsertSectors(d, SectorList::Track, 0, 1, 0);
+                  return Outcome{}.Fail("refused");
+              }));
+    EXPECT_EQ(doc.m_cameras[1].words[2], 4321);
+    ApplyEdit(doc, Edit("Track Sector 1", [](CQuillandrixDoc& d) {
+                  d.m_trackSectors[1].height = 77;
+                  return Outcome{};
+              }));
+    doc.Undo();
+    EXPECT_NE(doc.m_trackSectors[1].height, 77);
+    EXPECT_EQ(doc.m_cameras[1].words[2], 4321);
 }
 
 TEST(EditPath, AnEditInsideAnEditJoinsItsStep) {

@@ -64,9 +64,8 @@ TEST_F(EditingCommands, PitLaneOperationsNeverTouchTheTrackSectorOfTheSameNumber
     SetCommandCodes(doc->m_trackSectors[1], {0xA1, 0xB2});
     SetCommandCodes(doc->m_pitSectors[1], {0x8E, 0x8F});
     ASSERT_TRUE(CutCommand(*doc, SectorList::Pit, 1, 0));
-    EXPECT_EQ(updates, 1);
     EXPECT_TRUE(PasteCommands(*doc, SectorList::Pit, 1, 0, 2, 1).ok);
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(updates, 0);  // the edit path updates the views, not the operation
     EXPECT_EQ(CommandCodes(doc->m_pitSectors[1]), (std::vector<int>{0x8F, 0x8E, 0x8E}));
     EXPECT_EQ(doc->m_pitSectors[1].commands[1].args[2], 0x8E);
     EXPECT_TRUE(InsertCommands(*doc, SectorList::Pit, 1, -1, 1, 1).ok);
@@ -84,10 +83,8 @@ TEST_F(EditingCommands, ClipboardKindsKeepCommandsAndSectorsApart) {
     EXPECT_EQ(doc->m_trackSectorCount, 2);  // a command is no sector
 
     ASSERT_TRUE(CopySector(*doc, SectorList::Track, 0));
-    int before = updates;
     EXPECT_TRUE(PasteCommands(*doc, SectorList::Track, 0, 0, 1, 1).ok);
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0xA1});
-    EXPECT_EQ(updates, before + 1);  // paste updates whatever the clipboard holds
 }
 
 TEST_F(EditingCommands, AMissingSectorOrCommandMakesEveryOperationDoNothing) {
