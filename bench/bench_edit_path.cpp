@@ -12,6 +12,7 @@
 
 #include "core/document/edit_path.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/selection_kind.h"
 #include "core/document/settings_store.h"
 #include "core/document/undo_history.h"
 #include "fixtures/track_file_builder.h"
@@ -117,3 +118,5 @@ BENCHMARK(BM_UndoEverySectorStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoEverySectorStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -106,6 +106,7 @@ same "$WORK/imported.dat" "
   | .ccLineHeader = {startX: 9, startXHigh: 0, startY: 250, unk1: 1, unk2: 2, unk3: 3, unk4: 4}
   | .ccSectors = [{type: 80, length: 30, tightness: 5, sign1: 1, radius1: 900}]
   | .pitSectors = [$sector + {length: 12, commands: [{code: 155, args: [5]}]}]
+  | (.info[] | select(.key == \"LengthMeters\") | .value) = \"175\"
   | .cameraWordCount = 16 | .cameras = [[range(100; 116)]]"
 status 1 import-gp2 "$SAMPLE" "$WORK/absent.dat" -o "$WORK/no.dat"
 grep -q "Failed to open a file" "$WORK/err" || fail "missing GP2 file message"

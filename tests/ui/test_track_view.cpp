@@ -120,6 +120,7 @@ private slots:
         f.doc->m_trackHeader.startWidth = 1260;
         quill::TrackSector& s = f.doc->m_trackSectors[f.doc->m_trackSectorCount++];
         s.length = 100;  // from (0, 0) to (100, 0)
+        f.doc->OnTrackDataReplaced();  // filled by hand
         f.view->OnZoomBest();
         QVERIFY(std::abs(f.view->m_zoom - 800.0 / 114.0) < 1e-12);
         // The framed box's left edge is at the window's left.
