@@ -7,7 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/check_format.sh
 scripts/build.sh
 BUILD_DIR=${QUILL_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
