@@ -134,11 +134,11 @@ BENCHMARK(BM_PaintMaximumTrackZoom50)->Unit(benchmark::kMillisecond);
 void BM_HitTestMaximumTrack(benchmark::State& state) {
     PaintBench bench;
     if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
-    const double tolerance = 4 / BestFitTransform(*bench.layout, bench.image.size()).zoom;
-    const MapHitTest hitTest(*bench.doc, *bench.layout);
+    const double tolerance = 4 / BestFitTransform(bench.doc->Layout(), bench.image.size()).zoom;
+    const MapHitTest hitTest(*bench.doc, bench.doc->Layout());
     std::vector<LayoutPoint> points;
     for (int i = 0; i < kMaxTrackUnits; i += 37) {
-        const LayoutPoint& p = bench.layout->m_trackUnits[i].start;
+        const LayoutPoint& p = bench.doc->Layout().m_trackUnits[i].start;
         points.push_back(p);
         points.push_back({p.x + 3, p.y - 2});
         points.push_back({p.x * 0.5, p.y * 0.5});
@@ -156,7 +156,7 @@ void BM_HitTestBuildMaximumTrack(benchmark::State& state) {
     PaintBench bench;
     if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
     for (auto _ : state) {
-        MapHitTest hitTest(*bench.doc, *bench.layout);
+        MapHitTest hitTest(*bench.doc, bench.doc->Layout());
         benchmark::DoNotOptimize(&hitTest);
     }
 }
