@@ -7,18 +7,13 @@
 #include "cli/cli_registry.h"
 #include "cli/text/json_support.h"
 #include "core/document/file_io.h"
+#include "core/document/format_text.h"
 #include "core/document/input_limits.h"
 #include "core/document/track_file_check.h"
 
 namespace quill::cli {
 
 namespace {
-
-std::string Hex(uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", v);
-    return text;
-}
 
 Json CheckJson(const std::string& path, const TrackFileCheck& check) {
     Json json = Json::object();
@@ -28,8 +23,8 @@ Json CheckJson(const std::string& path, const TrackFileCheck& check) {
     json["read"] = check.read;
     if (check.checksum.present) {
         json["checksum"] = {{"offset", check.checksum.offset},
-                            {"stored", Hex(check.checksum.stored)},
-                            {"computed", Hex(check.checksum.computed)},
+                            {"stored", HexText(check.checksum.stored, 8)},
+                            {"computed", HexText(check.checksum.computed, 8)},
                             {"matches", check.checksum.Matches()}};
     } else {
         json["checksum"] = nullptr;
@@ -51,9 +46,10 @@ void PrintReport(const std::string& path, const TrackFileCheck& check) {
         std::printf("%s: %zu problem%s\n", path.c_str(), count, count == 1 ? "" : "s");
     }
     if (check.checksum.present)
-        std::printf(
-            "  checksum %s at byte %u %s\n", Hex(check.checksum.stored).c_str(), check.checksum.offset,
-            check.checksum.Matches() ? "matches" : ("should be " + Hex(check.checksum.computed)).c_str());
+        std::printf("  checksum %s at byte %u %s\n", HexText(check.checksum.stored, 8).c_str(),
+                    check.checksum.offset,
+                    check.checksum.Matches() ? "matches"
+                                             : ("should be " + HexText(check.checksum.computed, 8)).c_str());
     for (const std::string& p : check.problems) std::printf("  - %s\n", p.c_str());
     for (const std::string& m : check.readerMessages) std::printf("  - the reader reports: %s\n", m.c_str());
 }

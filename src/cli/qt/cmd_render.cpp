@@ -17,6 +17,7 @@
 #include "cli/qt/image_output.h"
 #include "cli/text/number_text.h"
 #include "cli/texture_tool_support.h"
+#include "core/document/selection_kind.h"
 #include "core/geometry/track_layout.h"
 #include "ui/view/background_picture.h"
 #include "ui/view/map_render.h"
@@ -76,8 +77,9 @@ bool ParseLayers(const std::string& text, MapSwitches& s) {
 // KIND:INDEX pairs of one kind, e.g. "track:3,track:4": what the navigator
 // would publish as selected.
 bool ParseSelection(const std::string& text, CQuillandrixDoc& doc, std::string& problem) {
-    const std::map<std::string, int> kinds = {{"track", 0},  {"pit", 1},     {"cc", 2},
-                                              {"camera", 3}, {"scenery", 4}, {"bump", 8}};
+    const std::map<std::string, SelectionKind> kinds = {
+        {"track", kCategoryTrackSector}, {"pit", kCategoryPitSector},   {"cc", kCategoryCcSector},
+        {"camera", kCategoryCamera},     {"scenery", kCategoryScenery}, {"bump", kCategoryBumps}};
     int kind = -1;
     std::vector<int> rows;
     for (const std::string& item : Split(text, ',')) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/text/json_fields.h"
+#include "core/document/format_text.h"
 #include "core/document/track_take_over.h"
 
 namespace quill::cli {
@@ -21,12 +22,6 @@ constexpr size_t kJamNameBytes = kJamNameTextSize - 1;
 constexpr size_t kAnyLength = size_t(-1);
 // Marks of the information text and the history block.
 constexpr std::string_view kTextMarks = "|#";
-
-std::string Hex2(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", unsigned(value) & 0xFFu);
-    return text;
-}
 
 class TrackJsonReader {
 public:
@@ -143,14 +138,14 @@ private:
         // The catalogue knows 0x80..0xEE; the others have no argument count
         // (and 0xFF would end the list).
         if (code < 0x80 || m_catalogue.ArgumentCount(uint8_t(code)) == 0) {
-            m_in.Problem(p + ".code", std::to_string(code) + " (" + Hex2(int(code)) +
+            m_in.Problem(p + ".code", std::to_string(code) + " (" + HexText(code, 2) +
                                           ") is no command code the catalogue knows (0x80..0xEE)");
             return;
         }
         const Json* args = JsonFieldReader::Find(c, "args");
         if (!args) return;
         const int n = m_catalogue.ArgumentCount(uint8_t(code));
-        std::string rule = "command " + Hex2(int(code)) + " takes " + std::to_string(n);
+        std::string rule = "command " + HexText(code, 2) + " takes " + std::to_string(n);
         if (code == kCmdFarViewSection) {
             // Its count follows the flags; unknown flags were reported already.
             if (!m_flagsKnown) return;

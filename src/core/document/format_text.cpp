@@ -50,4 +50,12 @@ std::string EscapeControlBytes(std::string_view text) {
     return out;
 }
 
+std::string HexText(uint32_t value, int digits) {
+    digits = digits < 1 ? 1 : digits > 8 ? 8 : digits;
+    const uint32_t mask = digits == 8 ? 0xFFFFFFFFu : (uint32_t(1) << (4 * digits)) - 1;
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, unsigned(value & mask));
+    return text;
+}
+
 }  // namespace quill

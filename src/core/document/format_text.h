@@ -2,6 +2,7 @@
 // game editor's fixed formats ("%i, %i, %i", "0x%02x %s", ...).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ std::string FormatText(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+// "0x" and the value's low `digits` (1 to 8) hexadecimal digits in upper
+// case: "0x00C5" for (0xC5, 4).
+std::string HexText(uint32_t value, int digits);
 
 // The text with its control bytes written out as JSON writes them ("\n",
 // "\t", "\u001b"), DEL as "\u007f": text taken from a file goes into

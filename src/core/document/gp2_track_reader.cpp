@@ -6,6 +6,7 @@
 #include "core/commands/command_catalogue.h"
 #include "core/commands/gp2_command_conversion.h"
 #include "core/document/byte_reader.h"
+#include "core/document/format_text.h"
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
 
@@ -20,12 +21,6 @@ constexpr int kExtraKerbWords = 4;
 constexpr int kGp2CameraWords = 16;
 constexpr uint16_t kCameraListEnd = 0xFFFF;
 constexpr uint16_t kGp2FarView8Args = 0x0F00;  // all four bits: 0xC5 has 8 argument words
-
-std::string Hex(unsigned value, int digits) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value & 0xFFFFu);
-    return text;
-}
 
 struct ItemList {
     TrackSector* sectors;
@@ -81,13 +76,13 @@ void ReadItemList(ByteReader& in, uint16_t word, ItemList list, const CommandCat
             pending = 0;
         } else if (high < kFirstCommandCode) {
             // No item starts this way; skipped as the GP3 reader skips it.
-            report("Skipped the unknown word " + Hex(word, 4) + where + " at offset " +
+            report("Skipped the unknown word " + HexText(word, 4) + where + " at offset " +
                    std::to_string(position) + ".");
         } else {
             // Codes GP2 does not know (count 0 in its table) keep just their first byte;
             // those GP3 lacks as well go in the import's next step, so the message says so.
             if (high >= kFirstCodeOutsideGp2)
-                report("The code " + Hex(high, 2) + where + " at offset " + std::to_string(position) +
+                report("The code " + HexText(high, 2) + where + " at offset " + std::to_string(position) +
                        (IsGp2RemovedCode(high)
                             ? " is no GP2 command; it was read without arguments and removed."
                             : " is no GP2 command; it was kept without arguments."));

@@ -6,6 +6,7 @@
 
 #include "core/document/byte_reader.h"
 #include "core/document/checksum.h"
+#include "core/document/format_text.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
@@ -14,12 +15,6 @@
 namespace quill {
 
 namespace {
-
-std::string Hex(uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", v);
-    return text;
-}
 
 std::string Num(uint64_t v) {
     return std::to_string(v);
@@ -147,8 +142,8 @@ TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& do
             c.computed = ComputeChecksum(file.data(), c.offset + 4).AsU32();
             if (!c.Matches())
                 result.problems.push_back("The checksum field at byte " + Num(c.offset) + " holds " +
-                                          Hex(c.stored) + "; the bytes before it give " + Hex(c.computed) +
-                                          ".");
+                                          HexText(c.stored, 8) + "; the bytes before it give " +
+                                          HexText(c.computed, 8) + ".");
         }
     }
 

@@ -66,9 +66,9 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
     for (int i = 0; i < trackCount; ++i) {
         const SectorLayout& s = m_layout.m_trackSectorLayout[i];
         if (m_switches.trackSectors && Visible(SectorReach(s, m_layout.m_trackUnits, trackUnits))) {
-            QBrush fill = Selected(0, i) ? QBrush(map_style::kSelectedFill)
-                          : m_patterns   ? map_style::PatternA()
-                                         : map_style::PlainA();
+            QBrush fill = Selected(kCategoryTrackSector, i) ? QBrush(map_style::kSelectedFill)
+                          : m_patterns                      ? map_style::PatternA()
+                                                            : map_style::PlainA();
             DrawSectorPolygon(p, s, m_layout.m_trackUnits, fill);
             if (m_switches.kerbs)
                 DrawKerbs(p, s, m_layout.m_trackUnits, m_doc.m_trackSectors[i].curvature == 0);
@@ -87,7 +87,7 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
         if (m_switches.pitSectors && Visible(SectorReach(s, m_layout.m_pitUnits, pitUnits))) {
             // Pattern B marks the sectors with the entrance or exit sign.
             const bool entranceOrExit = (m_doc.m_pitSectors[i].roadSignFlags & 0x03) != 0;
-            QBrush fill = Selected(1, i)   ? QBrush(map_style::kSelectedFill)
+            QBrush fill = Selected(kCategoryPitSector, i) ? QBrush(map_style::kSelectedFill)
                           : entranceOrExit ? (m_patterns ? map_style::PatternB() : map_style::PlainB())
                                            : (m_patterns ? map_style::PatternC() : map_style::PlainC());
             DrawSectorPolygon(p, s, m_layout.m_pitUnits, fill);
@@ -107,7 +107,7 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
     p.restore();
 }
 
-bool TrackPainter::Selected(int kind, int index) const {
+bool TrackPainter::Selected(SelectionKind kind, int index) const {
     if (m_doc.m_selectionKind != kind) return false;
     const int count = std::clamp(m_doc.m_selectionCount, 0, kMaxSelection);
     return std::find(m_doc.m_selection, m_doc.m_selection + count, index) != m_doc.m_selection + count;

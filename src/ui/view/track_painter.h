@@ -10,6 +10,7 @@
 #include <QRect>
 #include <functional>
 
+#include "core/document/selection_kind.h"
 #include "ui/view/map_transform.h"
 #include "ui/view/number_labels.h"
 
@@ -50,7 +51,7 @@ public:
     void Paint(QPainter& painter, const QRect& visible);
 
 private:
-    bool Selected(int kind, int index) const;
+    bool Selected(SelectionKind kind, int index) const;
     bool Visible(const QRect& bounds) const;
     bool LineVisible(QPoint a, QPoint b) const;
     // Whether anything within `reach` units of the unit can show.

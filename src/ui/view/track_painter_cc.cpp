@@ -26,7 +26,7 @@ constexpr double kTickHalf = 0.15;
 void TrackPainter::DrawCcSector(QPainter& p, int i) const {
     const CcSectorLayout& s = m_layout.m_ccLayout[i];
     const CcLineSector& sector = m_doc.m_ccSectors[i];
-    const bool selected = Selected(2, i);
+    const bool selected = Selected(kCategoryCcSector, i);
     const QPen linePen = map_style::Pen(selected ? map_style::kCcSelected : map_style::kCcLine, 2);
     const QPen twoRadiusPen = map_style::Pen(selected ? map_style::kCcSelected : map_style::kCcTwoRadius, 2);
     const QPen tickPen = map_style::Pen(map_style::kCcTick);
@@ -107,8 +107,8 @@ void TrackPainter::DrawCameras(QPainter& p) const {
         if (!a) continue;
         const LayoutPoint k = layout::CameraSpot(*a, m_doc.m_cameras[i].words[1]);
 
-        p.setPen(Selected(3, i) ? map_style::Pen(map_style::kCameraArmSelected, 2)
-                                : map_style::Pen(map_style::kCameraArm, 1, Qt::DotLine));
+        p.setPen(Selected(kCategoryCamera, i) ? map_style::Pen(map_style::kCameraArmSelected, 2)
+                                              : map_style::Pen(map_style::kCameraArm, 1, Qt::DotLine));
         Line(p, a->start, k);
         p.setPen(map_style::Pen(map_style::kCameraRange));
         if (const UnitLayout* from = unitOf(i == 0 ? count - 1 : i - 1, 5)) Line(p, from->start, k);

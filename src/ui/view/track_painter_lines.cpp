@@ -88,7 +88,8 @@ void TrackPainter::DrawBumps(QPainter& p) const {
         const int position = m_doc.m_bumps[b].position;
         if (position >= units) continue;  // past the laid-out track
         const UnitLayout& u = m_layout.m_trackUnits[position];
-        p.setPen(map_style::Pen(Selected(8, b) ? map_style::kBumpSelected : map_style::kBump, 2));
+        p.setPen(
+            map_style::Pen(Selected(kCategoryBumps, b) ? map_style::kBumpSelected : map_style::kBump, 2));
         // Across the road, one road width beyond each edge.
         Line(p, Offset(u.start, 2 * u.rightWidthStart, u.headingStart + 90),
              Offset(u.start, 2 * u.leftWidthStart, u.headingStart - 90));

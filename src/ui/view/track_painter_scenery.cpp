@@ -37,9 +37,9 @@ void TrackPainter::DrawScenery(QPainter& p, bool track) const {
             shown[q] = (hi && r.allDetailOn[q]) || (lo && r.lowDetailOn[q]);
 
         // The same index selects a record of the track and of the pit lane.
-        const QPen armPen = Selected(4, k)           ? map_style::Pen(map_style::kSceneryArmSelected, 2)
-                            : m_switches.sceneryArms ? map_style::Pen(map_style::kSceneryArm)
-                                                     : QPen(Qt::NoPen);
+        const QPen armPen = Selected(kCategoryScenery, k) ? map_style::Pen(map_style::kSceneryArmSelected, 2)
+                            : m_switches.sceneryArms      ? map_style::Pen(map_style::kSceneryArm)
+                                                          : QPen(Qt::NoPen);
         for (int side = 0; side < 2; ++side) {
             const bool isLeft = side == 0;
             if (!(isLeft ? r.hasLeftArm : r.hasRightArm)) continue;
