@@ -3,22 +3,11 @@
 # large, saves that must keep what the target is, outputs that must not
 # replace inputs, output that cannot be written, the companion file's
 # folder, and control bytes of a track on the terminal.
-set -euo pipefail
-QUILL="$1"
-BUILD="$2"
-SAMPLE="$BUILD/samples/sample.dat"
+. "$(dirname "$0")/preamble.sh" "$@"
 GP3="$BUILD/samples/gp3"
-WORK="$(mktemp -d)"
+# Some cases make files read-only: give them back before the scratch folder goes.
 trap 'chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$SAMPLE" ] && [ -d "$GP3" ] || fail "the sample circuit and game directory are not built"
-# status EXPECTED COMMAND...: runs quill, checks its exit status.
-status() {
-  local want=$1; shift
-  local got=0
-  "$QUILL" "$@" >"$WORK/out" 2>"$WORK/err" || got=$?
-  [ "$got" = "$want" ] || { cat "$WORK/err" >&2; fail "quill $* exited $got, expected $want"; }
-}
 has_qt() { "$QUILL" --help | grep -q "^  quill $1 "; }
 
 # --- inputs far too large: refused at once, by their size ------------------
