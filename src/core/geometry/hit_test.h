@@ -1,10 +1,13 @@
 // What lies under a point of the map: the track sector, pit sector, CC-line
 // sector, camera or scenery record nearest a world point, in the order the map
-// draws its layers (what is drawn on top is found first). The sectors' boxes
-// are worked out once per layout, so a test only walks the units of the
-// sectors whose box holds the point.
+// draws its layers (what is drawn on top is found first). Every outline the
+// map draws is worked out once per layout, with a box round each item and
+// each unit of road, so a look-up measures only the few pieces whose box
+// comes within the tolerance of the point.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -31,8 +34,13 @@ struct MapHit {
 
 class MapHitTest {
 public:
-    // Keeps both by reference: build it again after the layout is recomputed.
-    MapHitTest(const TrackData& track, const TrackLayout& layout);
+    // Boxed rules out by their boxes the items that lie too far away;
+    // EveryItem measures every piece of every item (slow: the reference the
+    // boxed search is checked against).
+    enum class Search { Boxed, EveryItem };
+
+    // Reads both once: build it again after the layout is recomputed.
+    MapHitTest(const TrackData& track, const TrackLayout& layout, Search search = Search::Boxed);
 
     // The item within `tolerance` track units of `at`, taken from the top-most
     // layer that has one; within a layer the nearest, and of equally near ones
@@ -40,21 +48,53 @@ public:
     std::optional<MapHit> Find(LayoutPoint at, double tolerance, const HitLayers& layers = {}) const;
 
 private:
+    // An axis-aligned box round some points; a point that is not finite makes
+    // it rule nothing out.
     struct Box {
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
-        bool empty = true;
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        bool unbounded = false;
+        void Add(LayoutPoint p);
+        void Add(const Box& b);
+        // Whether every point of the box lies farther than `reach` from `at`.
+        bool Misses(LayoutPoint at, double reach) const;
+    };
+    struct Segment {
+        LayoutPoint a, b;
+    };
+    // A line item (CC sector, camera arm, scenery arms): its box and its
+    // straight pieces m_segments[first, first + count).
+    struct Outline {
+        Box box;
+        int first = 0, count = 0;
+    };
+    using Quad = std::array<LayoutPoint, 4>;
+    // The road of one lane: a four-cornered piece per unit, as the map fills
+    // it, and the units of each sector.
+    struct Lane {
+        std::vector<Quad> quads;
+        std::vector<Box> quadBoxes;
+        std::vector<Box> sectorBoxes;
+        std::vector<int> sectorFirst, sectorUnits;
     };
 
-    static std::vector<Box> SectorBoxes(const SectorLayout* sectors, int sectorCount, const UnitLayout* units,
-                                        int unitCount);
-    std::optional<MapHit> NearestSector(LayoutPoint at, double tolerance, bool track) const;
-    std::optional<MapHit> NearestCcSector(LayoutPoint at, double tolerance) const;
-    std::optional<MapHit> NearestCamera(LayoutPoint at, double tolerance) const;
-    std::optional<MapHit> NearestScenery(LayoutPoint at, double tolerance, bool track) const;
+    static Lane BuildLane(const SectorLayout* sectors, int sectorCount, const UnitLayout* units,
+                          int unitCount);
+    void BuildCcSectors(const TrackData& track, const TrackLayout& layout);
+    void BuildCameras(const TrackData& track, const TrackLayout& layout);
+    std::vector<Outline> BuildScenery(const SceneryRecord* records, int count);
+    Outline StartOutline() const;
+    void AddSegment(Outline& outline, LayoutPoint a, LayoutPoint b);
 
-    const TrackData& m_track;
-    const TrackLayout& m_layout;
-    std::vector<Box> m_trackBoxes, m_pitBoxes;
+    bool RulesOut(const Box& box, LayoutPoint at, double reach) const;
+    std::optional<MapHit> NearestSector(const Lane& lane, SelectionKind kind, LayoutPoint at,
+                                        double tolerance) const;
+    std::optional<MapHit> NearestLine(const std::vector<Outline>& items, SelectionKind kind, LayoutPoint at,
+                                      double tolerance) const;
+
+    Search m_search;
+    Lane m_track, m_pit;
+    std::vector<Segment> m_segments;
+    std::vector<Outline> m_cc, m_cameras, m_trackScenery, m_pitScenery;
 };
 
 }  // namespace quill

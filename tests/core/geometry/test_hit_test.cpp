@@ -4,6 +4,7 @@
 
 #include "core/geometry/hit_test.h"
 #include "core/geometry/layout_math.h"
+#include "fixtures/sample_circuit.h"
 #include "layout_fixture.h"
 
 namespace quill {
@@ -122,6 +123,74 @@ TEST(MapHitTest, OutsideEverythingFindsNothing) {
     LayoutFixture empty;
     empty.Compute();
     EXPECT_FALSE(MapHitTest(*empty.doc, *empty.layout).Find({0, 0}, 10));
+}
+
+// The boxes only rule out what lies beyond the tolerance: on the sample
+// circuit (curves both ways, a pit lane beside the track, a CC line of one-
+// and two-curve sectors, cameras and scenery) the boxed search finds exactly
+// what measuring every piece of every item finds, at points on, beside and
+// between the items and for each single layer.
+TEST(MapHitTest, BoxesFindWhatMeasuringEverythingFinds) {
+    LayoutFixture f;
+    fixtures::BuildSampleCircuit(*f.doc);
+    const TrackLayout& layout = f.Compute();
+    ASSERT_GT(layout.m_trackUnitCount, 100);
+    ASSERT_GT(layout.m_pitUnitCount, 0);
+    ASSERT_GT(f.doc->m_ccSectorCount, 0);
+    ASSERT_GT(f.doc->m_cameraCount, 0);
+    ASSERT_GT(layout.m_trackSceneryCount, 0);
+
+    std::vector<LayoutPoint> points;
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < layout.m_trackUnitCount; i += 17) {
+        const LayoutPoint p = layout.m_trackUnits[i].start;
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        for (double side : {0.0, 1.5, -2.5, 6.0, -9.0})
+            points.push_back(layout::Offset(p, side, layout.m_trackUnits[i].headingStart + 90));
+    }
+    for (int i = 0; i < layout.m_pitUnitCount; i += 9) points.push_back(layout.m_pitUnits[i].end);
+    for (int i = 0; i < f.doc->m_ccSectorCount; ++i) points.push_back(layout.m_ccLayout[i].end);
+    for (int i = 0; i < f.doc->m_cameraCount; ++i) {
+        const int unit = f.doc->m_cameras[i].words[0] & 0x3FFF;
+        if (unit < layout.m_trackUnitCount)
+            points.push_back(layout::CameraSpot(layout.m_trackUnits[unit], f.doc->m_cameras[i].words[1]));
+    }
+    for (int i = 0; i < layout.m_trackSceneryCount; ++i)
+        points.push_back(layout::RibbonPoint(layout.m_trackScenery[i], 2));
+    for (int gx = 0; gx <= 16; ++gx)  // a grid over the whole circuit and round it
+        for (int gy = 0; gy <= 16; ++gy)
+            points.push_back(
+                {minX - 20 + (maxX - minX + 40) * gx / 16, minY - 20 + (maxY - minY + 40) * gy / 16});
+
+    const MapHitTest boxed(*f.doc, layout);
+    const MapHitTest everything(*f.doc, layout, MapHitTest::Search::EveryItem);
+    std::vector<HitLayers> layerSets(7);
+    for (int only = 0; only < 6; ++only) {
+        bool* layers[] = {&layerSets[only].trackSectors, &layerSets[only].pitSectors,
+                          &layerSets[only].ccSectors,    &layerSets[only].cameras,
+                          &layerSets[only].trackScenery, &layerSets[only].pitScenery};
+        for (int k = 0; k < 6; ++k) *layers[k] = k == only;
+    }
+    int found = 0, kinds[kCategoryCount] = {};
+    for (const HitLayers& layers : layerSets)
+        for (double tolerance : {0.0, 0.4, 25.0})
+            for (const LayoutPoint& p : points) {
+                const std::optional<MapHit> a = boxed.Find(p, tolerance, layers);
+                const std::optional<MapHit> b = everything.Find(p, tolerance, layers);
+                ASSERT_EQ(a.has_value(), b.has_value()) << p.x << ", " << p.y << " within " << tolerance;
+                if (!a) continue;
+                ASSERT_EQ(a->kind, b->kind) << p.x << ", " << p.y << " within " << tolerance;
+                ASSERT_EQ(a->index, b->index) << p.x << ", " << p.y << " within " << tolerance;
+                ASSERT_EQ(a->distance, b->distance) << p.x << ", " << p.y << " within " << tolerance;
+                ++found;
+                ++kinds[a->kind];
+            }
+    // The table reaches every layer and also misses now and then.
+    for (SelectionKind kind :
+         {kCategoryTrackSector, kCategoryPitSector, kCategoryCcSector, kCategoryCamera, kCategoryScenery})
+        EXPECT_GT(kinds[kind], 0) << "kind " << kind;
+    EXPECT_LT(found, static_cast<int>(layerSets.size() * 3 * points.size()));
 }
 
 }  // namespace
