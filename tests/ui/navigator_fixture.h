@@ -91,6 +91,13 @@ inline QStringList Texts(const QTreeWidgetItem* item) {
     return texts;
 }
 
+// The width a column of the given design width (for an 8-point font) gets in
+// the list's font.
+inline int ShownWidth(const NavigatorList* list, int column, int designWidth) {
+    const QByteArray title = list->headerItem()->text(column).toLatin1();
+    return list->ColumnWidthFor({title.constData(), designWidth});
+}
+
 inline QStringList Headers(const QTreeWidget* list) {
     QStringList titles;
     for (int i = 0; i < list->columnCount(); ++i) titles << list->headerItem()->text(i);

@@ -20,6 +20,14 @@ std::vector<int> Widths(const QTreeWidget* table) {
     return widths;
 }
 
+// The widths columns of these design widths get in the table's font.
+std::vector<int> Shown(const QTreeWidget* table, const std::vector<int>& design) {
+    std::vector<int> widths;
+    const auto* list = qobject_cast<const NavigatorList*>(table);
+    for (int i = 0; i < int(design.size()) && list; ++i) widths.push_back(ShownWidth(list, i, design[i]));
+    return widths;
+}
+
 }  // namespace
 
 class TestDataForm : public QObject {
@@ -49,7 +57,7 @@ void TestDataForm::trackAndPitSectors() {
 
     f.pane->ShowProperties(kCategoryTrackSector, 1, -1);
     QCOMPARE(Headers(table), (QStringList{"Name", "Data", "Description"}));
-    QCOMPARE(Widths(table), (std::vector<int>{100, 60, 300}));
+    QCOMPARE(Widths(table), Shown(table, {100, 60, 300}));
     QCOMPARE(Rows(table), (QList<QStringList>{{"Sector", "1", ""},
                                               {"Length", "16", ""},
                                               {"Angle/Length", "-120", ""},
@@ -62,7 +70,7 @@ void TestDataForm::trackAndPitSectors() {
                                               {"Altitude (meters)", "15.125", ""}}));
 
     f.pane->ShowProperties(kCategoryPitSector, 0, -1);
-    QCOMPARE(Widths(table), (std::vector<int>{60, 60, 300}));
+    QCOMPARE(Widths(table), Shown(table, {60, 60, 300}));
     QCOMPARE(table->topLevelItem(2)->text(0), QString("Angle"));
     QCOMPARE(table->topLevelItem(3)->text(0), QString("Heightbusiness"));
     QCOMPARE(table->topLevelItem(0)->text(1), QString("0"));
@@ -81,7 +89,7 @@ void TestDataForm::commandArguments() {
 
     f.pane->ShowProperties(kCategoryPitSector, 0, 0);
     QCOMPARE(Headers(table), (QStringList{"Arg", "Data", "Description"}));
-    QCOMPARE(Widths(table), (std::vector<int>{60, 60, 300}));
+    QCOMPARE(Widths(table), Shown(table, {60, 60, 300}));
     QCOMPARE(Rows(table), (QList<QStringList>{{"Arg [1]", "1", "Offset Into Sector"},
                                               {"Arg [2]", "65535", "Transition Length"},
                                               {"Arg [3]", "6000", "New Width"}}));
@@ -109,7 +117,7 @@ void TestDataForm::ccCameraAndScenery() {
     QTreeWidget* table = f.pane->Table();
 
     f.pane->ShowProperties(kCategoryCcSector, 0, -1);
-    QCOMPARE(Widths(table), (std::vector<int>{100, 70, 300}));
+    QCOMPARE(Widths(table), Shown(table, {100, 70, 300}));
     QCOMPARE(Rows(table), (QList<QStringList>{{"Command", "0x70 (112)", ""},
                                               {"Length", "9", ""},
                                               {"Tight", "-4", ""},
@@ -119,7 +127,7 @@ void TestDataForm::ccCameraAndScenery() {
                                               {"Rad2", "40000", ""}}));
 
     f.pane->ShowProperties(kCategoryCamera, 0, -1);
-    QCOMPARE(Widths(table), (std::vector<int>{100, 60, 300}));
+    QCOMPARE(Widths(table), Shown(table, {100, 60, 300}));
     const QStringList names{"Campos", "Cam to track", "Height 2", "Unk1",    "Unk2",  "Next",
                             "Obj 1",  "Obj 2",        "Zoom",     "Zoom",    "Unk 3", "Unk 4",
                             "Unk 5",  "Unk 6",        "Unk 7",    "Height 1"};
@@ -128,7 +136,7 @@ void TestDataForm::ccCameraAndScenery() {
         QCOMPARE(Texts(table->topLevelItem(k)), (QStringList{names[k], QString::number(60000 + k), ""}));
 
     f.pane->ShowProperties(kCategoryScenery, 0, -1);
-    QCOMPARE(Widths(table), (std::vector<int>{100, 120, 300}));
+    QCOMPARE(Widths(table), Shown(table, {100, 120, 300}));
     QCOMPARE(Rows(table), (QList<QStringList>{{"Position", "12", ""}}));
 }
 

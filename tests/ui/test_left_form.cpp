@@ -1,6 +1,7 @@
 // The navigator: each category's columns and rows, the published selection,
 // the remembered scroll and selection, the popups, "U"/"D" and double-clicks.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@ private slots:
     void doubleClickOpensOnlyAnExistingEditor();
     void enterOpensTheFocusedRowsEditor();
     void sampleCircuitBrowseEditAndSave();
+    void columnsFollowTheFontAndKeepADraggedWidth();
 };
 
 void TestLeftForm::sectorColumnsAndRows() {
@@ -45,7 +47,7 @@ void TestLeftForm::sectorColumnsAndRows() {
     NavigatorList* list = f.form->ItemList();
     QCOMPARE(Headers(list), (QStringList{"Sector", "Le", "Cu", "He", "C grad", "C alt", "DFS"}));
     const int widths[] = {60, 35, 45, 35, 40, 50, 45};
-    for (int i = 0; i < 7; ++i) QCOMPARE(list->columnWidth(i), widths[i]);
+    for (int i = 0; i < 7; ++i) QCOMPARE(list->columnWidth(i), ShownWidth(list, i, widths[i]));
     QCOMPARE(list->topLevelItemCount(), 3);
     QCOMPARE(Texts(list->topLevelItem(0)), (QStringList{"[00]", "10", "-5", "0", "0.0", "0.00", "0"}));
     QCOMPARE(Texts(list->topLevelItem(1)), (QStringList{"[01]", "16", "0", "256", "22.5", "15.13", "10"}));
@@ -105,7 +107,8 @@ void TestLeftForm::otherCategoriesRows() {
     for (const Case& c : cases) {
         f.Category(c.category);
         QCOMPARE(Headers(list), c.headers);
-        for (int i = 0; i < int(c.widths.size()); ++i) QCOMPARE(list->columnWidth(i), c.widths[i]);
+        for (int i = 0; i < int(c.widths.size()); ++i)
+            QCOMPARE(list->columnWidth(i), ShownWidth(list, i, c.widths[i]));
         QCOMPARE(list->topLevelItemCount(), int(c.rows.size()));
         for (int r = 0; r < int(c.rows.size()); ++r) QCOMPARE(Texts(list->topLevelItem(r)), c.rows[r]);
     }
@@ -131,7 +134,7 @@ void TestLeftForm::jamRowsAfterReset() {
     f.Category(kCategoryJamfile);
     NavigatorList* list = f.form->ItemList();
     QCOMPARE(Headers(list), QStringList{"Filename"});
-    QCOMPARE(list->columnWidth(0), 250);
+    QCOMPARE(list->columnWidth(0), ShownWidth(list, 0, 250));
     QCOMPARE(list->topLevelItemCount(), 5 + 16);
     QCOMPARE(list->topLevelItem(2)->text(0), QString("<2> gp3jams\\genjam\\farcrwdb.jam"));
     QCOMPARE(list->topLevelItem(5)->text(0), QString("[0] "));
@@ -168,8 +171,8 @@ void TestLeftForm::oneSectorListsItsCommands() {
     f.ClickItem(1);
     NavigatorList* commands = f.form->CommandList();
     QCOMPARE(Headers(commands), (QStringList{"Cmd", "Definition"}));
-    QCOMPARE(commands->columnWidth(0), 70);
-    QCOMPARE(commands->columnWidth(1), 200);
+    QCOMPARE(commands->columnWidth(0), ShownWidth(commands, 0, 70));
+    QCOMPARE(commands->columnWidth(1), ShownWidth(commands, 1, 200));
     QCOMPARE(Texts(commands->topLevelItem(0)), (QStringList{"[0] 0x85", "Track Width Change"}));
     QCOMPARE(Texts(commands->topLevelItem(1)), (QStringList{"[1] 0xff", ""}));
     QCOMPARE(f.doc->m_selectionKind, kCategoryTrackSector);
@@ -493,6 +496,44 @@ void TestLeftForm::sampleCircuitBrowseEditAndSave() {
     QCOMPARE(int(reopened.doc->m_trackSectorCount), sectors + 1);
     QCOMPARE(int(reopened.doc->m_trackSectors[6].commandCount), commands + 2);
     QCOMPARE(reopened.doc->m_trackSectors[6].commands[0].code, 0x80);
+}
+
+// The design widths were made for an 8-point font: with a larger one every
+// column grows to hold its heading and the texts of its rows (the icon
+// beside the first). A width the user drags stays through document updates
+// while the category is shown.
+void TestLeftForm::columnsFollowTheFontAndKeepADraggedWidth() {
+    NavigatorFixture f;
+    quill::fixtures::BuildSampleCircuit(*f.doc);
+    f.Open();
+    NavigatorList* list = f.form->ItemList();
+    QFont large = list->font();
+    large.setPixelSize(24);
+    list->setFont(large);
+    for (int category : {kCategoryTrackSector, kCategoryPitSector, kCategoryCcSector, kCategoryCamera,
+                         kCategoryScenery, kCategoryJamfile, kCategoryObjectSetting, kCategoryBumps}) {
+        f.Category(category);
+        const QFontMetrics rows(list->font());
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QString title = list->headerItem()->text(c);
+            const int width = list->columnWidth(c);
+            QVERIFY2(width > list->header()->fontMetrics().horizontalAdvance(title), qPrintable(title));
+            int widest = 0;
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                widest = std::max(widest, rows.horizontalAdvance(list->topLevelItem(r)->text(c)));
+            QVERIFY2(width > widest + (c == 0 ? list->iconSize().width() : 0), qPrintable(title));
+        }
+    }
+
+    f.Category(kCategoryTrackSector);
+    const int designed = list->columnWidth(4);
+    list->header()->resizeSection(4, designed + 77);  // as a drag of the divider does
+    f.ClickItem(3);
+    f.doc->UpdateAllViews();
+    QCOMPARE(list->columnWidth(4), designed + 77);
+    f.Category(kCategoryCamera);
+    f.Category(kCategoryTrackSector);
+    QCOMPARE(list->columnWidth(4), designed);
 }
 
 QTEST_MAIN(TestLeftForm)

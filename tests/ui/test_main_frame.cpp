@@ -196,8 +196,11 @@ private slots:
                 QCOMPARE(a->isSeparator(), layouts[b][i] == quill::kSeparator);
                 if (!a->isSeparator()) QCOMPARE(a, editor.Action(layouts[b][i]));
             }
-            if (b > 0) QVERIFY(bars[b]->x() > bars[b - 1]->x());
         }
+        // The main toolbar above, the view switches and the zoom side by side below it.
+        QVERIFY(bars[1]->y() > bars[0]->y());
+        QCOMPARE(bars[2]->y(), bars[1]->y());
+        QVERIFY(bars[2]->x() > bars[1]->x());
         // Prompt, then tooltip, from the command text.
         QCOMPARE(editor.Action(cmd::kShowTrackSectors)->statusTip(), QStringLiteral("Show Track Sectors"));
         QCOMPARE(editor.Action(cmd::kShowTrackSectors)->toolTip(), QStringLiteral("Track Sector"));
@@ -512,6 +515,69 @@ private slots:
         Editor editor(settings);
         QCOMPARE(editor.Frame().toolBarArea(editor.Frame().findChild<QToolBar*>("ZoomToolbar")),
                  Qt::TopToolBarArea);
+    }
+
+    // At the smallest window size every toolbar button shows on the bars
+    // themselves, none behind the "»" extension.
+    void everyToolbarButtonShowsAtTheSmallestSize() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        CMainFrame& frame = editor.Frame();
+        frame.resize(640, 480);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.width(), 640);
+        const QList<QToolBar*> bars = frame.findChildren<QToolBar*>();
+        QCOMPARE(bars.size(), 3);
+        for (QToolBar* bar : bars) {
+            QVERIFY(bar->isVisible());
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator()) continue;
+                QWidget* button = bar->widgetForAction(action);
+                QVERIFY2(button && button->isVisible(),
+                         qPrintable(bar->objectName() + ": " + action->toolTip()));
+            }
+            for (QWidget* extension : bar->findChildren<QWidget*>("qt_toolbar_ext_button"))
+                QVERIFY2(!extension->isVisible(), qPrintable(bar->objectName()));
+        }
+    }
+
+    // Cut, Copy and Paste act on a navigator list only while it has the
+    // focus: Ctrl+X pressed on the map cuts nothing, the Edit menu's Cut with
+    // the list focused cuts its row.
+    void editKeysActOnlyInTheFocusedList() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor editor(settings, ParseCommandLine({"quillandrix", WriteTrack(dir, "circuit.dat")}));
+        CMainFrame& frame = editor.Frame();
+        frame.resize(1000, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.activateWindow();
+        NavigatorList* items = frame.GetLeftForm()->ItemList();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualItemRect(items->topLevelItem(1)).center());
+        QTest::keyClick(items, Qt::Key_C, Qt::ControlModifier);
+        const uint16_t count = editor.Doc().m_trackSectorCount;
+        QVERIFY(count >= 2);
+        editor.Doc().SetModifiedFlag(false);
+
+        QWidget* map = frame.GetTrackView();
+        map->setFocus();
+        QVERIFY(!editor.Action(cmd::kEditCut)->isEnabled());
+        QVERIFY(!editor.Action(cmd::kEditPaste)->isEnabled());
+        for (QKeySequence keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+              QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::Key_Delete)})
+            QTest::keySequence(map, keys);
+        QCOMPARE(editor.Doc().m_trackSectorCount, count);
+        QVERIFY(!editor.Doc().IsModified());
+
+        items->setFocus();
+        QVERIFY(editor.Action(cmd::kEditCut)->isEnabled());
+        editor.Action(cmd::kEditCut)->trigger();
+        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(count - 1));
+        QVERIFY(editor.Doc().IsModified());
     }
 };
 

@@ -1,6 +1,7 @@
 // Editing from the navigator: the "Sector" and "Command" popup handlers, the
 // modified flag each leaves, capacity refusals shown as messages, and the
 // keyboard and Edit menu acting on the focused list.
+#include <QSignalSpy>
 #include <QTest>
 
 #include "navigator_fixture.h"
@@ -45,6 +46,7 @@ private slots:
     void insertCommandOpensTheEditorOnOne();
     void commandsOfThePitLaneStayThere();
     void keyboardActsOnTheFocusedList();
+    void keyboardMovesPublishTheSelection();
 };
 
 void TestNavigatorEditing::insertItemAtMarkedRow() {
@@ -303,11 +305,27 @@ void TestNavigatorEditing::keyboardActsOnTheFocusedList() {
     QTest::keyClick(f.form->CommandList(), Qt::Key_Delete);
     QCOMPARE(Codes(f.doc->m_trackSectors[2]), std::vector<int>{0x86});
 
-    // The Edit menu's slots follow the list that had the focus last.
+    // The Edit menu's slots act on the list that has the focus.
     f.ClickCommand(0);
     f.form->Cut();
     QCOMPARE(f.doc->m_trackSectors[2].commandCount, 0);
     QCOMPARE(f.doc->m_clipboardKind, 20);
+
+    // With the focus elsewhere in the window they do nothing, though a row is
+    // selected and the clipboard holds a sector.
+    f.ClickItem(1);
+    QTest::keyClick(items, Qt::Key_C, Qt::ControlModifier);
+    f.form->CategorySelector()->setFocus();
+    QVERIFY(!f.form->CanCut() && !f.form->CanCopy() && !f.form->CanPaste());
+    QVERIFY(!f.form->CanDelete() && !f.form->CanInsert());
+    f.doc->SetModifiedFlag(false);
+    f.form->Cut();
+    f.form->Paste();
+    f.form->Delete();
+    f.form->Insert();
+    QCOMPARE(f.doc->m_trackSectorCount, 6);
+    QCOMPARE(f.asked, 1);
+    QVERIFY(!f.doc->IsModified());
 
     // Nothing selected: Delete does nothing and leaves the flag alone.
     f.Category(kCategoryCamera);
@@ -316,6 +334,45 @@ void TestNavigatorEditing::keyboardActsOnTheFocusedList() {
     QVERIFY(!f.form->CanDelete() && !f.form->CanCut());
     QTest::keyClick(items, Qt::Key_Delete);
     QVERIFY(!f.doc->IsModified());
+}
+
+// A key that moves the selection publishes it as a click does: the map's
+// selection, the command list and the property pane follow, and Delete then
+// removes the highlighted row.
+void TestNavigatorEditing::keyboardMovesPublishTheSelection() {
+    NavigatorFixture f;
+    FillTrack(*f.doc, 5);
+    AddCommand(f.doc->m_trackSectors[3], 0x85, {0, 4, 6000});
+    f.Open();
+    NavigatorList* items = f.form->ItemList();
+    f.ClickItem(2);
+    items->setFocus();
+    QSignalSpy published(f.form, &CLeftForm::selectionPublished);
+
+    QTest::keyClick(items, Qt::Key_Down);
+    QCOMPARE(f.Published(), std::vector<int>{3});
+    QVERIFY(!published.isEmpty());
+    QCOMPARE(f.pane->Table()->topLevelItem(0)->text(1), QString("3"));   // "Sector"
+    QCOMPARE(f.pane->Table()->topLevelItem(1)->text(1), QString("13"));  // "Length"
+    QCOMPARE(f.form->CommandList()->topLevelItemCount(), 1);
+    QTest::keyClick(items, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(f.Published(), (std::vector<int>{3, 4}));
+    QTest::keyClick(items, Qt::Key_Up);
+    QCOMPARE(f.Published(), std::vector<int>{3});
+
+    QTest::keyClick(items, Qt::Key_Delete);
+    QCOMPARE(Lengths(f.doc->m_trackSectors, f.doc->m_trackSectorCount), (std::vector<int>{10, 11, 12, 14}));
+
+    // In the command list a key shows the marked command in the property pane.
+    f.ClickItem(2);
+    AddCommand(f.doc->m_trackSectors[2], 0x85, {0, 4, 6000});
+    AddCommand(f.doc->m_trackSectors[2], 0x85, {0, 8, 7000});
+    f.doc->UpdateAllViews();
+    f.ClickCommand(0);
+    NavigatorList* commands = f.form->CommandList();
+    commands->setFocus();
+    QTest::keyClick(commands, Qt::Key_Down);
+    QCOMPARE(f.pane->Table()->topLevelItem(2)->text(1), QString("7000"));
 }
 
 QTEST_MAIN(TestNavigatorEditing)

@@ -42,6 +42,9 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
     m_viewSwitchesToolBar = CreateToolBar("ViewSwitchesToolbar", QStringLiteral("View Switches"),
                                           quill::ViewSwitchesToolbarLayout());
     m_zoomToolBar = CreateToolBar("ZoomToolbar", QStringLiteral("Zoom"), quill::ZoomToolbarLayout());
+    // Two rows, the main toolbar above the view switches and the zoom: so
+    // every button shows at the smallest window size, none behind "»".
+    insertToolBarBreak(m_viewSwitchesToolBar);
     CreateStatusBar();
     CreateClientArea();
     setMinimumSize(640, 480);

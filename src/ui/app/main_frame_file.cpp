@@ -22,7 +22,9 @@ namespace {
 
 const QString kTrackFilter = QStringLiteral("GP3 Track Files (*.dat)");
 const char* const kBarStateSection = "QD_Quillandrix_Toolbar";
-const int kBarStateVersion = 1;
+// 2: the toolbars first stand in two rows; a state saved with them in one row
+// would hide buttons at the smallest window size.
+const int kBarStateVersion = 2;
 
 QString LocalFileOf(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};

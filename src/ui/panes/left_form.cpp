@@ -43,20 +43,22 @@ void CLeftForm::BuildControls() {
     m_itemList->setObjectName("itemList");
     m_commandList = new NavigatorList(this);
     m_commandList->setObjectName("commandList");
-    m_lastFocusedList = m_itemList;
     for (NavigatorList* list : {m_itemList, m_commandList}) {
         bool commands = list == m_commandList;
-        connect(list, &NavigatorList::focused, this, [this, list] { m_lastFocusedList = list; });
         connect(list, &NavigatorList::editKeyPressed, this,
-                [this, commands](NavigatorList::EditKey key) { OnEditKey(key, commands); });
+                [this](NavigatorList::EditKey key) { OnEditKey(key); });
         connect(list, &NavigatorList::contextMenuAt, this, [this, commands](const QPoint& at) {
             std::unique_ptr<QMenu> menu(commands ? CreateCommandMenu() : CreateItemMenu());
             if (menu) menu->exec(at);
         });
     }
+    // A key that moves the selection publishes it as a click does, so the map,
+    // the property pane and the editing keys all follow the highlighted row.
     connect(m_itemList, &NavigatorList::leftClicked, this, &CLeftForm::OnItemClicked);
+    connect(m_itemList, &NavigatorList::selectionMovedByKey, this, &CLeftForm::OnItemClicked);
     connect(m_itemList, &NavigatorList::doubleClicked, this, &CLeftForm::OnItemDoubleClicked);
     connect(m_commandList, &NavigatorList::leftClicked, this, &CLeftForm::OnCommandClicked);
+    connect(m_commandList, &NavigatorList::selectionMovedByKey, this, &CLeftForm::OnCommandClicked);
     connect(m_commandList, &NavigatorList::doubleClicked, this, &CLeftForm::OnCommandDoubleClicked);
 
     m_upButton = new QPushButton("U", this);

@@ -54,8 +54,8 @@ public:
     QComboBox* CategorySelector() const { return m_categorySelector; }
 
     // The Edit menu and the keyboard act on the navigator list that has the
-    // focus, or had it last: the item list or the command list. The Can...
-    // queries say whether the action would do anything there.
+    // focus: the item list or the command list; with the focus elsewhere they
+    // do nothing. The Can... queries say whether the action would do anything.
     bool CanCut() const;
     bool CanCopy() const;
     bool CanPaste() const;
@@ -116,7 +116,7 @@ private:
     // One change of the navigator: one step of the edit path, its messages shown.
     quill::Outcome ApplyStep(std::string name, quill::EditFocus focus,
                              std::function<quill::Outcome(quill::CQuillandrixDoc&)> change);
-    void OnEditKey(NavigatorList::EditKey key, bool commandList);
+    void OnEditKey(NavigatorList::EditKey key);
     void RunOnFocusedList(bool allowed, void (CLeftForm::*onItem)(), void (CLeftForm::*onCommand)());
     NavigatorList* ActiveList() const;
     // The row that Cut, Copy and Paste act on: the first selected, else the
@@ -143,7 +143,6 @@ private:
     NavigatorList* m_commandList = nullptr;
     QPushButton* m_upButton = nullptr;
     QPushButton* m_downButton = nullptr;
-    NavigatorList* m_lastFocusedList = nullptr;
 
     int m_currentCategory = -1;  // none before the first fill
     std::array<int, 9> m_topRow{};

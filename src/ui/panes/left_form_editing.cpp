@@ -144,14 +144,12 @@ void CLeftForm::ShowEditFocus(const quill::EditFocus& focus) {
         const int row = std::min(focus.item, rows - 1);
         m_itemList->SelectOnly(row);
         m_itemList->scrollToItem(m_itemList->topLevelItem(row));
-        m_lastFocusedList = m_itemList;
         RefreshCommandList();
         const int commands = m_commandList->topLevelItemCount();
         if (focus.command >= 0 && commands > 0) {
             const int command = std::min(focus.command, commands - 1);
             m_commandList->SelectOnly(command);
             m_commandList->scrollToItem(m_commandList->topLevelItem(command));
-            m_lastFocusedList = m_commandList;
             ShowProperties(focus.category, row, command);
         }
     }
@@ -160,13 +158,19 @@ void CLeftForm::ShowEditFocus(const quill::EditFocus& focus) {
 
 // --- keyboard and Edit menu ---------------------------------------------------
 
+// The list that has the keyboard focus in its window (a menu opened from the
+// menu bar or a click on a toolbar button leaves it there); none when the map
+// or another pane has it, so the editing keys and the Edit menu never act on
+// a list the user is not looking at.
 NavigatorList* CLeftForm::ActiveList() const {
-    if (m_commandList->hasFocus()) return m_commandList;
-    if (m_itemList->hasFocus()) return m_itemList;
-    return m_lastFocusedList;
+    const QWidget* focus = window() ? window()->focusWidget() : nullptr;
+    if (focus == m_commandList) return m_commandList;
+    if (focus == m_itemList) return m_itemList;
+    return nullptr;
 }
 
 bool CLeftForm::CanCut() const {
+    if (!ActiveList()) return false;
     if (ActiveList() == m_commandList) return CommandSector() >= 0 && ActedRow(m_commandList) >= 0;
     const int cat = m_currentCategory;
     return (IsSectorCategory() || cat == kCategoryCcSector) && ActedRow(m_itemList) >= 0;
@@ -177,6 +181,7 @@ bool CLeftForm::CanCopy() const {
 }
 
 bool CLeftForm::CanPaste() const {
+    if (!ActiveList()) return false;
     if (ActiveList() == m_commandList)
         return CommandSector() >= 0 && m_doc->m_clipboardKind == quill::kClipboardCommand;
     if (IsSectorCategory()) return m_doc->m_clipboardKind == quill::kClipboardSector;
@@ -184,6 +189,7 @@ bool CLeftForm::CanPaste() const {
 }
 
 bool CLeftForm::CanDelete() const {
+    if (!ActiveList()) return false;
     if (ActiveList() == m_commandList)
         return IsSectorCategory() && m_itemList->FirstSelectedRow() >= 0 &&
                !m_commandList->SelectedRows().empty();
@@ -193,6 +199,7 @@ bool CLeftForm::CanDelete() const {
 }
 
 bool CLeftForm::CanInsert() const {
+    if (!ActiveList()) return false;
     if (ActiveList() == m_commandList) return CommandSector() >= 0;
     const int cat = m_currentCategory;
     return IsSectorCategory() || cat == kCategoryCcSector || cat == kCategoryBumps;
@@ -218,8 +225,7 @@ void CLeftForm::Insert() {
     RunOnFocusedList(CanInsert(), &CLeftForm::OnInsertItem, &CLeftForm::OnInsertCommand);
 }
 
-void CLeftForm::OnEditKey(NavigatorList::EditKey key, bool commandList) {
-    m_lastFocusedList = commandList ? m_commandList : m_itemList;
+void CLeftForm::OnEditKey(NavigatorList::EditKey key) {
     switch (key) {
         case NavigatorList::EditKey::Cut:
             Cut();

@@ -4,7 +4,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "core/document/windows1252.h"
 
@@ -22,19 +25,76 @@ NavigatorList::NavigatorList(QWidget* parent) : QTreeWidget(parent) {
     RemoveColumns();
 }
 
+namespace {
+
+bool SameColumns(const std::vector<ListColumn>& a, const std::vector<ListColumn>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ListColumn& x, const ListColumn& y) {
+        return x.width == y.width && std::strcmp(x.title, y.title) == 0;
+    });
+}
+
+// The widths in the tables were made for an 8-point font whose average
+// character (over the alphabet, as dialog units measure it) is 6 pixels wide.
+constexpr double kDesignCharWidth = 6.0;
+
+}  // namespace
+
 void NavigatorList::SetColumns(const std::vector<ListColumn>& columns) {
+    const bool comeBack = SameColumns(columns, m_columns);
+    std::vector<int> widths = comeBack ? m_keptWidths : std::vector<int>{};
+    if (comeBack && columnCount() == static_cast<int>(columns.size()) && !columns.empty()) {
+        widths.clear();
+        for (int i = 0; i < columnCount(); ++i) widths.push_back(columnWidth(i));
+    }
     clear();
     setColumnCount(static_cast<int>(columns.size()));
     QStringList titles;
     for (const ListColumn& column : columns) titles << QString::fromLatin1(column.title);
     setHeaderLabels(titles);
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) setColumnWidth(i, columns[i].width);
+    m_columns = columns;
+    m_keptWidths.clear();
+    if (widths.size() != columns.size()) return ApplyDesignWidths();
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) setColumnWidth(i, widths[i]);
 }
 
 void NavigatorList::RemoveColumns() {
+    if (columnCount() == static_cast<int>(m_columns.size()) && !m_columns.empty()) {
+        m_keptWidths.clear();
+        for (int i = 0; i < columnCount(); ++i) m_keptWidths.push_back(columnWidth(i));
+    }
     clear();
     setHeaderLabels({});
     setColumnCount(0);
+}
+
+int NavigatorList::ColumnWidthFor(const ListColumn& column) const {
+    const QFontMetricsF metrics(font());
+    const double charWidth =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52;
+    // A smaller font keeps the design widths: the icons do not shrink.
+    const double scale = std::max(1.0, charWidth / kDesignCharWidth);
+    QStyleOptionHeader option;
+    option.initFrom(header());
+    option.text = QString::fromLatin1(column.title);
+    option.fontMetrics = header()->fontMetrics();
+    const int heading =
+        header()->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header()).width();
+    return std::max(static_cast<int>(std::lround(column.width * scale)), heading);
+}
+
+void NavigatorList::ApplyDesignWidths() {
+    for (int i = 0; i < static_cast<int>(m_columns.size()) && i < columnCount(); ++i)
+        setColumnWidth(i, ColumnWidthFor(m_columns[i]));
+}
+
+void NavigatorList::changeEvent(QEvent* event) {
+    QTreeWidget::changeEvent(event);
+    // A new font sizes the columns anew.
+    if (event->type() == QEvent::FontChange) {
+        m_keptWidths.clear();
+        if (columnCount() == static_cast<int>(m_columns.size())) ApplyDesignWidths();
+    }
 }
 
 QTreeWidgetItem* NavigatorList::AddRow(const std::vector<std::string>& texts, const QIcon& icon) {
@@ -113,7 +173,14 @@ void NavigatorList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     EditKey key = m_editKeys ? EditKeyOf(event) : EditKey::None;
-    if (key == EditKey::None) return QTreeWidget::keyPressEvent(event);
+    if (key == EditKey::None) {
+        // The keyboard moves the selection as a click does, and says so.
+        const std::vector<int> rows = SelectedRows();
+        const int marked = MarkedRow();
+        QTreeWidget::keyPressEvent(event);
+        if (SelectedRows() != rows || MarkedRow() != marked) emit selectionMovedByKey();
+        return;
+    }
     event->accept();
     emit editKeyPressed(key);
 }
@@ -131,11 +198,6 @@ void NavigatorList::mouseDoubleClickEvent(QMouseEvent* event) {
 void NavigatorList::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     emit contextMenuAt(event->globalPos());
-}
-
-void NavigatorList::focusInEvent(QFocusEvent* event) {
-    QTreeWidget::focusInEvent(event);
-    emit focused();
 }
 
 QString ScreenText(const std::string& bytes) {

@@ -1,7 +1,8 @@
 // A list of the navigator or the property pane in report view. It reports
 // every left click (also below the last row), double-click (and Enter, which
-// counts as one) and right-click to its form, and hands the editing keys to
-// the form instead of handling them itself.
+// counts as one), right-click and keyboard move of the selection to its form,
+// and hands the editing keys to the form instead of handling them itself.
+// Its column widths follow its font.
 #pragma once
 
 #include <QTreeWidget>
@@ -17,9 +18,15 @@ public:
 
     explicit NavigatorList(QWidget* parent = nullptr);
 
-    // Replaces every column and row.
+    // Replaces every column and row. The widths are given for an 8-point
+    // font and grow with the list's font, never narrower than the heading.
+    // When the same columns come back right after they were removed or set,
+    // they keep the widths they had (the user may have dragged them).
     void SetColumns(const std::vector<ListColumn>& columns);
     void RemoveColumns();
+    // The width a column of the given design width and heading gets in the
+    // list's present font.
+    int ColumnWidthFor(const ListColumn& column) const;
     QTreeWidgetItem* AddRow(const std::vector<std::string>& texts, const QIcon& icon);
     void SetRow(QTreeWidgetItem* item, const std::vector<std::string>& texts, const QIcon& icon);
 
@@ -42,7 +49,8 @@ signals:
     void doubleClicked();
     void contextMenuAt(const QPoint& globalPos);
     void editKeyPressed(NavigatorList::EditKey key);
-    void focused();
+    // A key moved the selection or the marked row (arrows, Page Up, Home...).
+    void selectionMovedByKey();
 
 protected:
     bool event(QEvent* event) override;
@@ -50,10 +58,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ApplyDesignWidths();
+
     bool m_editKeys = true;
+    // The columns last set, and their widths when they were removed.
+    std::vector<ListColumn> m_columns;
+    std::vector<int> m_keptWidths;
 };
 
 // File text (Windows-1252 bytes) for the screen.
