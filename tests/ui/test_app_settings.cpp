@@ -1,6 +1,7 @@
 // The shell's smaller parts: the QSettings adapter, the game directory of one
 // run, the command line, the recent-file list, the Preferences dialog and
 // how a flood of messages is shown.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -139,6 +140,31 @@ private slots:
         };
         app.MainFrame()->Action(quill::cmd::kPreferences)->trigger();
         QCOMPARE(app.Document()->m_gp3Directory, std::string("no such place"));
+    }
+
+    void preferencesZoomBestOnOpen() {
+        quill::MemorySettingsStore settings;
+        FakePrompts prompts;
+        CQuillandrixApp app(settings, &prompts);
+        QVERIFY(app.InitInstance({}));
+        QVERIFY(app.MainFrame()->ZoomBestOnOpen());  // on by default
+        bool shown = false;
+        prompts.onDialog = [&](QDialog& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>("zoomBestOnOpen");
+            shown = box->isChecked();
+            box->setChecked(false);
+            return true;
+        };
+        app.MainFrame()->Action(quill::cmd::kPreferences)->trigger();
+        QVERIFY(shown);
+        QCOMPARE(settings.GetInt("Settings", "ZoomBestOnOpen", 1), 0);
+        // Cancel keeps what was stored.
+        prompts.onDialog = [](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>("zoomBestOnOpen")->setChecked(true);
+            return false;
+        };
+        app.MainFrame()->Action(quill::cmd::kPreferences)->trigger();
+        QVERIFY(!app.MainFrame()->ZoomBestOnOpen());
     }
 
     void messageFloodEndsInOneList_data() {

@@ -1,6 +1,7 @@
-// The map's zoom and scrolling: mouse zoom about the cursor, the toolbar's
-// zoom commands and "Zoom Best".
+// The map's zoom and scrolling: click and wheel zoom about the cursor, the
+// toolbar's zoom commands about the centre, "Zoom Best", dragging the map.
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -24,8 +25,25 @@ struct ViewFixture {
         view->resize(size);
         view->show();
     }
-    void Click(Qt::MouseButton button, QPoint at) { QTest::mousePress(view->viewport(), button, {}, at); }
+    // Zooming by click: Alt with the left button (a plain left click picks), the right button alone.
+    void Click(Qt::MouseButton button, QPoint at) {
+        QTest::mousePress(view->viewport(), button,
+                          button == Qt::LeftButton ? Qt::AltModifier : Qt::NoModifier, at);
+    }
+    void Wheel(QPoint at, int delta) {
+        QWheelEvent event(QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    }
+    // Where a world point shows, in client pixels.
+    QPoint At(quill::LayoutPoint p) const { return view->Transform().Map(p); }
+    QPoint Centre() const { return view->viewport()->rect().center(); }
 };
+
+// Within a pixel (the map truncates device coordinates).
+bool Near(QPoint a, QPoint b) {
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
 
 }  // namespace
 
@@ -119,12 +137,84 @@ private slots:
 
         f.doc->m_trackHeader.startWidth = 1260;
         quill::TrackSector& s = f.doc->m_trackSectors[f.doc->m_trackSectorCount++];
-        s.length = 100;  // from (0, 0) to (100, 0)
+        s.length = 100;                // from (0, 0) to (100, 0)
         f.doc->OnTrackDataReplaced();  // filled by hand
         f.view->OnZoomBest();
         QVERIFY(std::abs(f.view->m_zoom - 800.0 / 114.0) < 1e-12);
         // The framed box's left edge is at the window's left.
         QCOMPARE(f.view->Transform().Map({-7, 0}).x(), 0);
+    }
+
+    void wheelZoomsAboutTheCursor() {
+        ViewFixture f;
+        f.view->OnZoomIn();
+        f.view->OnZoomIn();
+        f.view->SetScrollPos({150, 120});
+        for (QPoint cursor : {QPoint(40, 200), QPoint(250, 30)}) {
+            for (int delta : {120, 240, -120, 60}) {
+                const quill::LayoutPoint world = f.view->WorldAt(cursor);
+                const double zoom = f.view->m_zoom;
+                f.Wheel(cursor, delta);
+                QVERIFY(std::abs(f.view->m_zoom - zoom * std::pow(1.2, delta / 120.0)) < 1e-9);
+                QVERIFY2(Near(f.At(world), cursor),
+                         qPrintable(
+                             QStringLiteral("wheel %1 at %2,%3").arg(delta).arg(cursor.x()).arg(cursor.y())));
+            }
+        }
+        // The wheel stops where a click would, and short of a speck.
+        f.view->m_zoom = 59.0;
+        f.Wheel(QPoint(10, 10), 120);
+        QCOMPARE(f.view->m_zoom, quill::kWheelZoomMax);
+        f.Wheel(QPoint(10, 10), 120);
+        QCOMPARE(f.view->m_zoom, quill::kWheelZoomMax);
+        f.view->m_zoom = 0.11;
+        f.Wheel(QPoint(10, 10), -240);
+        QCOMPARE(f.view->m_zoom, quill::kWheelZoomMin);
+    }
+
+    void toolbarZoomKeepsTheCentre() {
+        ViewFixture f;
+        f.view->OnZoomIn();
+        f.view->OnZoomIn();
+        f.view->OnZoomIn();
+        f.view->SetScrollPos({300, 260});
+        using Step = void (CTrackView::*)();
+        const Step steps[] = {&CTrackView::OnFrameZoomIn,  &CTrackView::OnFrameZoomIn,
+                              &CTrackView::OnFrameZoomOut, &CTrackView::OnZoomIn,
+                              &CTrackView::OnZoomOut,      &CTrackView::OnZoomHome};
+        for (Step step : steps) {
+            const quill::LayoutPoint world = f.view->WorldAt(f.Centre());
+            (f.view.get()->*step)();
+            QVERIFY(Near(f.At(world), f.Centre()));
+        }
+        QCOMPARE(f.view->m_zoom, 1.0);
+    }
+
+    void dragPans() {
+        ViewFixture f;
+        f.view->OnZoomIn();
+        f.view->OnZoomIn();
+        f.view->OnZoomIn();
+        f.view->SetScrollPos({200, 200});
+        QWidget* port = f.view->viewport();
+        // The middle button.
+        QTest::mousePress(port, Qt::MiddleButton, {}, QPoint(100, 100));
+        QTest::mouseMove(port, QPoint(60, 130));
+        QTest::mouseRelease(port, Qt::MiddleButton, {}, QPoint(60, 130));
+        QCOMPARE(f.view->ScrollPos(), QPoint(240, 170));
+        // Space with the left button; the left button alone does not drag.
+        f.view->setFocus();
+        QTest::keyPress(f.view.get(), Qt::Key_Space);
+        QTest::mousePress(port, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(port, QPoint(110, 80));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(110, 80));
+        QTest::keyRelease(f.view.get(), Qt::Key_Space);
+        QCOMPARE(f.view->ScrollPos(), QPoint(230, 190));
+        QTest::mousePress(port, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(port, QPoint(10, 10));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(f.view->ScrollPos(), QPoint(230, 190));
+        QCOMPARE(f.view->m_zoom, std::pow(1.2, 3));
     }
 };
 

@@ -177,6 +177,27 @@ void CMainFrame::CreateClientArea() {
     m_splitter->setStretchFactor(1, 3);
     setCentralWidget(m_splitter);
     SetInitialSplit();
+    ConnectMap();
+}
+
+void CMainFrame::ConnectMap() {
+    connect(m_trackView, &CTrackView::itemPicked, this,
+            [this](int kind, int row, Qt::KeyboardModifiers keys) {
+                using Pick = CLeftForm::MapPick;
+                const Pick how = (keys & Qt::ControlModifier) ? Pick::Toggle
+                                 : (keys & Qt::ShiftModifier) ? Pick::Extend
+                                                              : Pick::Only;
+                m_leftForm->SelectFromMap(kind, row, how);
+            });
+    // A double-click on the map opens the item's editor, as one on its row does.
+    connect(m_trackView, &CTrackView::itemActivated, this, [this](int kind, int row) {
+        m_leftForm->SelectFromMap(kind, row, CLeftForm::MapPick::Only);
+        m_leftForm->OnItemDoubleClicked();
+    });
+    // Over the map the message pane tells what is under the cursor.
+    connect(m_trackView, &CTrackView::positionChanged, this, [this](const QString& text) {
+        m_messagePane->setText(text.isEmpty() ? QStringLiteral("Ready") : text);
+    });
 }
 
 void CMainFrame::SetInitialSplit() {

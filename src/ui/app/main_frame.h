@@ -56,6 +56,10 @@ public:
     // Offers to save a modified document: false when the user cancelled (or
     // the save failed), so whatever was about to replace it must not.
     bool SaveModified();
+    // Whether an opened file is shown whole ("Zoom Best"); a preference, on
+    // unless the user turned it off.
+    bool ZoomBestOnOpen() const;
+    void SetZoomBestOnOpen(bool on);
     // Saves under path, or asks for one when it is empty. True when saved.
     bool DoSave(const QString& path);
     void ShowMessages(const std::vector<std::string>& messages);
@@ -103,6 +107,8 @@ private:
     QToolBar* CreateToolBar(const char* objectName, const QString& title, std::span<const int> layout);
     void CreateStatusBar();
     void CreateClientArea();
+    // Picks on the map go to the navigator, the cursor's place to the status bar.
+    void ConnectMap();
     void SetInitialSplit();
     void RebuildRecentFileMenu();
     void SaveBarState();

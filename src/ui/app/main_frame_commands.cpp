@@ -108,7 +108,10 @@ void CMainFrame::OnPreferences() {
     dialog.SetFileChooser([this](const QString& filter, const QString& start) {
         return m_prompts->ChooseFileToOpen(filter, start);
     });
-    if (m_prompts->RunDialog(dialog)) m_doc.m_gp3Directory = dialog.Directory().toStdString();
+    dialog.SetZoomBestOnOpen(ZoomBestOnOpen());
+    if (!m_prompts->RunDialog(dialog)) return;
+    m_doc.m_gp3Directory = dialog.Directory().toStdString();
+    SetZoomBestOnOpen(dialog.ZoomBestOnOpen());
 }
 
 void CMainFrame::OnBackgroundPicture() {

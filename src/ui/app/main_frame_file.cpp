@@ -17,6 +17,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
+#include "ui/view/track_view.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const char* const kBarStateSection = "QD_Quillandrix_Toolbar";
 // 2: the toolbars first stand in two rows; a state saved with them in one row
 // would hide buttons at the smallest window size.
 const int kBarStateVersion = 2;
+const char* const kZoomBestOnOpen = "ZoomBestOnOpen";  // in "Settings", beside the game directory
 
 QString LocalFileOf(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
@@ -49,7 +51,16 @@ CMainFrame::OpenResult CMainFrame::OpenDocument(const QString& path) {
     RebuildRecentFileMenu();
     m_doc.UpdateAllViews();
     UpdateTitle();
+    if (ZoomBestOnOpen()) m_trackView->ZoomBestWhenShown();
     return OpenResult::Opened;
+}
+
+bool CMainFrame::ZoomBestOnOpen() const {
+    return m_settings.GetInt("Settings", kZoomBestOnOpen, 1) != 0;
+}
+
+void CMainFrame::SetZoomBestOnOpen(bool on) {
+    m_settings.SetInt("Settings", kZoomBestOnOpen, on ? 1 : 0);
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {

@@ -1,5 +1,6 @@
 #include "ui/document/preferences_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,12 +27,16 @@ PreferencesDialog::PreferencesDialog(const QString& gameDirectory, QWidget* pare
     m_browse = new QPushButton(QStringLiteral("Browse"), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setAutoDefault(false);
+    m_zoomBestOnOpen = new QCheckBox(QStringLiteral("Open files at Zoom Best"), this);
+    m_zoomBestOnOpen->setObjectName(QStringLiteral("zoomBestOnOpen"));
+    m_zoomBestOnOpen->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     layout->addWidget(label, 0, 0, 1, 2);
     layout->addWidget(m_location, 1, 0);
     layout->addWidget(m_browse, 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(m_zoomBestOnOpen, 2, 0, 1, 2);
+    layout->addWidget(buttons, 3, 0, 1, 2);
 
     m_chooser = [this](const QString& filter, const QString& start) {
         return QFileDialog::getOpenFileName(this, QString(), start, filter);
@@ -43,6 +48,14 @@ PreferencesDialog::PreferencesDialog(const QString& gameDirectory, QWidget* pare
 
 QString PreferencesDialog::Directory() const {
     return m_location->text();
+}
+
+void PreferencesDialog::SetZoomBestOnOpen(bool on) {
+    m_zoomBestOnOpen->setChecked(on);
+}
+
+bool PreferencesDialog::ZoomBestOnOpen() const {
+    return m_zoomBestOnOpen->isChecked();
 }
 
 void PreferencesDialog::OnBrowse() {

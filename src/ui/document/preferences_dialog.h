@@ -1,12 +1,13 @@
 // Dialog 152 "Preferences": where the game is installed. Browse picks the
 // game's gp3.exe and keeps its directory, trailing separator included; OK
 // hands the text back unchecked (a wrong directory shows up only when the
-// game's files are read).
+// game's files are read). Below it, whether an opened file is shown whole.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,8 @@ public:
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
     QString Directory() const;
+    void SetZoomBestOnOpen(bool on);
+    bool ZoomBestOnOpen() const;
 
 public slots:
     void OnBrowse();
@@ -32,5 +35,6 @@ public slots:
 private:
     QLineEdit* m_location = nullptr;
     QPushButton* m_browse = nullptr;
+    QCheckBox* m_zoomBestOnOpen = nullptr;
     FileChooser m_chooser;
 };

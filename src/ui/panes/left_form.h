@@ -48,6 +48,12 @@ public:
     // After undo or redo: shows the category of the step and selects its row
     // (and command), as far as they exist now.
     void ShowEditFocus(const quill::EditFocus& focus);
+    // An item picked on the map: shows its category and selects its row, as
+    // a click on the row does. Toggle adds or removes the row, Extend selects
+    // from the marked row to it; both only within the category shown, else
+    // the row alone is selected.
+    enum class MapPick { Only, Toggle, Extend };
+    void SelectFromMap(int category, int row, MapPick how);
 
     NavigatorList* ItemList() const { return m_itemList; }
     NavigatorList* CommandList() const { return m_commandList; }

@@ -1,20 +1,37 @@
 #include "ui/view/track_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/geometry/road_position.h"
 #include "core/geometry/track_layout.h"
 #include "ui/view/background_picture.h"
 #include "ui/view/track_painter.h"
+
+namespace {
+
+// How near the cursor an item must lie to be picked, in pixels of the screen.
+constexpr double kPickPixels = 4.0;
+
+}  // namespace
 
 CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_background(std::make_unique<quill::BackgroundPicture>()) {
     setObjectName(QStringLiteral("TrackView"));
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(false);
-    m_viewId = m_doc->AddView([this] { viewport()->update(); });
+    viewport()->setMouseTracking(true);  // the status bar follows the cursor
+    setFocusPolicy(Qt::StrongFocus);     // Space, held while dragging, reaches the map
+    m_viewId = m_doc->AddView([this] {
+        m_hitTest.reset();
+        viewport()->update();
+    });
     OnInitialUpdate();
 }
 
@@ -63,35 +80,38 @@ quill::MapTransform CTrackView::Transform() const {
     return {m_zoom, m_originX, m_originY, ScrollPos()};
 }
 
-void CTrackView::OnZoomIn() {
-    m_zoom *= m_zoomStep;
+void CTrackView::ZoomKeeping(QPointF client, double zoom) {
+    const quill::LayoutPoint world = WorldAt(client);
+    m_zoom = zoom;
     ApplyExtent();
+    const quill::ScrollPosition next = quill::ScrollShowing(world, m_zoom, client.x(), client.y());
+    SetScrollPos({next.x, next.y});
     viewport()->update();
 }
 
+void CTrackView::ZoomAtCentre(double zoom) {
+    ZoomKeeping(QPointF(viewport()->width() * 0.5, viewport()->height() * 0.5), zoom);
+}
+
+void CTrackView::OnZoomIn() {
+    ZoomAtCentre(m_zoom * m_zoomStep);
+}
+
 void CTrackView::OnZoomOut() {
-    m_zoom /= m_zoomStep;
-    ApplyExtent();
-    viewport()->update();
+    ZoomAtCentre(m_zoom / m_zoomStep);
 }
 
 void CTrackView::OnFrameZoomIn() {
     if (m_zoom >= quill::kZoomLimit) return;
-    m_zoom *= quill::kZoomStep;
-    ApplyExtent();
-    viewport()->update();
+    ZoomAtCentre(m_zoom * quill::kZoomStep);
 }
 
 void CTrackView::OnFrameZoomOut() {
-    m_zoom *= quill::kZoomOutFactor;
-    ApplyExtent();
-    viewport()->update();
+    ZoomAtCentre(m_zoom * quill::kZoomOutFactor);
 }
 
 void CTrackView::OnZoomHome() {
-    m_zoom = quill::kInitialZoom;
-    ApplyExtent();
-    viewport()->update();
+    ZoomAtCentre(quill::kInitialZoom);
 }
 
 void CTrackView::OnZoomBest() {
@@ -105,6 +125,11 @@ void CTrackView::OnZoomBest() {
     viewport()->update();
 }
 
+void CTrackView::ZoomBestWhenShown() {
+    m_zoomBestPending = !isVisible();
+    if (!m_zoomBestPending) OnZoomBest();
+}
+
 void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
     if (zoomIn && m_zoom > quill::kZoomLimit) return;
     const QPoint scroll = ScrollPos();
@@ -116,12 +141,147 @@ void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
     viewport()->update();
 }
 
+quill::LayoutPoint CTrackView::WorldAt(QPointF client) const {
+    const QPoint scroll = ScrollPos();
+    return quill::WorldAtClient(client.x(), client.y(), m_zoom, {scroll.x(), scroll.y()});
+}
+
+const quill::MapHitTest& CTrackView::HitTest() const {
+    if (!m_hitTest) m_hitTest.emplace(*m_doc, Layout());
+    return *m_hitTest;
+}
+
+std::optional<quill::MapHit> CTrackView::HitAt(QPointF client) const {
+    if (m_doc->m_trackSectorCount == 0 || !(m_zoom > 0)) return std::nullopt;  // nothing is drawn
+    // Only what the map shows can be picked.
+    const quill::MapSwitches shown = quill::MapSwitches::FromDocument(*m_doc);
+    quill::HitLayers layers;
+    layers.trackSectors = shown.trackSectors || shown.crossSections;
+    layers.pitSectors = shown.pitSectors;
+    layers.ccSectors = shown.ccSectors;
+    layers.cameras = shown.cameras;
+    layers.trackScenery = shown.scenery;
+    layers.pitScenery = shown.scenery2;
+    return HitTest().Find(WorldAt(client), kPickPixels / m_zoom, layers);
+}
+
+QString CTrackView::PositionTextAt(QPointF client) const {
+    const quill::LayoutPoint world = WorldAt(client);
+    std::optional<quill::RoadPosition> road;
+    // The road of the track is named even when its sectors are hidden; the
+    // pit lane's only when it shows, as it would hide the track beneath.
+    if (m_doc->m_trackSectorCount > 0 && m_zoom > 0)
+        road =
+            quill::RoadPositionAt(HitTest(), Layout(), world, kPickPixels / m_zoom, m_doc->m_showPitSectors);
+    return QString::fromStdString(quill::MapPositionText(world, road));
+}
+
+void CTrackView::UpdatePanCursor() {
+    if (m_panning)
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    else if (m_spaceHeld)
+        viewport()->setCursor(Qt::OpenHandCursor);
+    else
+        viewport()->unsetCursor();
+}
+
 void CTrackView::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    QAbstractScrollArea::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
-    ZoomAbout(at, event->button() == Qt::LeftButton);
+    const QPointF at = event->position();
+    const Qt::MouseButton button = event->button();
     event->accept();  // the map's own: nothing above it acts on the click
+    if (button == Qt::MiddleButton || (button == Qt::LeftButton && m_spaceHeld)) {
+        m_panning = true;
+        m_panFrom = event->globalPosition().toPoint();
+        m_panFromScroll = ScrollPos();
+        UpdatePanCursor();
+    } else if (button == Qt::RightButton) {
+        ZoomAbout(at.toPoint(), false);
+    } else if (button == Qt::LeftButton && (event->modifiers() & Qt::AltModifier)) {
+        ZoomAbout(at.toPoint(), true);
+    } else if (button == Qt::LeftButton) {
+        if (auto hit = HitAt(at)) emit itemPicked(hit->kind, hit->index, event->modifiers());
+    } else {
+        QAbstractScrollArea::mousePressEvent(event);
+    }
+}
+
+void CTrackView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const bool open = event->button() == Qt::LeftButton && !m_spaceHeld && !m_panning &&
+                      !(event->modifiers() & Qt::AltModifier);
+    if (!open) return mousePressEvent(event);  // a second zoom step, or a drag
+    event->accept();
+    if (auto hit = HitAt(event->position())) emit itemActivated(hit->kind, hit->index);
+}
+
+void CTrackView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_panning) {
+        SetScrollPos(m_panFromScroll - (event->globalPosition().toPoint() - m_panFrom));
+        event->accept();
+        return;
+    }
+    emit positionChanged(PositionTextAt(event->position()));
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CTrackView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_panning && (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton)) {
+        m_panning = false;
+        UpdatePanCursor();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void CTrackView::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    event->accept();
+    if (delta == 0) return;
+    // One notch (120) is one zoom step; touchpads send parts of a notch.
+    const double wanted = m_zoom * std::pow(m_zoomStep, delta / 120.0);
+    // A zoom already past the wheel's range (by the view's own steps) may
+    // still be zoomed back towards it.
+    const double zoom =
+        std::clamp(wanted, std::min(m_zoom, quill::kWheelZoomMin), std::max(m_zoom, quill::kWheelZoomMax));
+    if (zoom != m_zoom) ZoomKeeping(event->position(), zoom);
+    emit positionChanged(PositionTextAt(event->position()));
+}
+
+void CTrackView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat()) {
+            m_spaceHeld = true;
+            UpdatePanCursor();
+        }
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CTrackView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat()) {
+            m_spaceHeld = false;
+            UpdatePanCursor();
+        }
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void CTrackView::focusOutEvent(QFocusEvent* event) {
+    // The release of a Space held while the focus went elsewhere never comes here.
+    m_spaceHeld = false;
+    UpdatePanCursor();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+bool CTrackView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) emit positionChanged(QString());
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CTrackView::resizeEvent(QResizeEvent* event) {
@@ -137,6 +297,11 @@ void CTrackView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::white);
     if (m_doc->m_trackSectorCount == 0) return;
+    if (m_zoomBestPending) {
+        // The view has its final size by its first paint; the fit repaints.
+        m_zoomBestPending = false;
+        OnZoomBest();
+    }
 
     if (quill::ScrollExtentFor(m_zoom) != m_extent) ApplyExtent();
     m_originX = m_originY = m_extent * 0.5;

@@ -34,6 +34,18 @@ ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition scroll, double 
     return {TruncateToInt((x + scroll.x) * factor) - x, TruncateToInt((y + scroll.y) * factor) - y};
 }
 
+LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition scroll) {
+    if (!(zoom > 0)) return {};
+    const double origin = ScrollExtentFor(zoom) * 0.5;
+    return {(x + scroll.x - origin) / zoom, (y + scroll.y - origin) / zoom};
+}
+
+ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y) {
+    const double origin = ScrollExtentFor(zoom) * 0.5;
+    return {TruncateToInt(std::round(world.x * zoom + origin - x)),
+            TruncateToInt(std::round(world.y * zoom + origin - y))};
+}
+
 std::optional<WorldBounds> LaidOutBounds(const TrackLayout& layout) {
     int trackUnits = std::clamp(layout.m_trackUnitCount, 0, kMaxTrackUnits);
     int pitUnits = std::clamp(layout.m_pitUnitCount, 0, kMaxPitUnits);

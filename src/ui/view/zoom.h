@@ -4,9 +4,9 @@
 
 #include <optional>
 
-namespace quill {
+#include "core/geometry/track_layout.h"
 
-class TrackLayout;
+namespace quill {
 
 inline constexpr double kInitialZoom = 1.0;
 inline constexpr double kZoomStep = 1.2;
@@ -28,6 +28,17 @@ struct ScrollPosition {
 // The scroll position that keeps the device point under client point (x, y)
 // there after the zoom grew (zoomIn) or shrank by `step`.
 ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition scroll, double step, bool zoomIn);
+
+// The world point under client point (x, y) at this zoom and scroll position,
+// and the scroll position that puts a world point under client point (x, y):
+// zooming with one keeps that point where it was (up to a pixel).
+LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition scroll);
+ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y);
+
+// The wheel zooms within these: in no further than a click does, out not so
+// far that the world shrinks to a speck.
+inline constexpr double kWheelZoomMin = 0.1;
+inline constexpr double kWheelZoomMax = kZoomLimit * kZoomStep;
 
 struct WorldBounds {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
