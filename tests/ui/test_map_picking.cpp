@@ -241,12 +241,24 @@ private slots:
             // Every laid-out unit is in view, and the circuit fills the view along one axis.
             const auto bounds = quill::LaidOutBounds(doc.Layout());
             QVERIFY(bounds);
-            const QRect inView = view->viewport()->rect();
-            const QPoint topLeft = view->Transform().Map({bounds->minX, bounds->minY});
-            const QPoint bottomRight = view->Transform().Map({bounds->maxX, bounds->maxY});
-            QVERIFY(inView.contains(topLeft) && inView.contains(bottomRight));
-            const QSize spread(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y());
-            QVERIFY(spread.width() > inView.width() * 0.7 || spread.height() > inView.height() * 0.7);
+            auto shownWhole = [&] {
+                const QRect inView = view->viewport()->rect();
+                const QPoint topLeft = view->Transform().Map({bounds->minX, bounds->minY});
+                const QPoint bottomRight = view->Transform().Map({bounds->maxX, bounds->maxY});
+                const QSize spread(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y());
+                return inView.contains(topLeft) && inView.contains(bottomRight) &&
+                       (spread.width() > inView.width() * 0.7 || spread.height() > inView.height() * 0.7);
+            };
+            QVERIFY(shownWhole());
+            // While the window settles it stays framed; once the user zooms, the zoom is the user's.
+            frame.resize(1300, 1000);
+            QTRY_VERIFY(shownWhole());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::AltModifier,
+                              view->viewport()->rect().center());
+            const double zoomed = view->m_zoom;
+            frame.resize(900, 700);
+            QTest::qWait(50);
+            QCOMPARE(view->m_zoom, zoomed);
         }
     }
 };

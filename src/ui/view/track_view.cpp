@@ -33,6 +33,8 @@ CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
         viewport()->update();
     });
     OnInitialUpdate();
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_keepFitted = false; });
 }
 
 CTrackView::~CTrackView() {
@@ -81,6 +83,7 @@ quill::MapTransform CTrackView::Transform() const {
 }
 
 void CTrackView::ZoomKeeping(QPointF client, double zoom) {
+    m_keepFitted = false;
     const quill::LayoutPoint world = WorldAt(client);
     m_zoom = zoom;
     ApplyExtent();
@@ -126,12 +129,14 @@ void CTrackView::OnZoomBest() {
 }
 
 void CTrackView::ZoomBestWhenShown() {
+    m_keepFitted = true;
     m_zoomBestPending = !isVisible();
     if (!m_zoomBestPending) OnZoomBest();
 }
 
 void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
     if (zoomIn && m_zoom > quill::kZoomLimit) return;
+    m_keepFitted = false;
     const QPoint scroll = ScrollPos();
     m_zoom = zoomIn ? m_zoom * m_zoomStep : m_zoom / m_zoomStep;
     ApplyExtent();
@@ -191,6 +196,7 @@ void CTrackView::mousePressEvent(QMouseEvent* event) {
     event->accept();  // the map's own: nothing above it acts on the click
     if (button == Qt::MiddleButton || (button == Qt::LeftButton && m_spaceHeld)) {
         m_panning = true;
+        m_keepFitted = false;
         m_panFrom = event->globalPosition().toPoint();
         m_panFromScroll = ScrollPos();
         UpdatePanCursor();
@@ -220,17 +226,15 @@ void CTrackView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     emit positionChanged(PositionTextAt(event->position()));
-    QAbstractScrollArea::mouseMoveEvent(event);
+    event->accept();
 }
 
 void CTrackView::mouseReleaseEvent(QMouseEvent* event) {
     if (m_panning && (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton)) {
         m_panning = false;
         UpdatePanCursor();
-        event->accept();
-        return;
     }
-    QAbstractScrollArea::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void CTrackView::wheelEvent(QWheelEvent* event) {
@@ -287,6 +291,7 @@ bool CTrackView::viewportEvent(QEvent* event) {
 void CTrackView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    if (m_keepFitted && isVisible()) OnZoomBest();
 }
 
 void CTrackView::scrollContentsBy(int, int) {

@@ -51,7 +51,9 @@ public:
     void OnZoomHome();
     void OnZoomBest();
     // "Zoom Best" once the view has its size: now when it is shown, else at
-    // its first paint (a file opened before the window appears).
+    // its first paint (a file opened before the window appears). Until the
+    // user zooms or scrolls, the circuit stays framed while the window
+    // settles or is resized.
     void ZoomBestWhenShown();
     // Zoom about a client point, as a click does: in with the left button
     // (not past 50), out with the right.
@@ -118,6 +120,7 @@ private:
     int m_viewId = 0;
     mutable std::optional<quill::MapHitTest> m_hitTest;  // dropped whenever the document changes
     bool m_zoomBestPending = false;
+    bool m_keepFitted = false;  // refit on resizes until the user zooms or scrolls
     bool m_spaceHeld = false;
     bool m_panning = false;
     QPoint m_panFrom;        // global cursor position where the drag began
