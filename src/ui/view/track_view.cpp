@@ -252,28 +252,22 @@ void CTrackView::wheelEvent(QWheelEvent* event) {
     emit positionChanged(PositionTextAt(event->position()));
 }
 
-void CTrackView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) {
-        if (!event->isAutoRepeat()) {
-            m_spaceHeld = true;
-            UpdatePanCursor();
-        }
-        event->accept();
-        return;
+bool CTrackView::OnSpaceKey(QKeyEvent* event, bool held) {
+    if (event->key() != Qt::Key_Space) return false;
+    if (!event->isAutoRepeat()) {
+        m_spaceHeld = held;
+        UpdatePanCursor();
     }
-    QAbstractScrollArea::keyPressEvent(event);
+    event->accept();
+    return true;
+}
+
+void CTrackView::keyPressEvent(QKeyEvent* event) {
+    if (!OnSpaceKey(event, true)) QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CTrackView::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) {
-        if (!event->isAutoRepeat()) {
-            m_spaceHeld = false;
-            UpdatePanCursor();
-        }
-        event->accept();
-        return;
-    }
-    QAbstractScrollArea::keyReleaseEvent(event);
+    if (!OnSpaceKey(event, false)) QAbstractScrollArea::keyReleaseEvent(event);
 }
 
 void CTrackView::focusOutEvent(QFocusEvent* event) {

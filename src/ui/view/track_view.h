@@ -112,6 +112,8 @@ private:
     // The hit test over the document's current layout, built when first needed.
     const quill::MapHitTest& HitTest() const;
     void UpdatePanCursor();
+    // Space held down or let go; false for any other key.
+    bool OnSpaceKey(QKeyEvent* event, bool held);
 
     quill::CQuillandrixDoc* m_doc;
     std::unique_ptr<quill::BackgroundPicture> m_background;
