@@ -27,7 +27,6 @@ void CLeftForm::SelectFromMap(int category, int row, MapPick how) {
         m_itemList->SelectOnly(row);
     }
     m_itemList->scrollToItem(m_itemList->topLevelItem(row));
-    m_lastFocusedList = m_itemList;
     RefreshCommandList();  // publishes the rows and shows the record
     // The sector lists keep the old selection published when none is left;
     // the map must not go on highlighting a row it just took away.
