@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "core/commands/command_ref.h"
@@ -11,6 +12,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "ui/app/spin_box.h"
 #include "ui/commands/command_choice_list.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/generic_command_editor_dialog.h"
@@ -171,15 +173,17 @@ void TestCommandEditing::cancelStoresNothingAndAGoneCommandOpensNothing() {
         ++runs;
         auto& dialog = static_cast<CGenericCommandEditorDialog&>(d);
         dialog.show();
-        QTest::keyClick(dialog.CodeArrows(), Qt::Key_Up);
+        QTest::mouseClick(dialog.CodeSpin()->UpArrow(), Qt::LeftButton);
         spun = dialog.HexField()->text();
+        QTest::keyClick(dialog.CodeField(), Qt::Key_Down);
+        spun += " " + dialog.HexField()->text();
         dialog.reject();
         return false;
     };
     const quill::TrackCommand before = *quill::FindCommand(*m_doc, m_width);
     quill::OpenCommand(*m_doc, prompts, nullptr, m_width);
     QCOMPARE(runs, 1);
-    QCOMPARE(spun, QString("86"));  // the upper arrow
+    QCOMPARE(spun, QString("86 85"));  // the upper arrow, then the Down key
     QCOMPARE(quill::FindCommand(*m_doc, m_width)->code, before.code);
     QVERIFY(!m_doc->IsModified());
 

@@ -5,11 +5,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
-#include "ui/commands/command_spin.h"
 #include "ui/panes/navigator_list.h"
 
 namespace {
@@ -34,10 +35,11 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     setWindowTitle("Track command editor");
 
     auto* grid = new QGridLayout;
-    m_code = new QLineEdit(this);
+    m_codeSpin = new SpinField(this);
+    m_code = m_codeSpin->Edit();
     m_code->setObjectName("code");
     m_code->setAccessibleName("Code");
-    m_codeArrows = MakeStepArrows(this, "Code", [this](int step) {
+    connect(m_codeSpin, &SpinField::stepped, this, [this](int step) {
         m_state.SpinCode(step > 0 ? 1 : -1);
         Refresh();
     });
@@ -46,19 +48,19 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     m_name = ReadOnlyField(this, "Name");
     m_name->setObjectName("name");
     auto* top = new QHBoxLayout;
-    top->addWidget(m_code);
-    top->addWidget(m_codeArrows);
+    top->addWidget(m_codeSpin);
     top->addWidget(m_hex);
     top->addWidget(m_name, 1);
     connect(m_code, &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnCodeEdited);
 
     for (int n = 1; n <= kRows; ++n) {
-        auto* value = new QLineEdit(this);
+        auto* spin = new SpinField(this);
+        QLineEdit* value = spin->Edit();
         value->setObjectName(QString("argument%1").arg(n));
         value->setAccessibleName(QString("Argument %1").arg(n));
-        value->setMaximumWidth(fontMetrics().horizontalAdvance("65535000"));
+        spin->setMaximumWidth(fontMetrics().horizontalAdvance("65535000") + spin->UpArrow()->width());
         connect(value, &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnArgumentEdited);
-        QWidget* arrows = MakeStepArrows(this, QString("Argument %1").arg(n), [this, n](int step) {
+        connect(spin, &SpinField::stepped, this, [this, n](int step) {
             // Whatever was typed counts before the step.
             m_state.ReadArguments(ArgumentTexts());
             m_state.SpinArgument(n, step > 0 ? 1 : -1);
@@ -67,18 +69,17 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
         auto* description = ReadOnlyField(this, QString("Description %1").arg(n));
         description->setObjectName(QString("description%1").arg(n));
         m_args[size_t(n - 1)] = value;
-        m_arrows[size_t(n - 1)] = arrows;
+        m_spins[size_t(n - 1)] = spin;
         m_descriptions[size_t(n - 1)] = description;
-        grid->addWidget(value, n - 1, 0);
-        grid->addWidget(arrows, n - 1, 1);
-        grid->addWidget(description, n - 1, 2);
+        grid->addWidget(spin, n - 1, 0);
+        grid->addWidget(description, n - 1, 1);
     }
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
     ok->setObjectName("ok");
-    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->addButton(QDialogButtonBox::Cancel)->setObjectName("cancel");
     m_changeCommand = buttons->addButton("Change command", QDialogButtonBox::ActionRole);
     m_changeCommand->setObjectName("changeCommand");
     // "Special Edit" has no action of its own.
@@ -105,8 +106,7 @@ void CGenericCommandEditorDialog::ShowCodeTexts() {
     const int visible = m_state.VisibleRows();
     for (int n = 1; n <= kRows; ++n) {
         m_descriptions[size_t(n - 1)]->setText(ScreenText(m_state.Description(n)));
-        m_args[size_t(n - 1)]->setVisible(n <= visible);
-        m_arrows[size_t(n - 1)]->setVisible(n <= visible);
+        m_spins[size_t(n - 1)]->setVisible(n <= visible);
         m_descriptions[size_t(n - 1)]->setVisible(n <= visible);
         // A hidden row keeps no half-typed text that OK would refuse unseen.
         if (n > visible) ShowArgument(n);

@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QPushButton;
+class SpinField;
 
 namespace quill {
 class UserPrompts;
@@ -28,9 +29,9 @@ public:
 
     QLineEdit* CodeField() const { return m_code; }
     QLineEdit* ArgumentField(int n) const { return m_args[size_t(n - 1)]; }
-    // The arrows beside the code and beside argument n.
-    QWidget* CodeArrows() const { return m_codeArrows; }
-    QWidget* ArgumentArrows(int n) const { return m_arrows[size_t(n - 1)]; }
+    // The code and argument n with their arrows; CodeField and ArgumentField are their edits.
+    SpinField* CodeSpin() const { return m_codeSpin; }
+    SpinField* ArgumentSpin(int n) const { return m_spins[size_t(n - 1)]; }
     QLineEdit* HexField() const { return m_hex; }
     QLineEdit* NameField() const { return m_name; }
     QLineEdit* DescriptionField(int n) const { return m_descriptions[size_t(n - 1)]; }
@@ -48,12 +49,12 @@ private:
     quill::GenericCommandEditorState& m_state;
     quill::UserPrompts& m_prompts;
     quill::CommandEditorResult m_ending = quill::CommandEditorResult::Cancel;
+    SpinField* m_codeSpin = nullptr;
     QLineEdit* m_code = nullptr;
-    QWidget* m_codeArrows = nullptr;
     QLineEdit* m_hex = nullptr;
     QLineEdit* m_name = nullptr;
     std::array<QLineEdit*, quill::GenericCommandEditorState::kRows> m_args{};
-    std::array<QWidget*, quill::GenericCommandEditorState::kRows> m_arrows{};
+    std::array<SpinField*, quill::GenericCommandEditorState::kRows> m_spins{};
     std::array<QLineEdit*, quill::GenericCommandEditorState::kRows> m_descriptions{};
     QPushButton* m_changeCommand = nullptr;
 };
