@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/commands/command_edit.h"
-
 namespace quill {
 
 std::string RibbonEditorState::FieldLabel(int field) {
@@ -11,10 +9,7 @@ std::string RibbonEditorState::FieldLabel(int field) {
 }
 
 bool RibbonEditorState::Load(const CQuillandrixDoc& doc, const CommandRef& ref) {
-    const TrackCommand* command = FindCommand(doc, ref);
-    if (!command) return false;
-    m_ref = ref;
-    for (int f = 0; f < kFieldCount; ++f) m_values[f] = static_cast<int16_t>(command->args[1 + f]);
+    if (!LoadFields(doc, ref)) return false;
     m_zoom = kZoomStart;
     return true;
 }
@@ -23,26 +18,8 @@ void RibbonEditorState::SetZoom(int zoom) {
     m_zoom = std::clamp(zoom, kZoomMin, kZoomMax);
 }
 
-std::optional<FieldRefusal> RibbonEditorState::ReadFields(const std::array<std::string, kFieldCount>& texts) {
-    std::array<int, kFieldCount> read = m_values;
-    for (int f = 0; f < kFieldCount; ++f)
-        if (auto message = ReadField(FieldKind::SignedWord, texts[f], read[f]))
-            return FieldRefusal{f, *message};
-    m_values = read;
-    return std::nullopt;
-}
-
-void RibbonEditorState::Step(int field, int step) {
-    m_values[field] = StepField(FieldKind::SignedWord, m_values[field], step);
-}
-
-void RibbonEditorState::StoreInto(TrackCommand& command) const {
-    for (int f = 0; f < kFieldCount; ++f) command.args[1 + f] = static_cast<uint16_t>(m_values[f]);
-}
-
 PendingEdit RibbonEditorState::MakeEdit() const {
-    return MakeCommandEdit("Ribbon Editor", m_ref,
-                           [values = *this](TrackCommand& command) { values.StoreInto(command); });
+    return MakeFieldsEdit("Ribbon Editor");
 }
 
 CommandSketch RibbonEditorState::Sketch(int width, int height) const {
@@ -51,8 +28,8 @@ CommandSketch RibbonEditorState::Sketch(int width, int height) const {
     const int g = height - 50;
     const int edge = 200 / s;
     const int rise = 100 / s;
-    auto x = [&](int point) { return m + m_values[XField(point)] / s; };
-    auto z = [&](int point) { return g - m_values[ZField(point)] / s; };
+    auto x = [&](int point) { return m + Value(XField(point)) / s; };
+    auto z = [&](int point) { return g - Value(ZField(point)) / s; };
 
     CommandSketch sketch;
     auto& lines = sketch.lines;

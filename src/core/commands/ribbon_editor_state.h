@@ -5,22 +5,17 @@
 // sketch and its vertical zoom.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 
-#include "core/commands/command_fields.h"
-#include "core/commands/command_ref.h"
 #include "core/commands/command_sketch.h"
-#include "core/document/edit_path.h"
+#include "core/commands/signed_word_command_state.h"
 
 namespace quill {
 
-class RibbonEditorState {
+// Field 2p is x of point p+1, field 2p+1 its z.
+class RibbonEditorState : public SignedWordCommandState<20> {
 public:
-    static constexpr int kPoints = 10;
-    static constexpr int kFieldCount = 2 * kPoints;  // field 2p is x of point p+1, 2p+1 its z
+    static constexpr int kPoints = kFieldCount / 2;
     static constexpr int kZoomMin = 5, kZoomMax = 50, kZoomStart = 10;
 
     static constexpr int XField(int point) { return 2 * (point - 1); }  // point counts from 1
@@ -30,18 +25,9 @@ public:
 
     bool Load(const CQuillandrixDoc& doc, const CommandRef& ref);
 
-    const CommandRef& Ref() const { return m_ref; }
-    int16_t Value(int field) const { return static_cast<int16_t>(m_values[field]); }
-    std::string Text(int field) const { return FieldText(m_values[field]); }
     int Zoom() const { return m_zoom; }
     void SetZoom(int zoom);
 
-    // All twenty fields at once; a refused field leaves every value as it was.
-    std::optional<FieldRefusal> ReadFields(const std::array<std::string, kFieldCount>& texts);
-    // One spin step (the spin's accelerated step), wrapping within 16 signed bits.
-    void Step(int field, int step);
-
-    void StoreInto(TrackCommand& command) const;
     // The OK step: StoreInto on the referenced command, named "Ribbon Editor".
     PendingEdit MakeEdit() const;
 
@@ -50,8 +36,6 @@ public:
     CommandSketch Sketch(int width, int height) const;
 
 private:
-    CommandRef m_ref;
-    std::array<int, kFieldCount> m_values{};
     int m_zoom = kZoomStart;
 };
 
