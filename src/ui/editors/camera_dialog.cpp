@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
-#include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/editors/editor_dialog_parts.h"
@@ -54,7 +53,11 @@ const char* const kFlagNames[CameraEditorState::kFlagCount] = {"Camera Position 
 
 CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState state,
                              quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_state(std::move(state)), m_prompts(prompts) {
+    : QDialog(parent),
+      m_state(std::move(state)),
+      m_prompts(prompts),
+      m_steps(
+          doc, prompts, m_state, [this] { return ReadFields(); }, [this] { Show(); }) {
     setObjectName("cameraEditor");
     setWindowTitle("Camera Editor");
 
@@ -129,11 +132,7 @@ CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState stat
     m_prev = buttons.prev;
     m_next = buttons.next;
     m_ok = buttons.ok;
-    connect(m_prev, &QPushButton::clicked, this, [this] { Move(-1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { Move(+1); });
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (Store()) accept();
-    });
+    m_steps.Connect(this, m_prev, m_next, m_ok);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -164,17 +163,6 @@ bool CCameraDialog::ReadFields() {
         m_state.SetField(word, static_cast<int>(*typed));
     }
     return true;
-}
-
-bool CCameraDialog::Store() {
-    if (!ReadFields()) return false;
-    return quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok;
-}
-
-void CCameraDialog::Move(int delta) {
-    if (!Store()) return;
-    m_state.Move(m_doc, delta);
-    Show();
 }
 
 bool CCameraDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/editors/camera_editor_state.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,10 +44,7 @@ public:
 private:
     void Show();
     bool ReadFields();
-    bool Store();
-    void Move(int delta);
 
-    quill::CQuillandrixDoc& m_doc;
     quill::CameraEditorState m_state;
     quill::UserPrompts& m_prompts;
     QLineEdit* m_number = nullptr;
@@ -57,4 +55,5 @@ private:
     QPushButton* m_prev = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_ok = nullptr;
+    RecordSteps m_steps;
 };

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
-#include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/editors/editor_dialog_parts.h"
@@ -61,7 +60,11 @@ protected:
 
 CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorState state,
                                  quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_state(std::move(state)), m_prompts(prompts) {
+    : QDialog(parent),
+      m_state(std::move(state)),
+      m_prompts(prompts),
+      m_steps(
+          doc, prompts, m_state, [this] { return ReadFields(); }, [this] { Show(); }) {
     setObjectName("ccSectorEditor");
     setWindowTitle("Computer Car Driving-Line Sector Editor");
     auto* digitsOnly = new DigitsOnly(this);
@@ -72,7 +75,8 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
     m_sector->SetReadOnly(true);
     m_sector->Edit()->setAccessibleName("Sector");
     m_sector->Edit()->setMinimumWidth(editWidth / 2);
-    connect(m_sector, &SpinField::stepped, this, [this](int delta) { Move(delta > 0 ? 1 : -1); });
+    connect(m_sector, &SpinField::stepped, this,
+            [this](int delta) { m_steps.StoreAndMove(delta > 0 ? 1 : -1); });
 
     m_types[CcSectorEditorState::kOneCurve] = new QRadioButton("Cmd 0x50 (80)", this);
     m_types[CcSectorEditorState::kTwoCurves] = new QRadioButton("Cmd 0x70 (112)", this);
@@ -175,11 +179,7 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
     m_prev = buttons.prev;
     m_next = buttons.next;
     m_ok = buttons.ok;
-    connect(m_prev, &QPushButton::clicked, this, [this] { Move(-1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { Move(+1); });
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (Store()) accept();
-    });
+    m_steps.Connect(this, m_prev, m_next, m_ok);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -235,17 +235,6 @@ bool CCcSectorDialog::ReadFields() {
         m_state.SetField(field, *typed);
     }
     return true;
-}
-
-bool CCcSectorDialog::Store() {
-    if (!ReadFields()) return false;
-    return quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok;
-}
-
-void CCcSectorDialog::Move(int delta) {
-    if (!Store()) return;
-    m_state.Move(m_doc, delta);
-    Show();
 }
 
 bool CCcSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/editors/cc_sector_editor_state.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 class QLabel;
 class QLineEdit;
@@ -51,10 +52,7 @@ private:
     void Typed(Field field);
     void Stepped(Field field, int delta);
     bool ReadFields();
-    bool Store();
-    void Move(int delta);
 
-    quill::CQuillandrixDoc& m_doc;
     quill::CcSectorEditorState m_state;
     quill::UserPrompts& m_prompts;
     SpinField* m_sector = nullptr;
@@ -67,4 +65,5 @@ private:
     QPushButton* m_prev = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_ok = nullptr;
+    RecordSteps m_steps;
 };

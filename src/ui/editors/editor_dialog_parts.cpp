@@ -40,3 +40,18 @@ StepButtons MakeStepButtons(QDialog* dialog, const QString& prevText, const QStr
     buttons.row->addWidget(buttons.cancel);
     return buttons;
 }
+
+bool RecordSteps::StoreAndMove(int delta) const {
+    if (!Store()) return false;
+    m_move(delta);
+    return true;
+}
+
+void RecordSteps::Connect(QDialog* dialog, QPushButton* prev, QPushButton* next, QPushButton* ok) const {
+    QObject::connect(prev, &QPushButton::clicked, dialog, [this] { StoreAndMove(-1); });
+    QObject::connect(next, &QPushButton::clicked, dialog, [this] { StoreAndMove(+1); });
+    if (ok)
+        QObject::connect(ok, &QPushButton::clicked, dialog, [this, dialog] {
+            if (Store()) dialog->accept();
+        });
+}

@@ -1,11 +1,15 @@
 // What the item editors' dialogs share: reading a typed number from a spin
-// field (silently while typing, with the standard message when storing) and
-// the button row of a dialog that steps through its records.
+// field (silently while typing, with the standard message when storing), the
+// button row of a dialog that steps through its records, and how such a
+// dialog stores and moves on.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+#include "ui/app/outcome_messages.h"
 
 class QDialog;
 class QHBoxLayout;
@@ -13,8 +17,9 @@ class QPushButton;
 class SpinField;
 
 namespace quill {
+class CQuillandrixDoc;
 class UserPrompts;
-}
+}  // namespace quill
 
 // The field's value when its text is an integer in first..last.
 std::optional<int64_t> TypedValue(const SpinField* field, int64_t first, int64_t last);
@@ -34,3 +39,37 @@ struct StepButtons {
     QHBoxLayout* row = nullptr;
 };
 StepButtons MakeStepButtons(QDialog* dialog, const QString& prevText, const QString& nextText);
+
+// The store-and-move glue of an item editor that steps through its records.
+// Store reads the dialog's fields into its state (readFields shows the
+// message of a refused one and returns false: nothing is stored then) and
+// hands the state's edit to the edit path as one step. StoreAndMove stores
+// and, only once stored, moves the state by delta records and shows the new
+// one; what a move stored stays when the dialog is then cancelled.
+class RecordSteps {
+public:
+    // State has MakeEdit() and Move(doc, delta); show() puts its values into the fields.
+    template <class State>
+    RecordSteps(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, State& state,
+                std::function<bool()> readFields, std::function<void()> show)
+        : m_store([&doc, &prompts, &state, readFields = std::move(readFields)] {
+              return readFields() && quill::ApplyEditAndShow(doc, prompts, state.MakeEdit()).ok;
+          }),
+          m_move([&doc, &state, show = std::move(show)](int delta) {
+              state.Move(doc, delta);
+              show();
+          }) {}
+    // The buttons' connections hold on to this object.
+    RecordSteps(const RecordSteps&) = delete;
+    RecordSteps& operator=(const RecordSteps&) = delete;
+
+    bool Store() const { return m_store(); }
+    bool StoreAndMove(int delta) const;
+    // prev and next store and move by -1 and +1; ok, when given, stores and
+    // accepts the dialog.
+    void Connect(QDialog* dialog, QPushButton* prev, QPushButton* next, QPushButton* ok = nullptr) const;
+
+private:
+    std::function<bool()> m_store;
+    std::function<void(int)> m_move;
+};

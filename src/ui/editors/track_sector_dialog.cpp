@@ -69,7 +69,11 @@ QString Number(long long value) {
 
 CTrackSectorDialog::CTrackSectorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
                                        quill::TrackSectorEditorState state, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_prompts(prompts), m_state(std::move(state)) {
+    : QDialog(parent),
+      m_prompts(prompts),
+      m_state(std::move(state)),
+      m_steps(
+          doc, prompts, m_state, [this] { return ReadFields(); }, [this] { Show(); }) {
     setObjectName("trackSectorDialog");
     setWindowTitle("Track Sector");
     BuildControls();
@@ -141,7 +145,8 @@ void CTrackSectorDialog::BuildControls() {
     m_sector->Edit()->setAccessibleName("Sector");
     m_sector->SetReadOnly(true);
     m_sector->setFixedWidth(90);
-    connect(m_sector, &SpinField::stepped, this, [this](int step) { StoreAndMove(step > 0 ? 1 : -1); });
+    connect(m_sector, &SpinField::stepped, this,
+            [this](int step) { m_steps.StoreAndMove(step > 0 ? 1 : -1); });
     m_distanceFrom = ReadOnlyEdit("DFS", this, 60);
     m_distanceFrom->setObjectName("distanceFrom");
     m_distanceTo = ReadOnlyEdit("DFS end", this, 60);
@@ -244,8 +249,7 @@ void CTrackSectorDialog::BuildControls() {
     QPushButton* next = button("OK && Next", "okNextButton", "OK & Next");
     connect(ok, &QPushButton::clicked, this, &CTrackSectorDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CTrackSectorDialog::reject);
-    connect(prev, &QPushButton::clicked, this, [this] { StoreAndMove(-1); });
-    connect(next, &QPushButton::clicked, this, [this] { StoreAndMove(1); });
+    m_steps.Connect(this, prev, next);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {ok, cancel, prev, next}) buttons->addWidget(b);
     buttons->addStretch();
@@ -303,18 +307,6 @@ bool CTrackSectorDialog::ReadFields() {
         if (!typed) return false;
         m_state.SetValue(field, *typed);
     }
-    return true;
-}
-
-bool CTrackSectorDialog::Store() {
-    if (!ReadFields()) return false;
-    return quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok;
-}
-
-bool CTrackSectorDialog::StoreAndMove(int direction) {
-    if (!Store()) return false;
-    m_state.Move(m_doc, direction);
-    Show();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/editors/track_sector_editor_state.h"
+#include "ui/editors/editor_dialog_parts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,9 +39,6 @@ public:
     static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quill::SectorList list,
                      const std::vector<int>& rows, quill::UserPrompts& prompts);
 
-    // The same as the buttons and the Sector spin: store, then move.
-    bool StoreAndMove(int direction);
-
     void accept() override;
 
 private:
@@ -51,9 +49,7 @@ private:
     // Reads the five edits into the state; with a field that cannot take its
     // text, shows the message, gives that field the focus and returns false.
     bool ReadFields();
-    bool Store();
 
-    quill::CQuillandrixDoc& m_doc;
     quill::UserPrompts& m_prompts;
     quill::TrackSectorEditorState m_state;
 
@@ -72,4 +68,5 @@ private:
     QLabel* m_distanceLabel = nullptr;
     QLabel* m_distanceDash = nullptr;
     QComboBox* m_roadSigns = nullptr;
+    RecordSteps m_steps;
 };
