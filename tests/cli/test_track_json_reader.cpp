@@ -18,8 +18,6 @@
 namespace quill::cli {
 namespace {
 
-using fixtures::Cmd;
-using fixtures::Sector;
 using fixtures::TrackFileSpec;
 
 constexpr HistoryKey kKey = {0x01, 0x08, 0x00, 0x40};
@@ -53,22 +51,10 @@ std::vector<Fixture> Fixtures() {
     std::vector<Fixture> list;
     list.push_back({"minimal", BuildTrackBytes(fixtures::MinimalTrackSpec())});
 
-    TrackFileSpec game = fixtures::MinimalTrackSpec();  // the game's layout, shapes out of table order
-    game.writerTrailer = false;
-    game.history.reset();
-    game.shapeLayoutOrder = {1, 0};
-    list.push_back({"game file", BuildTrackBytes(game)});
+    // The game's layout: shapes out of table order.
+    list.push_back({"game file", BuildTrackBytes(fixtures::GameLayoutTrackSpec())});
 
-    TrackFileSpec rich = fixtures::MinimalTrackSpec();
-    rich.trackHeader.flags = kFlagCameras19Words | kFlagFarView8Args;
-    rich.trackHeader.kerbColourCount = 6;
-    rich.trackHeader.kerbColours[4] = 0x21;
-    rich.trackHeader.kerbColours[5] = 0x22;
-    rich.trackItems.push_back(Cmd(0xC5, {1, 2, 3, 4, 5, 6, 7, 8}));
-    rich.trackItems.push_back(Sector(9, 40, 2));
-    rich.ccPadding = 4;
-    rich.magic = MagicData{};
-    rich.magic->words[5] = 0xBEEF;
+    TrackFileSpec rich = fixtures::RichTrackSpec();
     rich.magic->longs[3] = 0xFFFFFFFF;
     rich.bumps = {{3, 4}, {100, 200}};
     rich.info =

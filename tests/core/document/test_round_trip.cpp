@@ -26,7 +26,6 @@ namespace quill {
 namespace {
 
 using fixtures::Cmd;
-using fixtures::Sector;
 using fixtures::TrackFileSpec;
 using Strings = std::vector<std::string>;
 
@@ -79,24 +78,8 @@ std::vector<NamedSpec> RoundTripSpecs() {
     std::vector<NamedSpec> specs;
     specs.push_back({"editor file", fixtures::MinimalTrackSpec()});
 
-    TrackFileSpec game = fixtures::MinimalTrackSpec();  // the game's own layout
-    game.writerTrailer = false;
-    game.history.reset();
-    game.shapeLayoutOrder = {1, 0};
-    specs.push_back({"game file, shapes out of table order", game});
-
-    TrackFileSpec rich = fixtures::MinimalTrackSpec();
-    rich.trackHeader.flags = kFlagCameras19Words | kFlagFarView8Args;
-    rich.trackHeader.kerbColourCount = 6;
-    rich.trackHeader.kerbColours[4] = 0x21;
-    rich.trackHeader.kerbColours[5] = 0x22;
-    rich.trackItems.push_back(Cmd(0xC5, {1, 2, 3, 4, 5, 6, 7, 8}));
-    rich.trackItems.push_back(Sector(9, 40, 2));
-    rich.ccPadding = 4;
-    rich.magic = MagicData{};
-    rich.magic->words[5] = 0xBEEF;
-    rich.bumps = {{3, 4}, {100, 200}};
-    specs.push_back({"magic, bumps, six kerb colours, long cameras", rich});
+    specs.push_back({"game file, shapes out of table order", fixtures::GameLayoutTrackSpec()});
+    specs.push_back({"magic, bumps, six kerb colours, long cameras", fixtures::RichTrackSpec()});
 
     TrackFileSpec trailing = fixtures::MinimalTrackSpec();
     trailing.trackItems.push_back(Cmd(0x86));  // after the last sector: lost on reading
