@@ -8,6 +8,7 @@ namespace quill {
 
 using layout::Dir;
 using layout::Offset;
+using layout::SectorUnits;
 
 namespace {
 
@@ -32,12 +33,6 @@ double QuadDistance(LayoutPoint p, const std::array<LayoutPoint, 4>& q) {
         nearest = std::min(nearest, SegmentDistance(p, a, b));
     }
     return inside ? 0.0 : nearest;
-}
-
-// Units of a sector present in the lane's unit array (0 when none are).
-int SectorUnits(const SectorLayout& s, int unitCount) {
-    const int length = std::min(s.unitCount, 255);
-    return length > 0 && s.firstUnit >= 0 && s.firstUnit + length <= unitCount ? length : 0;
 }
 
 // Keeps the nearer of two candidates; the later one wins a tie (within the

@@ -2,6 +2,7 @@
 // directions and verge widths.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -95,6 +96,13 @@ inline double PitVergeWidth(uint8_t verge) {
 inline LayoutPoint RibbonPoint(const SceneryRecord& r, int ribbon) {
     return Offset(r.anchor, r.ribbonDistance[RibbonDistanceIndex(ribbon)],
                   ribbon < 5 ? r.leftArmAngle : r.rightArmAngle);
+}
+
+// How many units of a sector lie in a lane's unit array of unitCount units:
+// its length, or 0 when it has none or they do not all lie within the array.
+inline int SectorUnits(const SectorLayout& s, int unitCount) {
+    const int length = std::min(s.unitCount, 255);
+    return length > 0 && s.firstUnit >= 0 && s.firstUnit + length <= unitCount ? length : 0;
 }
 
 // Where a camera stands: beside the start of its unit by its second word, in

@@ -16,6 +16,7 @@
 namespace quill {
 
 using layout::Dir;
+using layout::SectorUnits;
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr double kKerbDepth = 0.6;
 
 LayoutPoint Along(const LayoutPoint& p, double distance, const LayoutPoint& dir) {
     return {p.x + distance * dir.x, p.y + distance * dir.y};
-}
-
-// Units of a sector present in the lane's unit array (0 when none are).
-int SectorUnits(const SectorLayout& s, int unitCount) {
-    const int length = std::min(s.unitCount, 255);
-    return length > 0 && s.firstUnit >= 0 && s.firstUnit + length <= unitCount ? length : 0;
 }
 
 }  // namespace
