@@ -1,6 +1,8 @@
 // The banking, kerb, ribbon switch and ribbon structure editors: the sketch
 // painted where the core's line list says, refused fields keeping the dialog
-// open with nothing taken over, the check boxes and the zoom sliders.
+// open with nothing taken over, the check boxes and the zoom sliders; on the
+// sample circuit, every editor's store and the editing cycle over the
+// program's registry.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -12,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
@@ -327,7 +331,7 @@ int FindCode(const TrackSector& sector, uint8_t code) {
 
 }  // namespace
 
-// Each editor on the sample circuit: its store is one step named after it,
+// Each editor of the registry on the sample circuit: its store is one step named after it,
 // saves, checks sound and reads back; Cancel stores nothing; undoing every
 // step brings back the sectors' bytes as they were.
 void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
@@ -359,12 +363,16 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
         {SectorList::Track, 0, 0xEA, "Unused6", nullptr, "changeCommand", CommandEditorResult::ChangeCommand,
          1, 0x83FF, "Switch Ribbons"},
         {SectorList::Pit, 2, 0xEE, "x1", "900", "ok", CommandEditorResult::Ok, 1, 900, "Ribbon Editor"},
+        {SectorList::Track, 8, 0x85, "argument3", "1250", "ok", CommandEditorResult::Ok, 2, 1250,
+         "Track command editor"},
     };
     using Launcher = CommandEditorResult (*)(CQuillandrixDoc&, UserPrompts&, QWidget*, const CommandRef&);
     const Launcher launchers[] = {&RunBankingEditor, &RunKerbEditor, &RunSwitchRibbonsEditor,
-                                  &RunRibbonEditor};
+                                  &RunRibbonEditor, &RunGenericCommandEditor};
+    static_assert(std::size(cases) == std::size(launchers));
+    const int caseCount = int(std::size(cases));
     std::vector<CommandRef> refs;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < caseCount; ++i) {
         const Case& c = cases[i];
         const TrackSector& sector =
             (c.list == SectorList::Pit ? doc->m_pitSectors : doc->m_trackSectors)[c.sector];
@@ -406,10 +414,10 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
     MemorySettingsStore otherSettings;
     CQuillandrixDoc reopened(otherSettings);
     QVERIFY(reopened.OnOpenDocument(path).ok);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < caseCount; ++i)
         QCOMPARE(FindCommand(reopened, refs[i])->args[cases[i].argument], cases[i].value);
 
-    for (int i = 3; i >= 0; --i) {
+    for (int i = caseCount - 1; i >= 0; --i) {
         QCOMPARE(QString::fromStdString(doc->UndoName()), QString(cases[i].stepName));
         doc->Undo();
     }
@@ -419,32 +427,65 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
 }
 
 // What a double-click runs (OpenCommand with the program's registry) opens
-// these dialogs for their codes; the banking store undoes to the loaded bytes.
+// each code's own editor, for the first command of every code in either list
+// of the sample circuit; Cancel stores nothing and the banking store undoes
+// to the loaded bytes.
 void TestSketchCommandEditors::theEditingCycleOpensEachCodesOwnEditor() {
     doc = std::make_unique<CQuillandrixDoc>(settings);
     doc->OnNewDocument();
     fixtures::BuildSampleCircuit(*doc);
-    const std::pair<uint8_t, const char*> cases[] = {
-        {0xAD, "Banking"}, {0xCA, "Kerb Editor"}, {0xEA, "Switch Ribbons"}, {0xEE, "Ribbon Editor"}};
-    for (const auto& [code, title] : cases) {
-        const CommandRef commandRef{SectorList::Track, code == 0xEA ? 0 : 2,
-                                    FindCode(doc->m_trackSectors[code == 0xEA ? 0 : 2], code)};
-        QVERIFY(commandRef.command >= 0);
+    prompts.messages.clear();
+    const char* const generic = "Track command editor";
+    const std::map<uint8_t, const char*> titles = {
+        {0x85, generic},          {0x86, generic},          {0x87, generic},
+        {0x8E, generic},          {0x8F, generic},          {0x9F, generic},
+        {0xA0, generic},          {0xA1, generic},          {0xA2, generic},
+        {0xA3, generic},          {0xA4, generic},          {0xAD, "Banking"},
+        {0xAF, generic},          {0xB4, generic},          {0xC0, generic},
+        {0xC1, generic},          {0xCA, "Kerb Editor"},    {0xEA, "Switch Ribbons"},
+        {0xEB, "Switch Ribbons"}, {0xEC, "Switch Ribbons"}, {0xED, "Switch Ribbons"},
+        {0xEE, "Ribbon Editor"},
+    };
+    std::vector<CommandRef> firsts;
+    std::set<std::pair<SectorList, uint8_t>> listed;
+    for (SectorList list : {SectorList::Track, SectorList::Pit}) {
+        const bool pit = list == SectorList::Pit;
+        const TrackSector* sectors = pit ? doc->m_pitSectors : doc->m_trackSectors;
+        const int count = pit ? doc->m_pitSectorCount : doc->m_trackSectorCount;
+        for (int s = 0; s < count; ++s)
+            for (int c = 0; c < sectors[s].commandCount; ++c)
+                if (listed.insert({list, sectors[s].commands[c].code}).second) firsts.push_back({list, s, c});
+    }
+    std::set<uint8_t> opened;
+    for (const CommandRef& commandRef : firsts) {
         const TrackCommand before = *FindCommand(*doc, commandRef);
+        const uint8_t code = before.code;
+        const auto title = titles.find(code);
+        QVERIFY2(title != titles.end(),
+                 qPrintable(QString("the sample's code 0x%1 has no row").arg(code, 0, 16)));
+        opened.insert(code);
         QStringList shown;
         prompts.onDialog = [&](QDialog& dialog) {
             shown << dialog.windowTitle();
-            if (code == 0xAD) dialog.findChild<QLineEdit*>("a3")->setText("1234");
-            dialog.findChild<QPushButton*>(code == 0xAD ? "ok" : "cancel")->click();
+            if (code != 0xAD) {
+                dialog.reject();
+                return false;
+            }
+            dialog.findChild<QLineEdit*>("a3")->setText("1234");
+            dialog.findChild<QPushButton*>("ok")->click();
             return dialog.result() == QDialog::Accepted;
         };
         OpenCommand(*doc, prompts, nullptr, commandRef);
-        QCOMPARE(shown, QStringList{title});
-        if (code != 0xAD) continue;
-        QCOMPARE(FindCommand(*doc, commandRef)->args[2], uint16_t(1234));
-        doc->Undo();
+        QCOMPARE(shown, QStringList{title->second});
+        if (code == 0xAD) {
+            QCOMPARE(FindCommand(*doc, commandRef)->args[2], uint16_t(1234));
+            doc->Undo();
+        }
+        QVERIFY(!doc->CanUndo());
         QVERIFY(std::memcmp(&before, FindCommand(*doc, commandRef), sizeof before) == 0);
     }
+    QCOMPARE(opened.size(), titles.size());  // no row for a code the sample does not have
+    QCOMPARE(prompts.messages, QStringList());
 }
 
 QTEST_MAIN(TestSketchCommandEditors)
