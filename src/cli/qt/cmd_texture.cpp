@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "cli/cli_registry.h"
-#include "cli/text/number_text.h"
 #include "cli/qt/image_output.h"
+#include "cli/text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/document/file_io.h"
 #include "core/textures/game_path.h"
 #include "core/textures/jam_slots.h"
 #include "core/textures/texture_decoder.h"
+#include "ui/textures/texture_qimage.h"
 
 namespace quill::cli {
 namespace {
@@ -22,27 +23,6 @@ bool ParseNumber(const std::string& text, long low, long high, long& value) {
     std::optional<int64_t> parsed = ParseInteger(text, low, high);
     if (parsed) value = long(*parsed);
     return parsed.has_value();
-}
-
-// The last texture with the id in id order: the one loaded last, as the
-// texture list's choose mode picks it. -1 when there is none.
-template <typename Texture>
-int FindLast(int count, const Texture& (TextureCatalogue::*at)(int) const, const TextureCatalogue& table,
-             long id) {
-    int found = -1;
-    for (int i = 0; i < count; ++i)
-        if ((table.*at)(i).id == id) found = i;
-    return found;
-}
-
-QImage ToQImage(const TextureImage& image) {
-    QImage out(image.width, image.height, QImage::Format_RGB888);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const Rgb& c = image.At(x, y);
-            out.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        }
-    return out;
 }
 
 // The files the texture came from: the track, its companion and the jam
@@ -78,16 +58,15 @@ int RunTexture(const std::vector<std::string>& given) {
     auto tool = OpenWithTextures("texture", args[0], gp3);
     if (!tool) return kExitFailed;
     const TextureCatalogue& table = tool->doc->m_textures;
-    int index = hardware ? FindLast(table.HardwareCount(), &TextureCatalogue::Hardware, table, id)
-                         : FindLast(table.SoftwareCount(), &TextureCatalogue::Software, table, id);
+    // The one loaded last among equal ids, as the texture list's choose mode picks it.
+    const int index = hardware ? table.LastHardwareWithId(int(id)) : table.LastSoftwareWithId(int(id));
     if (index < 0) {
         std::fprintf(stderr, "quill texture: there is no %s texture with id %ld\n",
                      hardware ? "hardware" : "software", id);
         return kExitFailed;
     }
-    DecodedTexture decoded = hardware
-                                 ? DecodeHardwareTexture(*tool->doc, table.Hardware(index))
-                                 : DecodeSoftwareTexture(*tool->doc, table.Software(index), int(palette));
+    DecodedTexture decoded = DecodeListedTexture(
+        *tool->doc, hardware ? TextureForm::Hardware : TextureForm::Software, index, int(palette));
     PrintMessages("texture", decoded.outcome);
     if (!decoded.outcome.ok) return kExitFailed;
     if (decoded.image.width <= 0 || decoded.image.height <= 0) {
@@ -97,7 +76,7 @@ int RunTexture(const std::vector<std::string>& given) {
     const int fileIndex = hardware ? table.Hardware(index).fileIndex : table.Software(index).fileIndex;
     if (!OutputIsNoInput("texture", *output, Inputs(*tool->doc, args[0], fileIndex, hardware)))
         return kExitFailed;
-    const std::vector<uint8_t> encoded = EncodeImage(ToQImage(decoded.image), format);
+    const std::vector<uint8_t> encoded = EncodeImage(TextureToQImage(decoded.image), format);
     if (encoded.empty()) {
         std::fprintf(stderr, "quill texture: the image could not be encoded as %s\n", format.constData());
         return kExitFailed;

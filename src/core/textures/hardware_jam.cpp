@@ -78,9 +78,17 @@ HardwareJamIndex ReadHardwareJamIndex(const uint8_t* data, size_t size, int16_t 
     if (!header.isHardware || !header.countsValid) return index;
 
     std::vector<uint8_t> entries(header.entryBytes);
-    RunLengthResult run = ExpandRunLength(data + kHardwareHeaderLength, size - kHardwareHeaderLength,
-                                          header.entryBytes, entries.data(), entries.size());
+    const uint8_t* stream = data + kHardwareHeaderLength;
+    const size_t streamSize = size - kHardwareHeaderLength;
+    RunLengthResult run =
+        ExpandRunLength(stream, streamSize, header.entryBytes, entries.data(), entries.size());
     index.produced = run.produced;
+    // The pixel rows are only walked, to learn whether the stream has the
+    // length its header declares.
+    if (index.produced < header.expectedSize)
+        index.produced += CountRunLength(stream + run.consumed, streamSize - run.consumed,
+                                         header.expectedSize - index.produced)
+                              .produced;
     size_t complete = std::min(run.produced, header.entryBytes) / kTextureEntrySize;
     index.textures.resize(complete);
     for (size_t i = 0; i < complete; ++i) {

@@ -21,13 +21,13 @@ struct HardwareJamIndex {
     bool countsValid = false;  // N and R are not negative
     int16_t textureCount = 0;
     int16_t rowCount = 0;
-    size_t expectedSize = 0;                // 32N + 512R
-    size_t produced = 0;                    // bytes the stream read so far produced
+    size_t expectedSize = 0;  // 32N + 512R
+    size_t produced = 0;      // bytes the stream given produces (up to 32N + 512R and its last run)
     std::vector<HardwareTexture> textures;  // the entries that were complete
 };
 
-// Expands the stream only as far as the entries reach (the catalogue does not
-// need the pixel rows).
+// Expands the stream as far as the entries reach and walks the rest of it
+// without expanding (the catalogue needs no pixel rows, only their length).
 HardwareJamIndex ReadHardwareJamIndex(const uint8_t* data, size_t size, int16_t fileIndex);
 
 struct HardwareDecode {

@@ -16,11 +16,29 @@ void OrderById(const Table& table, std::array<uint16_t, kMaxTextures>& order, in
                      [&table](uint16_t a, uint16_t b) { return table[a].id < table[b].id; });
 }
 
+// Equal ids stand together in id order; the last of them is the one loaded last.
+template <typename Table>
+int LastWithId(const Table& table, const std::array<uint16_t, kMaxTextures>& order, int count, int id) {
+    int found = -1;
+    for (int i = 0; i < count; ++i)
+        if (table[order[i]].id == id) found = i;
+    return found;
+}
+
 }  // namespace
+
+int TextureCatalogue::LastSoftwareWithId(int id) const {
+    return LastWithId(m_software, m_softwareOrder, m_softwareCount, id);
+}
+
+int TextureCatalogue::LastHardwareWithId(int id) const {
+    return LastWithId(m_hardware, m_hardwareOrder, m_hardwareCount, id);
+}
 
 void TextureCatalogue::Clear() {
     m_softwareCount = 0;
     m_hardwareCount = 0;
+    m_source.clear();
 }
 
 bool TextureCatalogue::AddSoftware(const SoftwareTexture& texture) {

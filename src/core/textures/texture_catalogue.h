@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/textures/texture_records.h"
 
@@ -26,6 +27,15 @@ public:
     // The i-th texture in id order (i below the count).
     const SoftwareTexture& Software(int i) const { return m_software[m_softwareOrder[i]]; }
     const HardwareTexture& Hardware(int i) const { return m_hardware[m_hardwareOrder[i]]; }
+    // The last texture in id order whose id is `id`: the one loaded last
+    // among equal ids. -1 when there is none.
+    int LastSoftwareWithId(int id) const;
+    int LastHardwareWithId(int id) const;
+
+    // What the tables were loaded from (the loader's key); empty after Clear.
+    const std::string& Source() const { return m_source; }
+    void SetSource(std::string source) { m_source = std::move(source); }
+
     // The i-th texture in load order.
     const SoftwareTexture& SoftwareLoaded(int i) const { return m_software[i]; }
     const HardwareTexture& HardwareLoaded(int i) const { return m_hardware[i]; }
@@ -37,6 +47,7 @@ private:
     std::array<uint16_t, kMaxTextures> m_hardwareOrder{};
     uint16_t m_softwareCount = 0;
     uint16_t m_hardwareCount = 0;
+    std::string m_source;
 };
 
 }  // namespace quill

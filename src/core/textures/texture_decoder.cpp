@@ -96,4 +96,17 @@ DecodedTexture DecodeHardwareTexture(const CQuillandrixDoc& doc, const HardwareT
     return result;
 }
 
+DecodedTexture DecodeListedTexture(const CQuillandrixDoc& doc, TextureForm form, int index, int palette) {
+    const TextureCatalogue& table = doc.m_textures;
+    if (form == TextureForm::Hardware) {
+        if (index >= 0 && index < table.HardwareCount())
+            return DecodeHardwareTexture(doc, table.Hardware(index));
+    } else if (index >= 0 && index < table.SoftwareCount()) {
+        return DecodeSoftwareTexture(doc, table.Software(index), palette);
+    }
+    DecodedTexture nothing;
+    nothing.outcome.ok = false;
+    return nothing;
+}
+
 }  // namespace quill

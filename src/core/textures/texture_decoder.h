@@ -21,4 +21,11 @@ DecodedTexture DecodeSoftwareTexture(const CQuillandrixDoc& doc, const SoftwareT
 // The hardware form, from RGB565.
 DecodedTexture DecodeHardwareTexture(const CQuillandrixDoc& doc, const HardwareTexture& texture);
 
+enum class TextureForm { Software, Hardware };
+
+// The texture at `index` in id order of the form's table of the document's
+// texture cache (`palette` applies to the software form only). An index
+// outside the table decodes nothing.
+DecodedTexture DecodeListedTexture(const CQuillandrixDoc& doc, TextureForm form, int index, int palette);
+
 }  // namespace quill

@@ -6,6 +6,7 @@
 #include "ui/commands/remove_commands_dialog.h"
 #include "ui/document/document_dialogs.h"
 #include "ui/panes/left_form.h"
+#include "ui/textures/textures_dialog.h"
 
 namespace quill {
 
@@ -74,7 +75,7 @@ const ActionSpec kActions[] = {
     {cmd::kHeightTuner, "Height Tuner", "Edit heights in visual view", nullptr, nullptr, R::Greyed, nullptr,
      nullptr, nullptr},
     {cmd::kTexturePreview, "Texture Preview", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
-     nullptr},
+     &CTexturesDialog::Browse},
 
     // View, Help, panes
     {cmd::kViewToolbar, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", nullptr, nullptr, R::Enabled,

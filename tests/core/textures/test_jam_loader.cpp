@@ -191,10 +191,12 @@ TEST_F(JamLoader, RefusesPathsLeavingTheGameDirectory) {
     ASSERT_TRUE(fixtures::WriteGameFile(m_root, "secret.jam", fixtures::BuildSoftwareJam(OneTexture(2))));
     AddJamName("gp3jams\\..\\..\\secret.jam");
     Outcome outcome = LoadAllJams(*m_doc);
-    ASSERT_FALSE(outcome.messages.empty());
-    EXPECT_EQ(outcome.messages[0],
-              "Jamfile [0]: gp3jams\\..\\..\\secret.jam is outside the GP3 directory and was not read");
+    // Said once: the hardware form of a refused path is not tried.
+    EXPECT_EQ(outcome.messages,
+              std::vector<std::string>{
+                  "Jamfile [0]: gp3jams\\..\\..\\secret.jam is outside the GP3 directory and was not read"});
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 5);
+    EXPECT_EQ(m_doc->m_textures.HardwareCount(), 5);
 }
 
 }  // namespace

@@ -122,6 +122,38 @@ TEST_F(JamMalformed, HardwareStreamEndingInsideItsEntries) {
     EXPECT_EQ(m_doc->m_textures.HardwareLoaded(5).id, 7);
 }
 
+// The entries are whole but the pixel rows are not as long as N and R say:
+// loading warns and lists the textures all the same.
+TEST_F(JamMalformed, HardwarePixelRowsOfAnotherLengthWarnOnLoading) {
+    Write("gp3jams\\t\\a.jam", fixtures::BuildSoftwareJam(OneTexture(2)));
+    auto stream = [](int runs, int valuesPerRun) {
+        std::vector<uint8_t> bytes = {144};  // one entry: 16 values copied, id 2 in value 9
+        for (int i = 0; i < 16; ++i) bytes.insert(bytes.end(), {uint8_t(i == 9 ? 2 : 0), 0});
+        for (int i = 0; i < runs; ++i) bytes.insert(bytes.end(), {uint8_t(valuesPerRun), 0x1F, 0});
+        return bytes;
+    };
+    struct Case {
+        int runs, valuesPerRun;
+        const char* message;  // null: no warning
+    };
+    // N = 1, R = 4: 32 + 4 x 512 = 2080 bytes.
+    const Case cases[] = {
+        {8, 128, nullptr},
+        {7, 128, "Size mismatch!  size: 2080   decoded: 1824"},
+        {11, 100, "Size mismatch!  size: 2080   decoded: 2232"},  // the last run overshoots
+        {0, 0, "Size mismatch!  size: 2080   decoded: 32"},
+    };
+    for (const Case& c : cases) {
+        Write("gp3jamsH\\t\\a.jam", fixtures::HardwareJamFromStream(1, 4, stream(c.runs, c.valuesPerRun)));
+        Outcome outcome = Load();
+        EXPECT_EQ(outcome.messages,
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << c.runs << " runs of " << c.valuesPerRun;
+        ASSERT_EQ(Hardware(), 6);
+        EXPECT_EQ(m_doc->m_textures.HardwareLoaded(5).id, 2);
+    }
+}
+
 TEST_F(JamMalformed, HardwareNegativeSizesAreRefused) {
     Write("gp3jams\\t\\a.jam", fixtures::BuildSoftwareJam(OneTexture(2)));
     for (auto [n, r] : {std::pair<int16_t, int16_t>{-1, 4}, {1, -32768}}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "core/textures/run_length.h"
@@ -80,6 +81,25 @@ TEST(RunLength, EncoderRoundTripsThroughTheExpander) {
     EXPECT_EQ(coded[0], 128);
     EXPECT_EQ(coded[coded.size() - 3], 129);
     EXPECT_EQ(Expand(coded, 2 * values.size()), values);
+}
+
+// Counting walks only the control bytes; it must agree with the expansion
+// on every stream, including ones that end inside a run or copy, and for
+// any stopping point (the stop falls between runs in both).
+TEST(RunLength, CountingAgreesWithExpanding) {
+    std::mt19937 random(15);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<uint8_t> in(random() % 1200);
+        for (uint8_t& b : in) b = uint8_t(random());
+        for (size_t stopAfter : {size_t(0), size_t(1), size_t(random() % 3000), size_t(1) << 30}) {
+            std::vector<uint8_t> out(64);
+            const RunLengthResult expanded =
+                ExpandRunLength(in.data(), in.size(), stopAfter, out.data(), out.size());
+            const RunLengthResult counted = CountRunLength(in.data(), in.size(), stopAfter);
+            ASSERT_EQ(counted.produced, expanded.produced) << trial << " stop " << stopAfter;
+            ASSERT_EQ(counted.consumed, expanded.consumed) << trial << " stop " << stopAfter;
+        }
+    }
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST_F(SampleGameDir, EveryJamNameOfTheTrackLoadsInBothForms) {
 
     Outcome outcome = LoadAllJams(*m_doc);
     ASSERT_TRUE(outcome.ok);
-    // Only the refused name is reported, once per form.
-    ASSERT_EQ(outcome.messages.size(), 2u);
+    // Only the refused name is reported, once for both forms.
+    ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 4 * 8);
     EXPECT_EQ(m_doc->m_textures.HardwareCount(), 4 * 7);
 
