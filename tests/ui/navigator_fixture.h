@@ -46,6 +46,7 @@ struct NavigatorFixture {
         // The real editors would wait for a user; tests that open one set their own.
         form->Hooks().commandEditor = nullptr;
         form->Hooks().newCommandEditor = nullptr;
+        form->Hooks().renameJamFile = nullptr;
         for (auto& editor : form->Hooks().itemEditors) editor = nullptr;
         window->resize(900, height);
         window->show();

@@ -9,6 +9,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
+#include "core/textures/jam_name_state.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/navigator_rows.h"
 #include "ui/panes/strip_icons.h"
@@ -261,7 +262,13 @@ QMenu* CLeftForm::CreateItemMenu() {
     const int cat = m_currentCategory;
     const bool sectorMenu = cat == kCategoryTrackSector || cat == kCategoryPitSector ||
                             cat == kCategoryCcSector || cat == kCategoryBumps;
-    // The "Jamfile" popup ("Rename") belongs to the texture list.
+    // "Rename" is offered only on a row of the track's own jam slots: the
+    // fixed files keep their names, and without a marked row there is no
+    // slot to name.
+    if (cat == kCategoryJamfile) {
+        if (!m_doc || !quill::JamNameState::SlotOfRow(*m_doc, m_itemList->MarkedRow())) return nullptr;
+        return BuildPopup(this, "Jamfile", {{"Rename", "renameJamfile", &CLeftForm::OnRenameJamfile}});
+    }
     if (!sectorMenu || (m_itemList->MarkedRow() < 0 && !m_itemList->SelectedRows().empty())) return nullptr;
     return BuildPopup(this, "Sector",
                       {{"Insert Item", "insertItem", &CLeftForm::OnInsertItem},
@@ -271,6 +278,12 @@ QMenu* CLeftForm::CreateItemMenu() {
                        {"Copy Item", "copyItem", &CLeftForm::OnCopyItem},
                        {"Paste Before", "pasteItemBefore", &CLeftForm::OnPasteItemBefore},
                        {"Paste After", "pasteItemAfter", &CLeftForm::OnPasteItemAfter}});
+}
+
+void CLeftForm::OnRenameJamfile() {
+    if (!m_doc || m_currentCategory != kCategoryJamfile || !m_hooks.renameJamFile) return;
+    const std::optional<int> slot = quill::JamNameState::SlotOfRow(*m_doc, m_itemList->MarkedRow());
+    if (slot) m_hooks.renameJamFile(this, *m_doc, *slot);
 }
 
 QMenu* CLeftForm::CreateCommandMenu() {

@@ -89,6 +89,8 @@ public slots:
     void OnCopyCommand();
     void OnPasteCommandBefore();
     void OnPasteCommandAfter();
+    // "Jamfile" popup: renames the track jam slot of the marked row.
+    void OnRenameJamfile();
     // "U" and "D".
     void OnMoveCommandUp();
     void OnMoveCommandDown();

@@ -15,6 +15,7 @@
 #include "ui/editors/camera_dialog.h"
 #include "ui/editors/cc_sector_dialog.h"
 #include "ui/editors/track_sector_dialog.h"
+#include "ui/textures/jam_name_dialog.h"
 
 namespace {
 
@@ -42,11 +43,15 @@ void OpenCommandWithItsEditors(quill::CQuillandrixDoc& doc, quill::UserPrompts& 
 NavigatorHooks DefaultNavigatorHooks() {
     NavigatorHooks hooks;
     hooks.askInsertItem = &CInsertItemDialog::Ask;
+    hooks.renameJamFile = [](QWidget* parent, quill::CQuillandrixDoc& doc, int slot) {
+        quill::QtUserPrompts prompts(parent);
+        quill::CJamNameDialog::Rename(doc, prompts, parent, slot);
+    };
     hooks.commandEditor = &EditCommand<&OpenCommandWithItsEditors>;
     hooks.newCommandEditor = &EditCommand<&quill::OpenGenericEditor>;
     // The scenery editor only shows its sketch: it never changes the track.
     hooks.itemEditors[quill::kCategoryScenery] = [](QWidget* parent, quill::CQuillandrixDoc&,
-                                             const std::vector<int>&) {
+                                                    const std::vector<int>&) {
         CSceneryEditorDialog dialog(parent);
         dialog.exec();
         return false;

@@ -36,6 +36,9 @@ struct NavigatorHooks {
     // Opens the editor on a command just inserted: the generic editor alone,
     // whatever the code.
     CommandEditor newCommandEditor;
+    // "Jamfile" > "Rename" on one of the track's jam slots; the default runs
+    // the jam name dialog, which stores through the edit path.
+    std::function<void(QWidget* parent, quill::CQuillandrixDoc& doc, int slot)> renameJamFile;
     // Asks how many records to insert and where; the default runs dialog 153.
     std::function<InsertItemChoice(QWidget* parent)> askInsertItem;
     // Shows one message with an OK button; the default is a message box.
