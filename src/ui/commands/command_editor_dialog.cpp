@@ -68,14 +68,17 @@ QWidget* CCommandEditorDialog::Framed(QWidget* sketch) {
     return frame;
 }
 
-void CCommandEditorDialog::End(CommandEditorResult result) {
-    if (const auto refusal = ReadFields()) {
-        m_prompts.ShowMessage(QString::fromStdString(refusal->message));
-        if (QWidget* field = FieldWidget(refusal->field)) {
-            field->setFocus();
-            if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
-        }
-        return;
+bool CCommandEditorDialog::ReadFieldsOrSayWhy() {
+    const auto refusal = ReadFields();
+    if (!refusal) return true;
+    m_prompts.ShowMessage(QString::fromStdString(refusal->message));
+    if (QWidget* field = FieldWidget(refusal->field)) {
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     }
-    done(int(result));
+    return false;
+}
+
+void CCommandEditorDialog::End(CommandEditorResult result) {
+    if (ReadFieldsOrSayWhy()) done(int(result));
 }

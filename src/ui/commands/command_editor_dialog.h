@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
@@ -31,6 +33,10 @@ protected:
     virtual std::optional<quill::FieldRefusal> ReadFields() = 0;
     // The widget of a field a refusal names.
     virtual QWidget* FieldWidget(int field) const = 0;
+
+    // Reads every field; a refused one shows its message and gets the
+    // focus, and nothing is taken over. True when every field was read.
+    bool ReadFieldsOrSayWhy();
 
     // The button row, for the dialog's layout.
     QWidget* ButtonRow() const { return m_buttons; }
@@ -63,9 +69,16 @@ quill::CommandEditorResult RunCommandEditorDialog(quill::CQuillandrixDoc& doc, q
         prompts.ShowMessage(quill::kCommandGoneMessage);
         return quill::CommandEditorResult::Cancel;
     }
-    Dialog dialog(state, prompts, parent);
-    prompts.RunDialog(dialog);
-    const quill::CommandEditorResult result = dialog.Result();
+    // An editor that opens other windows on the document (the texture list)
+    // takes the document too.
+    std::unique_ptr<Dialog> dialog;
+    if constexpr (std::is_constructible_v<Dialog, quill::CQuillandrixDoc&, State&, quill::UserPrompts&,
+                                          QWidget*>)
+        dialog = std::make_unique<Dialog>(doc, state, prompts, parent);
+    else
+        dialog = std::make_unique<Dialog>(state, prompts, parent);
+    prompts.RunDialog(*dialog);
+    const quill::CommandEditorResult result = dialog->Result();
     if (result == quill::CommandEditorResult::Cancel) return result;
     return quill::ApplyEditAndShow(doc, prompts, state.MakeEdit()).ok ? result
                                                                       : quill::CommandEditorResult::Cancel;

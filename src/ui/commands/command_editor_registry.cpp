@@ -5,6 +5,7 @@
 #include "ui/commands/kerb_editor_dialog.h"
 #include "ui/commands/ribbon_editor_dialog.h"
 #include "ui/commands/switch_ribbons_dialog.h"
+#include "ui/commands/texture_mapping_dialog.h"
 
 namespace quill {
 
@@ -34,6 +35,8 @@ void RegisterCommandEditors(CommandEditorRegistry& registry) {
     registry.Register(CommandEditorKind::KerbDefinition, &RunKerbEditor);
     registry.Register(CommandEditorKind::RibbonSwitch, &RunSwitchRibbonsEditor);
     registry.Register(CommandEditorKind::RibbonStructure, &RunRibbonEditor);
+    registry.Register(CommandEditorKind::TextureMapping, &RunTextureMappingEditor);
+    registry.Register(CommandEditorKind::DefaultTexture, &RunDefaultTextureEditor);
 }
 
 const CommandEditorRegistry& CommandEditors() {
