@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit and GUI
-# tests (ctest), a bounded run of every fuzz target, and all tests a second
-# time under AddressSanitizer and UndefinedBehaviorSanitizer (the GUI tests
-# too: a cold run of the whole script takes well under half of CI's 90 minutes
-# on a 2-core machine; QUILL_ASAN_UI=OFF leaves them out).
+# Installs what is missing, checks the C++ files' format, builds, and runs
+# every test: the unit and GUI tests (ctest), a bounded run of every fuzz
+# target, and all tests a second time under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the GUI tests too: a cold run of the whole
+# script takes well under half of CI's 90 minutes on a 2-core machine;
+# QUILL_ASAN_UI=OFF leaves them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check_format.sh
 scripts/build.sh
 BUILD_DIR=${QUILL_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
