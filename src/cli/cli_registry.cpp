@@ -19,6 +19,8 @@ bool RegisterCommand(CommandEntry entry) {
     return true;
 }
 
-const std::vector<CommandEntry>& Commands() { return Table(); }
+const std::vector<CommandEntry>& Commands() {
+    return Table();
+}
 
 }  // namespace quill::cli

@@ -30,5 +30,6 @@ const std::vector<CommandEntry>& Commands();
 
 #define QUILL_CLI_CONCAT2(a, b) a##b
 #define QUILL_CLI_CONCAT(a, b) QUILL_CLI_CONCAT2(a, b)
-#define QUILL_REGISTER_COMMAND(...) \
-    static const bool QUILL_CLI_CONCAT(quill_cli_registered_, __LINE__) = ::quill::cli::RegisterCommand(__VA_ARGS__)
+#define QUILL_REGISTER_COMMAND(...)                                       \
+    static const bool QUILL_CLI_CONCAT(quill_cli_registered_, __LINE__) = \
+        ::quill::cli::RegisterCommand(__VA_ARGS__)

@@ -3,8 +3,8 @@
 #include "cli/edit_tool_support.h"
 #include "core/document/edit_path.h"
 #include "core/document/magic_data.h"
-#include "core/document/track_file_reader.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 namespace {

@@ -6,9 +6,9 @@
 #include "cli/edit_tool_support.h"
 #include "cli/text/number_text.h"
 #include "core/commands/command_removal.h"
-#include "core/document/track_file_reader.h"
 #include "core/document/edit_path.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 namespace {

@@ -6,8 +6,8 @@
 #include "cli/text/number_text.h"
 #include "core/document/edit_path.h"
 #include "core/document/object_shape_file.h"
-#include "core/document/track_file_reader.h"
 #include "core/document/selection_kind.h"
+#include "core/document/track_file_reader.h"
 
 namespace quill::cli {
 namespace {

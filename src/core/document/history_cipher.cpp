@@ -12,7 +12,9 @@ uint8_t RotateLeft(uint8_t v, int r) {
     return r == 0 ? v : uint8_t((v << r) | (v >> (8 - r)));
 }
 
-uint8_t RotateRight(uint8_t v, int r) { return RotateLeft(v, (8 - (r & 7)) & 7); }
+uint8_t RotateRight(uint8_t v, int r) {
+    return RotateLeft(v, (8 - (r & 7)) & 7);
+}
 
 }  // namespace
 

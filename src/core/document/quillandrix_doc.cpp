@@ -17,8 +17,8 @@ const char* const kFixedJamNames[kFixedJamFiles] = {
 };
 
 const char* const kInfoKeys[15] = {
-    "Name", "Country",      "Created",   "Author",           "Year",   "Event",  "Desc",   "Laps",
-    "Slot", "Tyre",         "LengthMeters", "LapRecord", "LapRecordQualify", "Split1", "Split2",
+    "Name", "Country",      "Created",   "Author",           "Year",   "Event",  "Desc", "Laps", "Slot",
+    "Tyre", "LengthMeters", "LapRecord", "LapRecordQualify", "Split1", "Split2",
 };
 
 namespace {
@@ -195,7 +195,9 @@ void CQuillandrixDoc::UpdateAllViews() {
     for (auto& [id, onUpdate] : views) onUpdate();
 }
 
-void CQuillandrixDoc::NormaliseInfo() { NormaliseInfoTable(m_info, m_infoCount); }
+void CQuillandrixDoc::NormaliseInfo() {
+    NormaliseInfoTable(m_info, m_infoCount);
+}
 
 std::string CQuillandrixDoc::InfoValue(int canonicalIndex) const {
     if (canonicalIndex < 0 || canonicalIndex >= 15) return {};

@@ -145,9 +145,9 @@ public:
     SettingsStore& Settings() const { return m_settings; }
 
     // --- editor state ------------------------------------------------------
-    std::string m_lastAuthor;      // author remembered by the edit history
-    std::string m_gp3Directory;    // ends in a backslash (or the native separator)
-    int m_layoutUnitCount = 0;     // track units of the last layout; not reset
+    std::string m_lastAuthor;    // author remembered by the edit history
+    std::string m_gp3Directory;  // ends in a backslash (or the native separator)
+    int m_layoutUnitCount = 0;   // track units of the last layout; not reset
 
     int m_selectionKind = 0;
     int m_selectionCount = 0;

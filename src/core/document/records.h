@@ -67,8 +67,8 @@ struct CcLineSector {
     int16_t tightness = 0;
     int16_t sign1 = 0;
     uint16_t radius1 = 0;
-    int16_t sign2 = 0;    // only meaningful when type is 0x70
-    uint16_t radius2 = 0; // only meaningful when type is 0x70
+    int16_t sign2 = 0;     // only meaningful when type is 0x70
+    uint16_t radius2 = 0;  // only meaningful when type is 0x70
 };
 
 struct Camera {

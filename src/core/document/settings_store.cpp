@@ -17,7 +17,8 @@ std::string MemorySettingsStore::GetText(const std::string& section, const std::
     return it == m_texts.end() ? fallback : it->second;
 }
 
-void MemorySettingsStore::SetText(const std::string& section, const std::string& name, const std::string& value) {
+void MemorySettingsStore::SetText(const std::string& section, const std::string& name,
+                                  const std::string& value) {
     m_texts[{section, name}] = value;
 }
 

@@ -81,16 +81,16 @@ bool ReadList(Context& c, uint16_t word, const ListRules& rules) {
     }
     if (lengthZero > kMaxRepeatedReports)
         c.Report(FormatText("%d more sectors of length 0 in the %s were not reported.",
-                        lengthZero - kMaxRepeatedReports, rules.listName));
+                            lengthZero - kMaxRepeatedReports, rules.listName));
     if (unknown > kMaxRepeatedReports)
         c.Report(FormatText("%d more unknown words in the %s were skipped.", unknown - kMaxRepeatedReports,
-                        rules.listName));
+                            rules.listName));
     for (auto [sector, commands] : overfull)
         c.Report(FormatText("%s %d has %d commands; only the first %d were kept.", rules.sectorNoun, sector,
-                        commands, kMaxCommandsPerSector));
+                            commands, kMaxCommandsPerSector));
     if (parsedSectors > rules.capacity)
         c.Report(FormatText("The %s holds %d sectors; only the first %d were read.", rules.listName,
-                        parsedSectors, rules.capacity));
+                            parsedSectors, rules.capacity));
     return true;
 }
 

@@ -58,7 +58,7 @@ void ReadShapeBytes(Context& c, const std::vector<uint32_t>& offsets) {
         uint32_t length = end > begin ? end - begin : 0;
         if (length > uint32_t(kMaxShapeBytes)) {
             c.Report(FormatText("Object shape %d has %u bytes; only the first %d were kept.", k, length,
-                            kMaxShapeBytes));
+                                kMaxShapeBytes));
             length = kMaxShapeBytes;
         }
         ObjectShape& shape = t.m_objectShapes[kept++];
@@ -102,8 +102,8 @@ bool ReadHeaderAndShapes(Context& c) {
     }
     ReadShapeBytes(c, offsets);
     if (count > size_t(kMaxObjectShapes))
-        c.Report(
-            FormatText("The file has %zu object shapes; only the first %d were read.", count, kMaxObjectShapes));
+        c.Report(FormatText("The file has %zu object shapes; only the first %d were read.", count,
+                            kMaxObjectShapes));
     return true;
 }
 
@@ -120,8 +120,8 @@ bool ReadObjectSetups(Context& c) {
     // Whole 16-byte setups between the two offsets; a remainder is ignored.
     size_t count = (o.trackOffset - o.objectSetupsOffset) / 16;
     if (count > size_t(kMaxObjectSetups)) {
-        c.Report(
-            FormatText("The file has %zu object setups; only the first %d were read.", count, kMaxObjectSetups));
+        c.Report(FormatText("The file has %zu object setups; only the first %d were read.", count,
+                            kMaxObjectSetups));
         count = kMaxObjectSetups;
     }
     c.in.Seek(o.objectSetupsOffset);

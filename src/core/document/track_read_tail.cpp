@@ -46,10 +46,11 @@ bool ReadJamList(Context& c) {
     }
     t.m_jamCount = uint16_t(std::min(found, kMaxJamFiles));
     if (found > kMaxJamFiles)
-        c.Report(FormatText("The file has %d jam file names; only the first %d were read.", found, kMaxJamFiles));
+        c.Report(
+            FormatText("The file has %d jam file names; only the first %d were read.", found, kMaxJamFiles));
     if (cut > 0)
         c.Report(FormatText("Jam file names of %d characters or more were cut to %d characters.",
-                        kJamNameTextSize, kJamNameTextSize - 1));
+                            kJamNameTextSize, kJamNameTextSize - 1));
     for (int k = 0; k < kFixedJamFiles; ++k) {
         std::memset(t.m_jamFiles[kMaxJamFiles + k], 0, kJamNameSize);
         std::strncpy(t.m_jamFiles[kMaxJamFiles + k], kFixedJamNames[k], kJamNameTextSize - 1);
@@ -105,7 +106,7 @@ void ReadHistory(Context& c) {
     t.m_historyCount = std::min(found, kMaxHistoryStrings);
     if (found > kMaxHistoryStrings)
         c.Report(FormatText("The edit history has %d strings; only the first %d were kept.", found,
-                        kMaxHistoryStrings));
+                            kMaxHistoryStrings));
 }
 
 }  // namespace quill::track_read

@@ -1,6 +1,6 @@
-#include "core/commands/command_catalogue.h"
-
 #include <gtest/gtest.h>
+
+#include "core/commands/command_catalogue.h"
 
 namespace quill {
 namespace {

@@ -1,7 +1,6 @@
-#include "core/document/checksum.h"
-
 #include <gtest/gtest.h>
 
+#include "core/document/checksum.h"
 #include "core/document/history_cipher.h"
 
 namespace quill {

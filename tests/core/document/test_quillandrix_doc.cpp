@@ -1,10 +1,9 @@
-#include "core/document/quillandrix_doc.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
+#include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 
 namespace quill {
@@ -44,9 +43,10 @@ TEST_F(DocFixture, AllBitsSwitchOnEverySwitchAndOnlyLowEightBitsCount) {
     settings.SetInt("Settings", "But3", 0x100);
     settings.SetText("Settings", "Gp3Loc", "/games/gp3/");
     Make();
-    for (int CQuillandrixDoc::*field : {&CQuillandrixDoc::m_showTrackSectors, &CQuillandrixDoc::m_showSectorNumbers,
-                                        &CQuillandrixDoc::m_showScenery, &CQuillandrixDoc::m_hiResScenery,
-                                        &CQuillandrixDoc::m_loResScenery})
+    for (int CQuillandrixDoc::*field :
+         {&CQuillandrixDoc::m_showTrackSectors, &CQuillandrixDoc::m_showSectorNumbers,
+          &CQuillandrixDoc::m_showScenery, &CQuillandrixDoc::m_hiResScenery,
+          &CQuillandrixDoc::m_loResScenery})
         EXPECT_EQ((*doc).*field, 1);
     EXPECT_EQ(doc->m_showBackgroundPicture, 0);
     EXPECT_EQ(doc->m_gp3Directory, "/games/gp3/");
