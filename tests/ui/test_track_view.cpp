@@ -1,5 +1,6 @@
 // The map's zoom and scrolling: click and wheel zoom about the cursor, the
-// toolbar's zoom commands about the centre, "Zoom Best", dragging the map.
+// toolbar's zoom commands about the centre, "Zoom Best", dragging the map, a
+// canvas smaller than the view centred in it.
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest>
@@ -8,6 +9,8 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/geometry/track_layout.h"
+#include "fixtures/sample_circuit.h"
 #include "ui/view/track_view.h"
 #include "ui/view/zoom.h"
 
@@ -215,6 +218,82 @@ private slots:
         QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(f.view->ScrollPos(), QPoint(230, 190));
         QCOMPARE(f.view->m_zoom, std::pow(1.2, 3));
+    }
+    // At zoom 1 in a wide view the canvas is narrower than the view: it is
+    // centred across and fills the height from its top.
+    void zoomHomeInAWideViewIsCentredAcross() {
+        ViewFixture f(QSize(900, 300));
+        const QSize page = f.view->viewport()->size();
+        QCOMPARE(f.view->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(f.At({-256, 0}).x(), (page.width() - 512) / 2);
+        f.view->SetScrollPos({0, 40});
+        QCOMPARE(f.At({0, -256}).y(), -40);
+        QVERIFY(Near(f.view->Transform().Map(f.view->WorldAt(QPoint(5, 7))), QPoint(5, 7)));
+    }
+
+    // Zoomed out past the fit, the sample circuit sits in the middle of the
+    // view, and what converts client points follows what is drawn: the world
+    // point under a client point, picking, the status bar, the wheel.
+    void smallCanvasIsCentred() {
+        ViewFixture f(QSize(800, 600));
+        quill::fixtures::BuildSampleCircuit(*f.doc);
+        f.doc->OnTrackDataReplaced();
+        f.doc->m_showTrackSectors = 1;
+        f.view->OnZoomBest();
+        while (f.view->ScrollExtent() >= 600 - 60) f.view->OnFrameZoomOut();
+        QCoreApplication::processEvents();  // the scroll bars go
+        const QSize page = f.view->viewport()->size();
+        const int frame = 2 * f.view->frameWidth();
+        QCOMPARE(page, QSize(800 - frame, 600 - frame));
+        const int extent = f.view->ScrollExtent();
+
+        // The world square, and the circuit's box in it, centred.
+        QCOMPARE(f.At({-256, -256}), QPoint((page.width() - extent) / 2, (page.height() - extent) / 2));
+        const auto bounds = quill::LaidOutBounds(f.doc->Layout());
+        QVERIFY(bounds.has_value());
+        const QPoint topLeft = f.At({bounds->minX, bounds->minY});
+        const QPoint bottomRight = f.At({bounds->maxX, bounds->maxY});
+        // The world's centre is at the view's centre, and so, within a few
+        // pixels, is the circuit's (the sample lies round the world's centre).
+        QVERIFY(Near(f.At({0, 0}), QPoint(page.width() / 2, page.height() / 2)));
+        QVERIFY(f.view->viewport()->rect().contains(QRect(topLeft, bottomRight)));
+        const QPoint circuitCentre = (topLeft + bottomRight) / 2;
+        QVERIFY((circuitCentre - QPoint(page.width() / 2, page.height() / 2)).manhattanLength() <= 6);
+
+        // Client point to world and back.
+        for (QPoint p : {QPoint(3, 4), f.Centre(), QPoint(page.width() - 2, page.height() - 3)})
+            QVERIFY(Near(f.At(f.view->WorldAt(p)), p));
+
+        // The middle of a unit of sector 2 is picked as sector 2, and named so in the status bar.
+        const quill::TrackLayout& layout = f.doc->Layout();
+        const quill::UnitLayout& unit = layout.m_trackUnits[layout.m_trackSectorLayout[2].firstUnit + 1];
+        const QPoint onRoad = f.At({(unit.start.x + unit.end.x) / 2, (unit.start.y + unit.end.y) / 2});
+        const auto hit = f.view->HitAt(onRoad);
+        QVERIFY(hit.has_value());
+        QCOMPARE(int(hit->kind), int(quill::kCategoryTrackSector));
+        QCOMPARE(hit->index, 2);
+        QVERIFY2(f.view->PositionTextAt(onRoad).startsWith(QStringLiteral("Track sector 2,")),
+                 qPrintable(f.view->PositionTextAt(onRoad)));
+
+        // The wheel: while the canvas still fits it stays centred; once it
+        // overflows the view the point under the cursor stays there.
+        const QPoint cursor = f.Centre() + QPoint(40, -30);
+        f.Wheel(cursor, 60);
+        QVERIFY(f.view->ScrollExtent() < std::min(page.width(), page.height()));
+        QVERIFY(Near(f.At({0, 0}), QPoint(page.width() / 2, page.height() / 2)));
+        const quill::LayoutPoint world = f.view->WorldAt(cursor);
+        const double zoom = f.view->m_zoom;
+        f.Wheel(cursor, 120 * 4);
+        QCoreApplication::processEvents();  // the scroll bars come
+        QVERIFY(std::abs(f.view->m_zoom - zoom * std::pow(1.2, 4)) < 1e-9);
+        QVERIFY(f.view->ScrollExtent() > std::max(page.width(), page.height()));
+        QVERIFY(f.view->verticalScrollBar()->isVisible());
+        QVERIFY(Near(f.At(world), cursor));
+        // And back out: centred again.
+        f.Wheel(cursor, -120 * 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.view->viewport()->size(), page);
+        QVERIFY(Near(f.At({0, 0}), QPoint(page.width() / 2, page.height() / 2)));
     }
 };
 

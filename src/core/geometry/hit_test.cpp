@@ -87,7 +87,6 @@ MapHitTest::MapHitTest(const TrackData& track, const TrackLayout& layout, Search
     BuildCameras(track, layout);
     m_trackScenery =
         BuildScenery(layout.m_trackScenery, std::clamp(layout.m_trackSceneryCount, 0, kMaxTrackScenery));
-    m_pitScenery = BuildScenery(layout.m_pitScenery, std::clamp(layout.m_pitSceneryCount, 0, kMaxPitScenery));
 }
 
 MapHitTest::Lane MapHitTest::BuildLane(const SectorLayout* sectors, int sectorCount, const UnitLayout* units,
@@ -202,9 +201,8 @@ bool MapHitTest::RulesOut(const Box& box, LayoutPoint at, double reach) const {
 
 std::optional<MapHit> MapHitTest::Find(LayoutPoint at, double tolerance, const HitLayers& layers) const {
     if (!(tolerance >= 0) || !std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
-    // Top-most first: the map draws the pit lane's scenery last and the track sectors first.
+    // Top-most first: the map draws the scenery last and the track sectors first.
     std::optional<MapHit> hit;
-    if (layers.pitScenery && (hit = NearestLine(m_pitScenery, kCategoryScenery, at, tolerance))) return hit;
     if (layers.trackScenery && (hit = NearestLine(m_trackScenery, kCategoryScenery, at, tolerance)))
         return hit;
     if (layers.cameras && (hit = NearestLine(m_cameras, kCategoryCamera, at, tolerance))) return hit;

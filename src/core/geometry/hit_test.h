@@ -1,6 +1,9 @@
 // What lies under a point of the map: the track sector, pit sector, CC-line
-// sector, camera or scenery record nearest a world point, in the order the map
-// draws its layers (what is drawn on top is found first). Every outline the
+// sector, camera or track scenery record nearest a world point, in the order
+// the map draws its layers (what is drawn on top is found first). Only what
+// the navigator lists can be picked: its Scenery rows are the track's
+// records, so the pit lane's are passed over and what lies beneath them is
+// found. Every outline the
 // map draws is worked out once per layout, with a box round each item and
 // each unit of road, so a look-up measures only the few pieces whose box
 // comes within the tolerance of the point.
@@ -23,7 +26,6 @@ struct HitLayers {
     bool ccSectors = true;
     bool cameras = true;
     bool trackScenery = true;  // the scenery records of the track
-    bool pitScenery = true;    // and of the pit lane; both select the scenery row of their index
 };
 
 struct MapHit {
@@ -94,7 +96,7 @@ private:
     Search m_search;
     Lane m_track, m_pit;
     std::vector<Segment> m_segments;
-    std::vector<Outline> m_cc, m_cameras, m_trackScenery, m_pitScenery;
+    std::vector<Outline> m_cc, m_cameras, m_trackScenery;
 };
 
 }  // namespace quill

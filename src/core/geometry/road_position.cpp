@@ -31,7 +31,7 @@ std::optional<RoadPosition> RoadPositionAt(const MapHitTest& hits, const TrackLa
                                            double tolerance, bool pitLane) {
     HitLayers road;
     road.pitSectors = pitLane;
-    road.ccSectors = road.cameras = road.trackScenery = road.pitScenery = false;
+    road.ccSectors = road.cameras = road.trackScenery = false;
     const std::optional<MapHit> hit = hits.Find(at, tolerance, road);
     if (!hit) return std::nullopt;
 

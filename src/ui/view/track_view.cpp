@@ -78,8 +78,20 @@ void CTrackView::SetScrollPos(QPoint position) {
     verticalScrollBar()->setValue(position.y());
 }
 
+quill::ScrollPosition CTrackView::CanvasCorner() const {
+    const QPoint scroll = ScrollPos();
+    return quill::CanvasCorner({scroll.x(), scroll.y()}, m_extent, viewport()->width(), viewport()->height());
+}
+
+void CTrackView::ShowCanvasFrom(quill::ScrollPosition corner) {
+    const quill::ScrollPosition scroll =
+        quill::ScrollForCorner(corner, m_extent, viewport()->width(), viewport()->height());
+    SetScrollPos({scroll.x, scroll.y});
+}
+
 quill::MapTransform CTrackView::Transform() const {
-    return {m_zoom, m_originX, m_originY, ScrollPos()};
+    const quill::ScrollPosition corner = CanvasCorner();
+    return {m_zoom, m_originX, m_originY, QPoint(corner.x, corner.y)};
 }
 
 void CTrackView::ZoomKeeping(QPointF client, double zoom) {
@@ -87,8 +99,7 @@ void CTrackView::ZoomKeeping(QPointF client, double zoom) {
     const quill::LayoutPoint world = WorldAt(client);
     m_zoom = zoom;
     ApplyExtent();
-    const quill::ScrollPosition next = quill::ScrollShowing(world, m_zoom, client.x(), client.y());
-    SetScrollPos({next.x, next.y});
+    ShowCanvasFrom(quill::ScrollShowing(world, m_zoom, client.x(), client.y()));
     viewport()->update();
 }
 
@@ -124,7 +135,7 @@ void CTrackView::OnZoomBest() {
     if (!fit) return;
     m_zoom = fit->zoom;
     ApplyExtent();
-    SetScrollPos({fit->scroll.x, fit->scroll.y});
+    ShowCanvasFrom(fit->scroll);
     viewport()->update();
 }
 
@@ -137,18 +148,15 @@ void CTrackView::ZoomBestWhenShown() {
 void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
     if (zoomIn && m_zoom > quill::kZoomLimit) return;
     m_keepFitted = false;
-    const QPoint scroll = ScrollPos();
+    const quill::ScrollPosition corner = CanvasCorner();
     m_zoom = zoomIn ? m_zoom * m_zoomStep : m_zoom / m_zoomStep;
     ApplyExtent();
-    auto next =
-        quill::ScrollAfterZoomAbout(client.x(), client.y(), {scroll.x(), scroll.y()}, m_zoomStep, zoomIn);
-    SetScrollPos({next.x, next.y});
+    ShowCanvasFrom(quill::ScrollAfterZoomAbout(client.x(), client.y(), corner, m_zoomStep, zoomIn));
     viewport()->update();
 }
 
 quill::LayoutPoint CTrackView::WorldAt(QPointF client) const {
-    const QPoint scroll = ScrollPos();
-    return quill::WorldAtClient(client.x(), client.y(), m_zoom, {scroll.x(), scroll.y()});
+    return quill::WorldAtClient(client.x(), client.y(), m_zoom, CanvasCorner());
 }
 
 const quill::MapHitTest& CTrackView::HitTest() const {
@@ -166,7 +174,6 @@ std::optional<quill::MapHit> CTrackView::HitAt(QPointF client) const {
     layers.ccSectors = shown.ccSectors;
     layers.cameras = shown.cameras;
     layers.trackScenery = shown.scenery;
-    layers.pitScenery = shown.scenery2;
     return HitTest().Find(WorldAt(client), kPickPixels / m_zoom, layers);
 }
 

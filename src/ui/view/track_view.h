@@ -71,6 +71,8 @@ public:
     int ScrollExtent() const { return m_extent; }
     QPoint ScrollPos() const;
     void SetScrollPos(QPoint position);
+    // World to client pixels. A canvas smaller than the view along an axis is
+    // centred there; this, WorldAt and the zooms all go through CanvasCorner.
     quill::MapTransform Transform() const;
 
     // The picture under the map (loaded by whoever turns it on).
@@ -106,6 +108,10 @@ protected:
 private:
     // Scroll extent and origin for the current zoom.
     void ApplyExtent();
+    // The canvas point at the viewport's top-left corner, and scrolling to show
+    // the canvas from such a point on.
+    quill::ScrollPosition CanvasCorner() const;
+    void ShowCanvasFrom(quill::ScrollPosition corner);
     void UpdateScrollBars();
     // The zoom of the toolbar and menu commands, about the view's centre.
     void ZoomAtCentre(double zoom);

@@ -29,15 +29,27 @@ int ScrollExtentFor(double zoom) {
     return std::max(0, TruncateToInt(zoom * 2.0 * kWorldHalfExtent));
 }
 
-ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition scroll, double step, bool zoomIn) {
-    double factor = zoomIn ? step : 1.0 / step;
-    return {TruncateToInt((x + scroll.x) * factor) - x, TruncateToInt((y + scroll.y) * factor) - y};
+int CanvasInset(int extent, int viewSize) {
+    return extent < viewSize ? (viewSize - std::max(extent, 0)) / 2 : 0;
 }
 
-LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition scroll) {
+ScrollPosition CanvasCorner(ScrollPosition scroll, int extent, int viewWidth, int viewHeight) {
+    return {scroll.x - CanvasInset(extent, viewWidth), scroll.y - CanvasInset(extent, viewHeight)};
+}
+
+ScrollPosition ScrollForCorner(ScrollPosition corner, int extent, int viewWidth, int viewHeight) {
+    return {corner.x + CanvasInset(extent, viewWidth), corner.y + CanvasInset(extent, viewHeight)};
+}
+
+ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition corner, double step, bool zoomIn) {
+    double factor = zoomIn ? step : 1.0 / step;
+    return {TruncateToInt((x + corner.x) * factor) - x, TruncateToInt((y + corner.y) * factor) - y};
+}
+
+LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition corner) {
     if (!(zoom > 0)) return {};
     const double origin = ScrollExtentFor(zoom) * 0.5;
-    return {(x + scroll.x - origin) / zoom, (y + scroll.y - origin) / zoom};
+    return {(x + corner.x - origin) / zoom, (y + corner.y - origin) / zoom};
 }
 
 ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y) {

@@ -25,14 +25,27 @@ struct ScrollPosition {
     int y = 0;
 };
 
-// The scroll position that keeps the device point under client point (x, y)
-// there after the zoom grew (zoomIn) or shrank by `step`.
-ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition scroll, double step, bool zoomIn);
+// A canvas narrower (or lower) than the view is centred in it: the client
+// pixel its left (top) edge lies at. 0 when it fills the view along that
+// axis, and the scroll bar moves it instead.
+int CanvasInset(int extent, int viewSize);
 
-// The world point under client point (x, y) at this zoom and scroll position,
-// and the scroll position that puts a world point under client point (x, y):
+// The canvas point at the view's top-left corner: the scroll position less the
+// inset of a canvas smaller than the view. The functions below all work with
+// this corner, so a centred canvas is picked, zoomed and framed as it is drawn.
+ScrollPosition CanvasCorner(ScrollPosition scroll, int extent, int viewWidth, int viewHeight);
+// The scroll position that shows the canvas from `corner` on (the scroll bars
+// clamp it to their range).
+ScrollPosition ScrollForCorner(ScrollPosition corner, int extent, int viewWidth, int viewHeight);
+
+// The canvas corner that keeps the device point under client point (x, y)
+// there after the zoom grew (zoomIn) or shrank by `step`.
+ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition corner, double step, bool zoomIn);
+
+// The world point under client point (x, y) at this zoom and canvas corner,
+// and the canvas corner that puts a world point under client point (x, y):
 // zooming with one keeps that point where it was (up to a pixel).
-LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition scroll);
+LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition corner);
 ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y);
 
 // The wheel zooms within these: in no further than a click does, out not so
@@ -52,7 +65,7 @@ struct ZoomFit {
     ScrollPosition scroll;
 };
 
-// Zoom and scroll that frame the box with a 7 % margin in a view whose outer
+// Zoom and canvas corner that frame the box with a 7 % margin in a view whose outer
 // size is outerWidth x outerHeight. Nothing when the box has neither width nor
 // height or the window is too small to hold anything: the zoom then stays.
 std::optional<ZoomFit> FitBounds(const WorldBounds& bounds, int outerWidth, int outerHeight);

@@ -16,7 +16,9 @@ using layout_test::LayoutFixture;
 // The pit lane (20 units) leaves at sector 0 and runs beside the track on the right,
 // overlapping its road; a camera stands at unit 15, 5 units to the right; one
 // CC-line straight of 30 starts 3 units to the left; one ribbon structure at
-// unit 22 has arms square to the road, its L1 ribbon 8 units out.
+// unit 22 has arms square to the road, its L1 ribbon 8 units out. The pit
+// lane has two ribbon structures of its own, their left arms reaching across
+// the track from pit units 13 and 17 to 8 units out.
 struct PickFixture : LayoutFixture {
     PickFixture() {
         doc->m_trackHeader.startWidth = 1260;
@@ -34,6 +36,10 @@ struct PickFixture : LayoutFixture {
         TrackSector& s = doc->m_trackSectors[2];
         AddCommand(s, 0xAF, {2, 16384, 16384});  // arms at unit 2 of the sector
         AddCommand(s, 0xEE, {0, 8 * 128});
+        for (uint16_t unit : {13, 17}) {
+            AddCommand(doc->m_pitSectors[0], 0xAF, {unit, 16384, 16384});
+            AddCommand(doc->m_pitSectors[0], 0xEE, {0, 8 * 128});
+        }
         Compute();
     }
 };
@@ -60,6 +66,13 @@ TEST(MapHitTest, TheFixtureLiesWhereTheCasesExpectIt) {
     const SceneryRecord& r = f.layout->m_trackScenery[0];
     EXPECT_NEAR(r.anchor.x, 22, 1e-6);
     EXPECT_NEAR(layout::RibbonPoint(r, 0).y, -8, 1e-6);
+    ASSERT_EQ(f.layout->m_pitSceneryCount, 2);
+    for (int k = 0; k < 2; ++k) {
+        const SceneryRecord& pit = f.layout->m_pitScenery[k];
+        EXPECT_NEAR(pit.anchor.x, 13 + 4 * k, 1e-6);
+        EXPECT_NEAR(layout::RibbonPoint(pit, 0).x, 13 + 4 * k, 1e-6);
+        EXPECT_LT(layout::RibbonPoint(pit, 0).y, -6);
+    }
 }
 
 TEST(MapHitTest, SectorsOfTheTrack) {
@@ -109,6 +122,21 @@ TEST(MapHitTest, LinesDrawnOverTheRoad) {
     HitLayers noScenery;
     noScenery.trackScenery = false;
     EXPECT_TRUE(Hits(Pick(f, 22.1, -1, 0.3, noScenery), kCategoryTrackSector, 2));
+}
+
+// The navigator's Scenery rows are the track's records only: a pit-lane
+// record (whether or not a row has its index) is passed over, and what lies
+// beneath its arm is found instead.
+TEST(MapHitTest, PitLaneSceneryIsPassedOver) {
+    PickFixture f;
+    for (double x : {13.0, 17.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(Hits(Pick(f, x, -1), kCategoryTrackSector, 1));  // the track's road under the arm
+        EXPECT_TRUE(Hits(Pick(f, x, 1.5), kCategoryPitSector, 0));
+        EXPECT_FALSE(Pick(f, x, -5));  // only the arm lies here
+    }
+    // The track's own record is still picked.
+    EXPECT_TRUE(Hits(Pick(f, 22, -7), kCategoryScenery, 0));
 }
 
 TEST(MapHitTest, OutsideEverythingFindsNothing) {
@@ -165,12 +193,12 @@ TEST(MapHitTest, BoxesFindWhatMeasuringEverythingFinds) {
 
     const MapHitTest boxed(*f.doc, layout);
     const MapHitTest everything(*f.doc, layout, MapHitTest::Search::EveryItem);
-    std::vector<HitLayers> layerSets(7);
-    for (int only = 0; only < 6; ++only) {
+    std::vector<HitLayers> layerSets(6);
+    for (int only = 0; only < 5; ++only) {
         bool* layers[] = {&layerSets[only].trackSectors, &layerSets[only].pitSectors,
-                          &layerSets[only].ccSectors,    &layerSets[only].cameras,
-                          &layerSets[only].trackScenery, &layerSets[only].pitScenery};
-        for (int k = 0; k < 6; ++k) *layers[k] = k == only;
+                          &layerSets[only].ccSectors, &layerSets[only].cameras,
+                          &layerSets[only].trackScenery};
+        for (int k = 0; k < 5; ++k) *layers[k] = k == only;
     }
     int found = 0, kinds[kCategoryCount] = {};
     for (const HitLayers& layers : layerSets)
