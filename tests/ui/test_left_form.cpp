@@ -500,13 +500,30 @@ void TestLeftForm::sampleCircuitBrowseEditAndSave() {
 
 // The design widths were made for an 8-point font: with a larger one every
 // column grows to hold its heading and the texts of its rows (the icon
-// beside the first). A width the user drags stays through document updates
-// while the category is shown.
+// beside the first). In the list's own font no row is cut either ("cam [10]"
+// beside its icon was). A width the user drags stays through document
+// updates while the category is shown.
 void TestLeftForm::columnsFollowTheFontAndKeepADraggedWidth() {
     NavigatorFixture f;
     quill::fixtures::BuildSampleCircuit(*f.doc);
     f.Open();
     NavigatorList* list = f.form->ItemList();
+    const QAbstractItemView* view = list;  // what each column's rows need, as the view measures it
+    for (int category = 0; category < kCategoryCount; ++category) {
+        f.Category(category);
+        for (int c = 0; c < list->columnCount(); ++c)
+            QVERIFY2(list->columnWidth(c) >= view->sizeHintForColumn(c),
+                     qPrintable(QStringLiteral("%1 column %2").arg(category).arg(c)));
+    }
+    f.Category(kCategoryTrackSector);
+    list->scrollToItem(list->topLevelItem(22));
+    f.ClickItem(22);  // a sector with ribbon commands
+    NavigatorList* commandList = f.form->CommandList();
+    const QAbstractItemView* commands = commandList;
+    QVERIFY(commandList->topLevelItemCount() > 0);
+    for (int c = 0; c < commandList->columnCount(); ++c)
+        QVERIFY(commandList->columnWidth(c) >= commands->sizeHintForColumn(c));
+
     QFont large = list->font();
     large.setPixelSize(24);
     list->setFont(large);

@@ -123,8 +123,10 @@ private slots:
         QVERIFY(fit.has_value());
         QVERIFY(std::abs(fit->zoom - 800.0 / 114.0) < 1e-12);
         const int e = quill::ScrollExtentFor(fit->zoom);
-        QCOMPARE(fit->scroll.x, int(std::trunc(-7 * fit->zoom + e * 0.5)));
-        QCOMPARE(fit->scroll.y, int(std::trunc(-3.5 * fit->zoom + e * 0.5)));
+        // The limiting width from its margin on; the spare height shared above and below.
+        QCOMPARE(fit->scroll.x, int(std::trunc(50 * fit->zoom + e * 0.5 - 400)));
+        QVERIFY(std::abs(fit->scroll.x - (-7 * fit->zoom + e * 0.5)) < 1);
+        QCOMPARE(fit->scroll.y, int(std::trunc(25 * fit->zoom + e * 0.5 - 250)));
         // Nothing to frame, or no room: the zoom stays.
         QVERIFY(!quill::FitBounds({5, 5, 5, 5}, 816, 516));
         QVERIFY(!quill::FitBounds({0, 0, 100, 50}, 10, 10));
@@ -144,8 +146,10 @@ private slots:
         f.doc->OnTrackDataReplaced();  // filled by hand
         f.view->OnZoomBest();
         QVERIFY(std::abs(f.view->m_zoom - 800.0 / 114.0) < 1e-12);
-        // The framed box's left edge is at the window's left.
-        QCOMPARE(f.view->Transform().Map({-7, 0}).x(), 0);
+        // The framed box's left edge is at the window's left; the road (a
+        // flat box) lies across the middle of the view.
+        QVERIFY(std::abs(f.view->Transform().Map({-7, 0}).x()) <= 1);
+        QVERIFY(std::abs(f.view->Transform().Map({50, 0}).y() - 250) <= 1);
     }
 
     void wheelZoomsAboutTheCursor() {

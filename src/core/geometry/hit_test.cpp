@@ -173,9 +173,16 @@ void MapHitTest::BuildCameras(const TrackData& track, const TrackLayout& layout)
         // A camera whose unit lies past the laid-out track is not drawn.
         const int unit = track.m_cameras[i].words[0] & 0x3FFF;
         if (unit < units) {
-            // Its arm from the road's centre to where it stands, numbered there.
+            // Its arm from the road's centre to where it stands, numbered there,
+            // and the two range lines that meet there: from where the previous
+            // camera's range ends and from where its own range ends.
             const UnitLayout& u = layout.m_trackUnits[unit];
-            AddSegment(outline, u.start, layout::CameraSpot(u, track.m_cameras[i].words[1]));
+            const LayoutPoint spot = layout::CameraSpot(u, track.m_cameras[i].words[1]);
+            AddSegment(outline, u.start, spot);
+            for (int camera : {i == 0 ? count - 1 : i - 1, i}) {
+                const int rangeEnd = track.m_cameras[camera].words[5] & 0x3FFF;
+                if (rangeEnd < units) AddSegment(outline, layout.m_trackUnits[rangeEnd].start, spot);
+            }
         }
         m_cameras.push_back(outline);
     }

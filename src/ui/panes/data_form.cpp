@@ -32,6 +32,7 @@ void CDataForm::ShowProperties(int category, int item, int command) {
     if (table.columns.empty()) return;
     m_table->SetColumns(table.columns);
     for (const auto& row : table.rows) m_table->AddRow({row[0], row[1], row[2]}, QIcon());
+    m_table->FitColumnsToRows();
     m_table->update();
 }
 

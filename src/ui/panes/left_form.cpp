@@ -113,6 +113,7 @@ void CLeftForm::FillItemList(int category) {
     m_itemList->SetColumns(ItemColumns(category));
     for (const ListRow& row : ItemRows(*m_doc, m_doc->Layout(), category))
         m_itemList->AddRow(row.texts, ItemIcon(row.icon));
+    m_itemList->FitColumnsToRows();
     m_currentCategory = category;
     // Only the first selected row is remembered, so a refill leaves at most
     // one row selected. It also becomes the marked row, so that the popups
@@ -143,6 +144,7 @@ void CLeftForm::RefreshCommandList() {
                     ListRow row = CommandRow(m_doc->m_commandCatalogue, sector.commands[j], j);
                     m_commandList->AddRow(row.texts, CommandIcon(row.icon));
                 }
+                m_commandList->FitColumnsToRows();
                 ShowProperties(cat, sel, -1);
             } else {
                 ShowProperties(cat, -1, -1);

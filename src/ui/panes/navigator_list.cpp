@@ -22,6 +22,9 @@ NavigatorList::NavigatorList(QWidget* parent) : QTreeWidget(parent) {
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_settingWidths) m_userWidths = true;
+    });
     RemoveColumns();
 }
 
@@ -53,8 +56,22 @@ void NavigatorList::SetColumns(const std::vector<ListColumn>& columns) {
     setHeaderLabels(titles);
     m_columns = columns;
     m_keptWidths.clear();
-    if (widths.size() != columns.size()) return ApplyDesignWidths();
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) setColumnWidth(i, widths[i]);
+    if (widths.size() != columns.size()) {
+        m_userWidths = false;
+        return ApplyDesignWidths();
+    }
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) SetWidth(i, widths[i]);
+}
+
+void NavigatorList::SetWidth(int column, int width) {
+    m_settingWidths = true;
+    setColumnWidth(column, width);
+    m_settingWidths = false;
+}
+
+void NavigatorList::FitColumnsToRows() {
+    if (m_userWidths) return;
+    for (int i = 0; i < columnCount(); ++i) SetWidth(i, std::max(columnWidth(i), sizeHintForColumn(i)));
 }
 
 void NavigatorList::RemoveColumns() {
@@ -85,7 +102,7 @@ int NavigatorList::ColumnWidthFor(const ListColumn& column) const {
 
 void NavigatorList::ApplyDesignWidths() {
     for (int i = 0; i < static_cast<int>(m_columns.size()) && i < columnCount(); ++i)
-        setColumnWidth(i, ColumnWidthFor(m_columns[i]));
+        SetWidth(i, ColumnWidthFor(m_columns[i]));
 }
 
 void NavigatorList::changeEvent(QEvent* event) {
@@ -93,7 +110,11 @@ void NavigatorList::changeEvent(QEvent* event) {
     // A new font sizes the columns anew.
     if (event->type() == QEvent::FontChange) {
         m_keptWidths.clear();
-        if (columnCount() == static_cast<int>(m_columns.size())) ApplyDesignWidths();
+        if (columnCount() == static_cast<int>(m_columns.size())) {
+            m_userWidths = false;
+            ApplyDesignWidths();
+            FitColumnsToRows();
+        }
     }
 }
 

@@ -27,6 +27,9 @@ public:
     // The width a column of the given design width and heading gets in the
     // list's present font.
     int ColumnWidthFor(const ListColumn& column) const;
+    // Widens each column to its widest row ("cam [10]" in the camera list),
+    // once the rows are in; widths the user dragged stay as they are.
+    void FitColumnsToRows();
     QTreeWidgetItem* AddRow(const std::vector<std::string>& texts, const QIcon& icon);
     void SetRow(QTreeWidgetItem* item, const std::vector<std::string>& texts, const QIcon& icon);
 
@@ -62,8 +65,11 @@ protected:
 
 private:
     void ApplyDesignWidths();
+    void SetWidth(int column, int width);
 
     bool m_editKeys = true;
+    bool m_settingWidths = false;  // the list sizes its columns itself
+    bool m_userWidths = false;     // a column was dragged since these columns were set
     // The columns last set, and their widths when they were removed.
     std::vector<ListColumn> m_columns;
     std::vector<int> m_keptWidths;

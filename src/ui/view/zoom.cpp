@@ -83,9 +83,13 @@ std::optional<ZoomFit> FitBounds(const WorldBounds& b, int outerWidth, int outer
     double zoom = std::min(zoomX, zoomY);
     if (!(zoom > 0) || !std::isfinite(zoom)) return std::nullopt;
 
+    // The framed box fills the limiting axis from its edge; along the other
+    // one the spare room is shared on both sides.
     double half = ScrollExtentFor(zoom) * 0.5;
-    return ZoomFit{zoom,
-                   {TruncateToInt((b.minX - mx) * zoom + half), TruncateToInt((b.minY - my) * zoom + half)}};
+    double centreX = (b.minX + b.maxX) * 0.5, centreY = (b.minY + b.maxY) * 0.5;
+    return ZoomFit{
+        zoom,
+        {TruncateToInt(centreX * zoom + half - w * 0.5), TruncateToInt(centreY * zoom + half - h * 0.5)}};
 }
 
 }  // namespace quill

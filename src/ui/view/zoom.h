@@ -66,7 +66,7 @@ struct ZoomFit {
 };
 
 // Zoom and canvas corner that frame the box with a 7 % margin in a view whose outer
-// size is outerWidth x outerHeight. Nothing when the box has neither width nor
+// size is outerWidth x outerHeight, the box centred in it. Nothing when the box has neither width nor
 // height or the window is too small to hold anything: the zoom then stays.
 std::optional<ZoomFit> FitBounds(const WorldBounds& bounds, int outerWidth, int outerHeight);
 

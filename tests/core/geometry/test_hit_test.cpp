@@ -113,6 +113,11 @@ TEST(MapHitTest, LinesDrawnOverTheRoad) {
     EXPECT_TRUE(Hits(Pick(f, 15, 4.9), kCategoryCamera, 0));
     EXPECT_TRUE(Hits(Pick(f, 15.1, 1), kCategoryCamera, 0));  // over the road and the pit lane
     EXPECT_TRUE(Hits(Pick(f, 16, 1.5), kCategoryPitSector, 0));
+    // Its range line, from the start of unit 25 to where it stands (the only
+    // camera's range begins where its own ends), over the road and beside it.
+    EXPECT_TRUE(Hits(Pick(f, 23, 1), kCategoryCamera, 0));
+    EXPECT_TRUE(Hits(Pick(f, 19, 3), kCategoryCamera, 0));
+    EXPECT_TRUE(Hits(Pick(f, 23, -1), kCategoryTrackSector, 2));
     // The CC line, also where it crosses no road.
     EXPECT_TRUE(Hits(Pick(f, 7, -3.1), kCategoryCcSector, 0));
     // The left arm of the ribbon structure, over the road and beyond it.
