@@ -279,20 +279,25 @@ private slots:
         QVERIFY2(f.view->PositionTextAt(onRoad).startsWith(QStringLiteral("Track sector 2,")),
                  qPrintable(f.view->PositionTextAt(onRoad)));
 
-        // The wheel: while the canvas still fits it stays centred; once it
-        // overflows the view the point under the cursor stays there.
-        const QPoint cursor = f.Centre() + QPoint(40, -30);
-        f.Wheel(cursor, 60);
-        QVERIFY(f.view->ScrollExtent() < std::min(page.width(), page.height()));
-        QVERIFY(Near(f.At({0, 0}), QPoint(page.width() / 2, page.height() / 2)));
+        // The wheel, a notch at a time at one spot: while the canvas still
+        // fits it stays centred; once it overflows the view the point first
+        // under the cursor is there again.
+        const QPoint cursor = f.Centre() + QPoint(-60, 40);
         const quill::LayoutPoint world = f.view->WorldAt(cursor);
         const double zoom = f.view->m_zoom;
-        f.Wheel(cursor, 120 * 4);
-        QCoreApplication::processEvents();  // the scroll bars come
-        QVERIFY(std::abs(f.view->m_zoom - zoom * std::pow(1.2, 4)) < 1e-9);
+        f.Wheel(cursor, 60);
+        QCoreApplication::processEvents();
+        QVERIFY(f.view->ScrollExtent() < std::min(page.width(), page.height()));
+        QVERIFY(Near(f.At({0, 0}), QPoint(page.width() / 2, page.height() / 2)));
+        for (int notch = 0; notch < 4; ++notch) {
+            f.Wheel(cursor, 120);
+            QCoreApplication::processEvents();  // the scroll bars come as the canvas grows
+        }
+        QVERIFY(std::abs(f.view->m_zoom - zoom * std::pow(1.2, 4.5)) < 1e-9);
         QVERIFY(f.view->ScrollExtent() > std::max(page.width(), page.height()));
         QVERIFY(f.view->verticalScrollBar()->isVisible());
-        QVERIFY(Near(f.At(world), cursor));
+        QVERIFY2(Near(f.At(world), cursor),
+                 qPrintable(QStringLiteral("%1,%2").arg(f.At(world).x()).arg(f.At(world).y())));
         // And back out: centred again.
         f.Wheel(cursor, -120 * 4);
         QCoreApplication::processEvents();

@@ -34,7 +34,7 @@ CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
     });
     OnInitialUpdate();
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_keepFitted = false; });
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { UserMovesTheMap(); });
 }
 
 CTrackView::~CTrackView() {
@@ -94,9 +94,17 @@ quill::MapTransform CTrackView::Transform() const {
     return {m_zoom, m_originX, m_originY, QPoint(corner.x, corner.y)};
 }
 
-void CTrackView::ZoomKeeping(QPointF client, double zoom) {
+void CTrackView::UserMovesTheMap() {
     m_keepFitted = false;
-    const quill::LayoutPoint world = WorldAt(client);
+    m_wheelAnchor.reset();
+}
+
+void CTrackView::ZoomKeeping(QPointF client, double zoom) {
+    ZoomKeepingWorld(client, WorldAt(client), zoom);
+}
+
+void CTrackView::ZoomKeepingWorld(QPointF client, quill::LayoutPoint world, double zoom) {
+    UserMovesTheMap();
     m_zoom = zoom;
     ApplyExtent();
     ShowCanvasFrom(quill::ScrollShowing(world, m_zoom, client.x(), client.y()));
@@ -147,7 +155,7 @@ void CTrackView::ZoomBestWhenShown() {
 
 void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
     if (zoomIn && m_zoom > quill::kZoomLimit) return;
-    m_keepFitted = false;
+    UserMovesTheMap();
     const quill::ScrollPosition corner = CanvasCorner();
     m_zoom = zoomIn ? m_zoom * m_zoomStep : m_zoom / m_zoomStep;
     ApplyExtent();
@@ -203,7 +211,7 @@ void CTrackView::mousePressEvent(QMouseEvent* event) {
     event->accept();  // the map's own: nothing above it acts on the click
     if (button == Qt::MiddleButton || (button == Qt::LeftButton && m_spaceHeld)) {
         m_panning = true;
-        m_keepFitted = false;
+        UserMovesTheMap();
         m_panFrom = event->globalPosition().toPoint();
         m_panFromScroll = ScrollPos();
         UpdatePanCursor();
@@ -255,8 +263,15 @@ void CTrackView::wheelEvent(QWheelEvent* event) {
     // still be zoomed back towards it.
     const double zoom =
         std::clamp(wanted, std::min(m_zoom, quill::kWheelZoomMin), std::max(m_zoom, quill::kWheelZoomMax));
-    if (zoom != m_zoom) ZoomKeeping(event->position(), zoom);
-    emit positionChanged(PositionTextAt(event->position()));
+    // Notches at one spot zoom about the point first found there: a canvas
+    // smaller than the view stays centred, so the point under the cursor
+    // drifts until the canvas outgrows the view, and then comes back.
+    const QPointF at = event->position();
+    const bool sameRun = m_wheelAnchor && m_wheelAnchor->client == at && m_wheelAnchor->zoom == m_zoom;
+    const quill::LayoutPoint world = sameRun ? m_wheelAnchor->world : WorldAt(at);
+    if (zoom != m_zoom) ZoomKeepingWorld(at, world, zoom);
+    m_wheelAnchor = WheelAnchor{at, world, m_zoom};
+    emit positionChanged(PositionTextAt(at));
 }
 
 bool CTrackView::OnSpaceKey(QKeyEvent* event, bool held) {

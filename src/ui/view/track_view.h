@@ -115,6 +115,9 @@ private:
     void UpdateScrollBars();
     // The zoom of the toolbar and menu commands, about the view's centre.
     void ZoomAtCentre(double zoom);
+    void ZoomKeepingWorld(QPointF client, quill::LayoutPoint world, double zoom);
+    // The user zoomed or scrolled: the map no longer refits, a run of wheel notches ends.
+    void UserMovesTheMap();
     // The hit test over the document's current layout, built when first needed.
     const quill::MapHitTest& HitTest() const;
     void UpdatePanCursor();
@@ -129,6 +132,13 @@ private:
     mutable std::optional<quill::MapHitTest> m_hitTest;  // dropped whenever the document changes
     bool m_zoomBestPending = false;
     bool m_keepFitted = false;  // refit on resizes until the user zooms or scrolls
+    // Where the last wheel notch zoomed about, and the zoom it left.
+    struct WheelAnchor {
+        QPointF client;
+        quill::LayoutPoint world;
+        double zoom = 0;
+    };
+    std::optional<WheelAnchor> m_wheelAnchor;
     bool m_spaceHeld = false;
     bool m_panning = false;
     QPoint m_panFrom;        // global cursor position where the drag began
