@@ -70,7 +70,13 @@ void TestDataForm::trackAndPitSectors() {
                                               {"Altitude (meters)", "15.125", ""}}));
 
     f.pane->ShowProperties(kCategoryPitSector, 0, -1);
-    QCOMPARE(Widths(table), Shown(table, {60, 60, 300}));
+    // The design's 60 pixels of "Name" would cut "Heightbusiness" and the
+    // names below it: that column widens to its rows, the others keep theirs.
+    const std::vector<int> widths = Widths(table), design = Shown(table, {60, 60, 300});
+    QVERIFY(widths[0] > design[0]);
+    QVERIFY(widths[0] >= static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(0));
+    QCOMPARE(widths[1], design[1]);
+    QCOMPARE(widths[2], design[2]);
     QCOMPARE(table->topLevelItem(2)->text(0), QString("Angle"));
     QCOMPARE(table->topLevelItem(3)->text(0), QString("Heightbusiness"));
     QCOMPARE(table->topLevelItem(0)->text(1), QString("0"));
