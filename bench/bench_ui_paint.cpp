@@ -1,15 +1,23 @@
 // A repaint of the map must stay well inside one frame (16 ms) on the
 // largest track the document holds, with every layer on: 2000 track units
 // in 500 sectors, 1000 pit units, 200 CC sectors, 300 cameras, 255 bumps and
-// 300 ribbon structures. Each iteration is what one repaint does: lay the
-// circuit out and draw it into a 1920 x 1080 image, at "Zoom Best" and at
-// zoom 50 over one window-sized part.
+// 300 ribbon structures, drawn into 1920 x 1080 pixels. Measured here:
+// - a whole repaint (what a change of zoom or data costs), at "Zoom Best" and
+//   over a window's worth at zoom 50;
+// - the map's repaint after a change of selection and after a scroll, with
+//   the picture it keeps between repaints, including the copy to the screen;
+// - picking under the cursor.
+// Each reports "x_fill": its wall time over that of filling one 1920 x 1080
+// frame with a colour, measured at the start of the same run (BM_FillFrame
+// measures the fill alone).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,6 +26,7 @@
 #include "core/geometry/hit_test.h"
 #include "core/geometry/track_layout.h"
 #include "fixtures/track_file_builder.h"
+#include "ui/view/map_picture.h"
 #include "ui/view/map_render.h"
 #include "ui/view/track_painter.h"
 #include "ui/view/zoom.h"
@@ -33,6 +42,45 @@ void AddCommand(TrackSector& sector, uint8_t code, std::initializer_list<uint16_
     c.code = code;
     int i = 0;
     for (uint16_t a : args) c.args[i++] = a;
+}
+
+const QSize kFrame(1920, 1080);
+
+void FillFrame(QImage& image) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+}
+
+// Seconds on the wall clock since it was made: what the user waits. (Qt may
+// share a large fill among threads, so processor time would not compare.)
+class WallClock {
+public:
+    double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+// Seconds to fill one frame, on average over many, measured the way the
+// benchmarks measure themselves and under the same load.
+double FillSeconds() {
+    static const double seconds = [] {
+        QImage image(kFrame, QImage::Format_RGB32);
+        for (int i = 0; i < 20; ++i) FillFrame(image);  // warm up
+        const WallClock clock;
+        constexpr int kFills = 200;
+        for (int i = 0; i < kFills; ++i) FillFrame(image);
+        return clock.Seconds() / kFills;
+    }();
+    return seconds;
+}
+
+// The wall time of one iteration over the fill's.
+void ReportFillRatio(benchmark::State& state, const WallClock& clock) {
+    if (state.iterations() > 0 && FillSeconds() > 0)
+        state.counters["x_fill"] = clock.Seconds() / double(state.iterations()) / FillSeconds();
 }
 
 // The file of every capacity, then shaped so that the layout fills its own
@@ -83,7 +131,7 @@ std::unique_ptr<CQuillandrixDoc> MaximumTrack(MemorySettingsStore& settings) {
 struct PaintBench {
     MemorySettingsStore settings;
     std::unique_ptr<CQuillandrixDoc> doc = MaximumTrack(settings);
-    QImage image{1920, 1080, QImage::Format_RGB32};
+    QImage image{kFrame, QImage::Format_RGB32};
     NumberLabels labels;  // kept between repaints, as the map keeps them
 
     bool Ready() {
@@ -100,16 +148,50 @@ struct PaintBench {
         trackPainter.SetNumberLabels(&labels);
         trackPainter.Paint(painter, image.rect());
     }
+    MapFrame Frame(const MapTransform& t) {
+        MapFrame frame;
+        frame.doc = doc.get();
+        frame.transform = t;
+        frame.size = kFrame;
+        frame.switches = MapSwitches::FromDocument(*doc);
+        frame.labels = &labels;
+        return frame;
+    }
+    // What the map does on a repaint: bring its picture up to date, then
+    // copy what was asked for to the screen (here: `image`).
+    void Show(MapPicture& picture, const MapFrame& frame, const QRegion& asked) {
+        picture.Update(frame);
+        QPainter painter(&image);
+        for (const QRect& rect : asked) painter.drawImage(rect, picture.Image(), rect);
+    }
+    void Select(SelectionKind kind, int item) {
+        doc->m_selectionKind = kind;
+        doc->m_selectionCount = 1;
+        doc->m_selection[0] = item;
+    }
 };
+
+void BM_FillFrame(benchmark::State& state) {
+    QImage image(kFrame, QImage::Format_RGB32);
+    const WallClock clock;
+    for (auto _ : state) {
+        FillFrame(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    ReportFillRatio(state, clock);
+}
+BENCHMARK(BM_FillFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PaintMaximumTrackZoomBest(benchmark::State& state) {
     PaintBench bench;
     if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
     const MapTransform t = BestFitTransform(bench.doc->Layout(), bench.image.size());
+    const WallClock clock;
     for (auto _ : state) {
         bench.Repaint(t);
         benchmark::DoNotOptimize(bench.image.constBits());
     }
+    ReportFillRatio(state, clock);
 }
 BENCHMARK(BM_PaintMaximumTrackZoomBest)->Unit(benchmark::kMillisecond);
 
@@ -121,12 +203,62 @@ void BM_PaintMaximumTrackZoom50(benchmark::State& state) {
     t.zoom = 50;
     t.originX = t.originY = ScrollExtentFor(t.zoom) * 0.5;
     t.scroll = t.Map(bench.doc->Layout().m_trackUnits[kMaxTrackUnits / 2].start) - QPoint(960, 540);
+    const WallClock clock;
     for (auto _ : state) {
         bench.Repaint(t);
         benchmark::DoNotOptimize(bench.image.constBits());
     }
+    ReportFillRatio(state, clock);
 }
 BENCHMARK(BM_PaintMaximumTrackZoom50)->Unit(benchmark::kMillisecond);
+
+// The map's repaint when the navigator's selection moves from one track
+// sector to the next and back, at "Zoom Best": the kept picture draws the two
+// sectors' boxes again and the screen gets those boxes.
+void BM_RepaintSelectionChange(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    MapPicture picture;
+    const MapFrame frame = bench.Frame(BestFitTransform(bench.doc->Layout(), kFrame));
+    bench.Select(kCategoryTrackSector, 100);
+    picture.Update(frame);
+    int next = 101;
+    const WallClock clock;
+    for (auto _ : state) {
+        bench.Select(kCategoryTrackSector, next);
+        bench.Show(picture, frame, picture.Changes(frame));
+        next = next == 101 ? 100 : 101;
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+    ReportFillRatio(state, clock);
+}
+BENCHMARK(BM_RepaintSelectionChange)->Unit(benchmark::kMillisecond);
+
+// The map's repaint after a scroll of 40 pixels (a wheel notch or a drag
+// step), right and back, at zoom 13 over the middle of the track: the kept
+// picture moves, draws the strip that came into view, and the whole window
+// goes to the screen.
+void BM_RepaintScroll(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    MapTransform t;
+    t.zoom = 13;
+    t.originX = t.originY = ScrollExtentFor(t.zoom) * 0.5;
+    t.scroll = t.Map(bench.doc->Layout().m_trackUnits[kMaxTrackUnits / 2].start) - QPoint(960, 540);
+    MapPicture picture;
+    MapFrame frame = bench.Frame(t);
+    picture.Update(frame);
+    int step = 40;
+    const WallClock clock;
+    for (auto _ : state) {
+        frame.transform.scroll.rx() += step;
+        bench.Show(picture, frame, QRegion(QRect(QPoint(0, 0), kFrame)));
+        step = -step;
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+    ReportFillRatio(state, clock);
+}
+BENCHMARK(BM_RepaintScroll)->Unit(benchmark::kMillisecond);
 
 // Picking on the map: one look-up under the cursor, with the tolerance of a
 // few pixels at "Zoom Best", over points on and beside the road and clear of
@@ -144,11 +276,13 @@ void BM_HitTestMaximumTrack(benchmark::State& state) {
         points.push_back({p.x * 0.5, p.y * 0.5});
     }
     size_t next = 0, found = 0;
+    const WallClock clock;
     for (auto _ : state) {
         found += hitTest.Find(points[next], tolerance).has_value();
         next = (next + 1) % points.size();
     }
     benchmark::DoNotOptimize(found);
+    ReportFillRatio(state, clock);
 }
 BENCHMARK(BM_HitTestMaximumTrack)->Unit(benchmark::kMicrosecond);
 
@@ -169,6 +303,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    FillSeconds();  // the baseline, before anything else runs
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -111,4 +111,15 @@ inline LayoutPoint CameraSpot(const UnitLayout& unit, uint16_t sidewaysWord) {
     return Offset(unit.start, static_cast<int16_t>(sidewaysWord) / 128.0, unit.headingStart + 90);
 }
 
+// A two-radius CC-line sector is drawn as one cubic Bezier curve from its
+// start to its end; these are the curve's two inner control points, half the
+// chord along the headings at either end.
+struct CurveControls {
+    LayoutPoint first, second;
+};
+inline CurveControls CcCurveControls(const CcSectorLayout& s) {
+    const double d = std::hypot(s.end.x - s.start.x, s.end.y - s.start.y);
+    return {Offset(s.start, d / 2, s.headingStart), Offset(s.end, -d / 2, s.headingEnd)};
+}
+
 }  // namespace quill::layout

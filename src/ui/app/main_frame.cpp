@@ -59,7 +59,7 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActionStates(); });
     connect(m_leftForm, &CLeftForm::selectionPublished, this, [this] {
         UpdateActionStates();
-        m_trackView->viewport()->update();
+        m_trackView->ShowSelection();
     });
     for (QToolBar* bar : {m_mainToolBar, m_viewSwitchesToolBar, m_zoomToolBar})
         connect(bar, &QToolBar::visibilityChanged, this, [this] { UpdateActionStates(); });

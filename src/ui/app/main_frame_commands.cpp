@@ -46,7 +46,7 @@ void CMainFrame::ToggleViewSwitch(int quill::CQuillandrixDoc::*field) {
     if (field == &quill::CQuillandrixDoc::m_showBackgroundPicture && m_doc.m_showBackgroundPicture)
         m_trackView->Background().EnsureLoaded(m_doc, *m_prompts);
     update();
-    m_trackView->viewport()->update();
+    m_trackView->RedrawAll();
 }
 
 // After undo or redo the navigator shows what the step changed.
@@ -122,7 +122,7 @@ void CMainFrame::OnBackgroundPicture() {
     dialog.Settings().StoreInto(m_doc);
     m_trackView->Background().MarkForReload();
     if (m_doc.m_showBackgroundPicture) m_trackView->Background().EnsureLoaded(m_doc, *m_prompts);
-    m_trackView->viewport()->update();
+    m_trackView->RedrawAll();
 }
 
 void CMainFrame::OnAppAbout() {

@@ -52,6 +52,7 @@ struct MapSwitches {
     bool backgroundPicture = false;
 
     static MapSwitches FromDocument(const CQuillandrixDoc& doc);
+    bool operator==(const MapSwitches&) const = default;
 };
 
 }  // namespace quill

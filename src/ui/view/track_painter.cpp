@@ -57,7 +57,9 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrushOrigin(0, 0);
+    // The fill patterns are laid on the canvas, so they move with the map
+    // when it scrolls.
+    p.setBrushOrigin(-m_t.scroll);
     DrawWorldBorder(p);
     if (m_switches.backgroundPicture && m_background) m_background(p, m_t, visible);
 

@@ -50,6 +50,11 @@ public:
     // visible: the part of the target to draw, in target pixels.
     void Paint(QPainter& painter, const QRect& visible);
 
+    // The box on the target of all that drawing the item selected instead of
+    // not (or the other way round) changes, with a pixel to spare; empty when
+    // the item draws nothing. Kinds the map does not highlight have none.
+    QRect HighlightBounds(SelectionKind kind, int index) const;
+
 private:
     bool Selected(SelectionKind kind, int index) const;
     bool Visible(const QRect& bounds) const;

@@ -64,10 +64,9 @@ void TrackPainter::DrawCcSector(QPainter& p, int i) const {
         }
     } else {
         // A two-radius sector is drawn as one Bezier curve between its ends.
-        const double d = std::hypot(s.end.x - s.start.x, s.end.y - s.start.y);
-        const LayoutPoint c1 = Offset(s.start, d / 2, s.headingStart);
-        const LayoutPoint c2 = Offset(s.end, -d / 2, s.headingEnd);
-        const QPoint a = m_t.Map(s.start), b = m_t.Map(c1), c = m_t.Map(c2), e = m_t.Map(s.end);
+        const layout::CurveControls controls = layout::CcCurveControls(s);
+        const QPoint a = m_t.Map(s.start), b = m_t.Map(controls.first), c = m_t.Map(controls.second),
+                     e = m_t.Map(s.end);
         QRect bounds = QRect(a, a) | QRect(b, b) | QRect(c, c) | QRect(e, e);
         if (!Visible(bounds)) return;
         QPainterPath path(a);

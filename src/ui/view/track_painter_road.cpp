@@ -99,44 +99,48 @@ void TrackPainter::DrawKerbs(QPainter& p, const SectorLayout& s, const UnitLayou
             std::max({u.leftWidthStart, u.leftWidthEnd, u.rightWidthStart, u.rightWidthEnd});
         if (!UnitNearVisible(u, std::abs(widest) + kKerbDepth + 1)) continue;
         BlockBatch& stripe = u.kerbSelector ? blue : red;
+        // On an arc the blocks' radial edges point along these directions,
+        // a quarter of the unit's turn apart (both sides share them).
+        LayoutPoint radial[5];
+        if (!straight) {
+            const double turn = u.headingEnd - u.headingStart;
+            for (int q = 0; q < 5; ++q) radial[q] = Dir(u.headingStart + q * turn / 4 - 90);
+        }
         for (bool left : {true, false}) {
             if (!(left ? u.leftKerb : u.rightKerb)) continue;
             // The five quarter points of the road edge and of the kerb's
-            // outer edge; block q lies between points q and q + 1.
-            LayoutPoint inner[5], outer[5];
-            double ws = left ? u.leftWidthStart : u.rightWidthStart;
-            double we = left ? u.leftWidthEnd : u.rightWidthEnd;
+            // outer edge, on the map; block q lies between points q and q + 1.
+            QPoint inner[5], outer[5];
+            const double ws = left ? u.leftWidthStart : u.rightWidthStart;
+            const double we = left ? u.leftWidthEnd : u.rightWidthEnd;
             if (straight) {
                 // Four 0.25 x 0.6 blocks, outward from the road edge.
                 const LayoutPoint normal = Dir(u.headingStart + (left ? -90 : 90));
                 const LayoutPoint along = Dir(u.headingStart);
                 const LayoutPoint edge = Along(u.start, ws, normal);
                 for (int q = 0; q < 5; ++q) {
-                    inner[q] = Along(edge, q / 4.0, along);
-                    outer[q] = Along(inner[q], kKerbDepth, normal);
+                    const LayoutPoint at = Along(edge, q / 4.0, along);
+                    inner[q] = m_t.Map(at);
+                    outer[q] = m_t.Map(Along(at, kKerbDepth, normal));
                 }
             }
             QPoint d[4];
             for (int q = 0; q < 4; ++q) {
                 if (straight) {
-                    d[0] = m_t.Map(inner[q]);
-                    d[1] = m_t.Map(outer[q]);
-                    d[2] = m_t.Map(outer[q + 1]);
-                    d[3] = m_t.Map(inner[q + 1]);
+                    d[0] = inner[q];
+                    d[1] = outer[q];
+                    d[2] = outer[q + 1];
+                    d[3] = inner[q + 1];
                 } else {
-                    // On an arc a block spans a quarter of the unit's turn;
-                    // its width is the one at its first quarter point, on
-                    // both of its radial edges.
-                    const double turn = u.headingEnd - u.headingStart;
-                    const LayoutPoint a0 = Dir(u.headingStart + q * turn / 4 - 90);
-                    const LayoutPoint a1 = Dir(u.headingStart + (q + 1) * turn / 4 - 90);
+                    // A block's width is the one at its first quarter point,
+                    // on both of its radial edges.
                     const double w = ws + q * (we - ws) / 4;
                     const double r0 = left ? u.radius + w : u.radius - w;
                     const double r1 = left ? r0 + kKerbDepth : r0 - kKerbDepth;
-                    d[0] = m_t.Map(Along(u.centre, r0, a0));
-                    d[1] = m_t.Map(Along(u.centre, r0, a1));
-                    d[2] = m_t.Map(Along(u.centre, r1, a1));
-                    d[3] = m_t.Map(Along(u.centre, r1, a0));
+                    d[0] = m_t.Map(Along(u.centre, r0, radial[q]));
+                    d[1] = m_t.Map(Along(u.centre, r0, radial[q + 1]));
+                    d[2] = m_t.Map(Along(u.centre, r1, radial[q + 1]));
+                    d[3] = m_t.Map(Along(u.centre, r1, radial[q]));
                 }
                 (q % 2 == 0 ? grey : stripe).Add(d);
             }

@@ -26,11 +26,12 @@ CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
     setObjectName(QStringLiteral("TrackView"));
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(false);
-    viewport()->setMouseTracking(true);  // the status bar follows the cursor
-    setFocusPolicy(Qt::StrongFocus);     // Space, held while dragging, reaches the map
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers all of it
+    viewport()->setMouseTracking(true);                 // the status bar follows the cursor
+    setFocusPolicy(Qt::StrongFocus);                    // Space, held while dragging, reaches the map
     m_viewId = m_doc->AddView([this] {
         m_hitTest.reset();
-        viewport()->update();
+        RedrawAll();
     });
     OnInitialUpdate();
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
@@ -314,24 +315,51 @@ void CTrackView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+quill::MapFrame CTrackView::Frame() const {
+    quill::MapFrame frame;
+    frame.doc = m_doc;
+    frame.transform = Transform();
+    frame.size = viewport()->size();
+    frame.devicePixelRatio = viewport()->devicePixelRatioF();
+    frame.switches = quill::MapSwitches::FromDocument(*m_doc);
+    frame.font = viewport()->font();
+    frame.background = [this](QPainter& p, const quill::MapTransform& t, const QRect& visible) {
+        m_background->Paint(p, t, visible, quill::BackgroundSettings::From(*m_doc));
+    };
+    frame.labels = &m_numberLabels;
+    return frame;
+}
+
+void CTrackView::ShowSelection() {
+    viewport()->update(m_picture.Changes(Frame()));
+}
+
+void CTrackView::RedrawAll() {
+    m_picture.Invalidate();
+    viewport()->update();
+}
+
+void CTrackView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) RedrawAll();
+    QAbstractScrollArea::changeEvent(event);
+}
+
 void CTrackView::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
-    painter.fillRect(event->rect(), Qt::white);
-    if (m_doc->m_trackSectorCount == 0) return;
-    if (m_zoomBestPending) {
+    if (m_zoomBestPending && m_doc->m_trackSectorCount > 0) {
         // The view has its final size by its first paint; the fit repaints.
         m_zoomBestPending = false;
         OnZoomBest();
     }
-
     if (quill::ScrollExtentFor(m_zoom) != m_extent) ApplyExtent();
     m_originX = m_originY = m_extent * 0.5;
 
-    quill::TrackPainter trackPainter(*m_doc, Layout(), Transform(), quill::MapSwitches::FromDocument(*m_doc));
-    trackPainter.SetBackgroundPainter(
-        [this](QPainter& p, const quill::MapTransform& t, const QRect& visible) {
-            m_background->Paint(p, t, visible, quill::BackgroundSettings::From(*m_doc));
-        });
-    trackPainter.SetNumberLabels(&m_numberLabels);
-    trackPainter.Paint(painter, event->rect());
+    m_picture.Update(Frame());
+    QPainter painter(viewport());
+    const QImage& picture = m_picture.Image();
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QRect& rect : event->region()) {
+        const QRect source((QPointF(rect.topLeft()) * ratio).toPoint(),
+                           (QSizeF(rect.size()) * ratio).toSize());
+        painter.drawImage(rect, picture, source);
+    }
 }

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "core/geometry/hit_test.h"
+#include "ui/view/map_picture.h"
 #include "ui/view/map_transform.h"
 #include "ui/view/number_labels.h"
 #include "ui/view/zoom.h"
@@ -78,6 +79,15 @@ public:
     // The picture under the map (loaded by whoever turns it on).
     quill::BackgroundPicture& Background() { return *m_background; }
 
+    // The navigator published a new selection: repaints only the highlights
+    // that came or went.
+    void ShowSelection();
+    // Draws the whole map again at the next repaint, for what the map cannot
+    // see change by itself (the background picture and its place).
+    void RedrawAll();
+    // What the map draws, as it stands.
+    quill::MapFrame Frame() const;
+
     double m_zoom = quill::kInitialZoom;
     double m_zoomStep = quill::kZoomStep;
     double m_originX = 256.0;
@@ -93,6 +103,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -126,7 +137,8 @@ private:
 
     quill::CQuillandrixDoc* m_doc;
     std::unique_ptr<quill::BackgroundPicture> m_background;
-    quill::NumberLabels m_numberLabels;
+    mutable quill::NumberLabels m_numberLabels;  // the picture lays them out when it draws
+    quill::MapPicture m_picture;                 // kept between repaints
     int m_extent = 512;
     int m_viewId = 0;
     mutable std::optional<quill::MapHitTest> m_hitTest;  // dropped whenever the document changes
