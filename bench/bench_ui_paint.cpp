@@ -212,6 +212,23 @@ void BM_PaintMaximumTrackZoom50(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMaximumTrackZoom50)->Unit(benchmark::kMillisecond);
 
+// What the map pays for a whole repaint (after a change of zoom or data):
+// its kept picture drawn afresh and the frame copied to the screen.
+void BM_RepaintWholeZoomBest(benchmark::State& state) {
+    PaintBench bench;
+    if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
+    MapPicture picture;
+    const MapFrame frame = bench.Frame(BestFitTransform(bench.doc->Layout(), kFrame));
+    const WallClock clock;
+    for (auto _ : state) {
+        picture.Invalidate();
+        bench.Show(picture, frame, QRegion(QRect(QPoint(0, 0), kFrame)));
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+    ReportFillRatio(state, clock);
+}
+BENCHMARK(BM_RepaintWholeZoomBest)->Unit(benchmark::kMillisecond);
+
 // The map's repaint when the navigator's selection moves from one track
 // sector to the next and back, at "Zoom Best": the kept picture draws the two
 // sectors' boxes again and the screen gets those boxes.

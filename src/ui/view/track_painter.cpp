@@ -1,6 +1,7 @@
 #include "ui/view/track_painter.h"
 
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <array>
 
@@ -99,10 +100,7 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
     }
     if (m_switches.fences) DrawPitFenceJoins(p);
     if (m_switches.sectorNumbers) DrawSectorNumbers(p);
-    if (m_switches.ccSectors) {
-        const int ccCount = std::min<int>(m_doc.m_ccSectorCount, kMaxCcSectors);
-        for (int i = 0; i < ccCount; ++i) DrawCcSector(p, i);
-    }
+    if (m_switches.ccSectors) DrawCcLine(p);
     if (m_switches.cameras) DrawCameras(p);
     if (m_switches.scenery) DrawScenery(p, true);
     if (m_switches.scenery2) DrawScenery(p, false);
@@ -126,6 +124,25 @@ bool TrackPainter::LineVisible(QPoint a, QPoint b) const {
 void TrackPainter::Line(QPainter& p, const LayoutPoint& a, const LayoutPoint& b) const {
     QPoint da = m_t.Map(a), db = m_t.Map(b);
     if (LineVisible(da, db)) p.drawLine(da, db);
+}
+
+void TrackPainter::Gather(LineBatch& batch, const LayoutPoint& a, const LayoutPoint& b) const {
+    QPoint da = m_t.Map(a), db = m_t.Map(b);
+    if (LineVisible(da, db)) batch.emplace_back(da, db);
+}
+
+void TrackPainter::DrawBatch(QPainter& p, LineBatch& batch, const QPen& pen) {
+    if (batch.empty()) return;
+    p.setPen(pen);
+    if (pen.style() == Qt::SolidLine) {
+        p.drawLines(batch.data(), static_cast<int>(batch.size()));
+    } else {
+        // One call would carry the dash pattern on from each line to the
+        // next, so a line's dots would depend on which lines were drawn
+        // before it: each line starts its own pattern.
+        for (const QLine& line : batch) p.drawLine(line);
+    }
+    batch.clear();
 }
 
 bool TrackPainter::UnitNearVisible(const UnitLayout& u, double reach) const {

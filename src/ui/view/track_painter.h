@@ -6,9 +6,11 @@
 // whole-circuit view.
 #pragma once
 
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "core/document/selection_kind.h"
 #include "ui/view/map_transform.h"
@@ -65,6 +67,11 @@ private:
     // units' stored points alone; empty for a sector without units.
     QRect SectorReach(const SectorLayout& sector, const UnitLayout* units, int unitCount) const;
     void Line(QPainter& p, const LayoutPoint& a, const LayoutPoint& b) const;
+    // Lines of one pen, gathered and then drawn with one call: a call for
+    // each line costs more than drawing it. Gather culls as Line does.
+    using LineBatch = std::vector<QLine>;
+    void Gather(LineBatch& batch, const LayoutPoint& a, const LayoutPoint& b) const;
+    static void DrawBatch(QPainter& p, LineBatch& batch, const QPen& pen);
     const UnitLayout* TrackUnit(int index) const;
 
     void DrawWorldBorder(QPainter& p) const;
@@ -77,7 +84,11 @@ private:
     void DrawPitFenceJoins(QPainter& p) const;
     void DrawBumps(QPainter& p) const;
     void DrawSectorNumbers(QPainter& p) const;
-    void DrawCcSector(QPainter& p, int index) const;
+    void DrawCcLine(QPainter& p) const;
+    struct CcBatches {
+        LineBatch lines, selectedLines, ticks;
+    };
+    void DrawCcSector(QPainter& p, int index, CcBatches& batches) const;
     void DrawArc(QPainter& p, const LayoutPoint& centre, double ra, double rb, double from, double to) const;
     void DrawCameras(QPainter& p) const;
     void DrawScenery(QPainter& p, bool track) const;

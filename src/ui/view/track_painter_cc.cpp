@@ -23,40 +23,47 @@ constexpr double kTickHalf = 0.15;
 
 }  // namespace
 
-void TrackPainter::DrawCcSector(QPainter& p, int i) const {
+void TrackPainter::DrawCcLine(QPainter& p) const {
+    const int count = std::min<int>(m_doc.m_ccSectorCount, kMaxCcSectors);
+    // The straight lines by pen, gathered over all sectors, and the unit
+    // ticks over everything.
+    static thread_local CcBatches batches;
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < count; ++i) DrawCcSector(p, i, batches);
+    DrawBatch(p, batches.lines, map_style::Pen(map_style::kCcLine, 2));
+    DrawBatch(p, batches.selectedLines, map_style::Pen(map_style::kCcSelected, 2));
+    DrawBatch(p, batches.ticks, map_style::Pen(map_style::kCcTick));
+}
+
+void TrackPainter::DrawCcSector(QPainter& p, int i, CcBatches& batches) const {
     const CcSectorLayout& s = m_layout.m_ccLayout[i];
     const CcLineSector& sector = m_doc.m_ccSectors[i];
     const bool selected = Selected(kCategoryCcSector, i);
-    const QPen linePen = map_style::Pen(selected ? map_style::kCcSelected : map_style::kCcLine, 2);
-    const QPen twoRadiusPen = map_style::Pen(selected ? map_style::kCcSelected : map_style::kCcTwoRadius, 2);
-    const QPen tickPen = map_style::Pen(map_style::kCcTick);
+    LineBatch& lines = selected ? batches.selectedLines : batches.lines;
     const int length = sector.length;
-    p.setBrush(Qt::NoBrush);
 
     // Every sector starts with a tick one unit to each side.
-    p.setPen(linePen);
-    Line(p, Offset(s.start, 1, s.headingStart - 90), Offset(s.start, 1, s.headingStart + 90));
+    Gather(lines, Offset(s.start, 1, s.headingStart - 90), Offset(s.start, 1, s.headingStart + 90));
 
     auto tick = [&](const LayoutPoint& at, double heading) {
-        Line(p, Offset(at, kTickHalf, heading - 90), Offset(at, kTickHalf, heading + 90));
+        Gather(batches.ticks, Offset(at, kTickHalf, heading - 90), Offset(at, kTickHalf, heading + 90));
     };
 
     if (s.radius1 == 0) {
-        Line(p, s.start, s.end);
-        p.setPen(tickPen);
+        Gather(lines, s.start, s.end);
         for (int k = 0; k < length; ++k) {
             const double f = static_cast<double>(k) / length;
             tick({s.start.x + f * (s.end.x - s.start.x), s.start.y + f * (s.end.y - s.start.y)},
                  s.headingStart);
         }
     } else if (sector.type == kCcSectorOneCurve) {
+        p.setPen(map_style::Pen(selected ? map_style::kCcSelected : map_style::kCcLine, 2));
         DrawArc(p, s.centre, s.radius1, s.radius1, s.headingStart, s.headingEnd);
         // One tick per unit along the arc.
         const double r = s.radius1;
         const double turn = 360.0 / (kPi * r * 2);
         LayoutPoint at = s.start;
         double heading = s.headingStart;
-        p.setPen(tickPen);
         for (int k = 0; k < length; ++k) {
             tick(at, heading);
             at = Offset(at, 2 * r * std::sin(Radians(turn / 2)), heading + turn / 2);
@@ -71,7 +78,7 @@ void TrackPainter::DrawCcSector(QPainter& p, int i) const {
         if (!Visible(bounds)) return;
         QPainterPath path(a);
         path.cubicTo(b, c, e);
-        p.setPen(twoRadiusPen);
+        p.setPen(map_style::Pen(selected ? map_style::kCcSelected : map_style::kCcTwoRadius, 2));
         p.drawPath(path);
     }
 }
@@ -100,22 +107,23 @@ void TrackPainter::DrawCameras(QPainter& p) const {
     auto unitOf = [&](int camera, int word) {
         return TrackUnit(m_doc.m_cameras[camera].words[word] & 0x3FFF);
     };
-    p.setBrush(Qt::NoBrush);
+    // The arms and range lines by pen, then the numbers over them.
+    static thread_local LineBatch arms, selectedArms, ranges;
     for (int i = 0; i < count; ++i) {
         const UnitLayout* a = unitOf(i, 0);
         if (!a) continue;
         const LayoutPoint k = layout::CameraSpot(*a, m_doc.m_cameras[i].words[1]);
-
-        p.setPen(Selected(kCategoryCamera, i) ? map_style::Pen(map_style::kCameraArmSelected, 2)
-                                              : map_style::Pen(map_style::kCameraArm, 1, Qt::DotLine));
-        Line(p, a->start, k);
-        p.setPen(map_style::Pen(map_style::kCameraRange));
-        if (const UnitLayout* from = unitOf(i == 0 ? count - 1 : i - 1, 5)) Line(p, from->start, k);
-        if (const UnitLayout* to = unitOf(i, 5)) Line(p, to->start, k);
-
-        p.setPen(Qt::black);
-        DrawNumber(p, m_t.Map(k), i, true);  // on an opaque white ground
+        Gather(Selected(kCategoryCamera, i) ? selectedArms : arms, a->start, k);
+        if (const UnitLayout* from = unitOf(i == 0 ? count - 1 : i - 1, 5)) Gather(ranges, from->start, k);
+        if (const UnitLayout* to = unitOf(i, 5)) Gather(ranges, to->start, k);
     }
+    DrawBatch(p, arms, map_style::Pen(map_style::kCameraArm, 1, Qt::DotLine));
+    DrawBatch(p, ranges, map_style::Pen(map_style::kCameraRange));
+    DrawBatch(p, selectedArms, map_style::Pen(map_style::kCameraArmSelected, 2));
+    p.setPen(Qt::black);
+    for (int i = 0; i < count; ++i)
+        if (const UnitLayout* a = unitOf(i, 0))  // on an opaque white ground
+            DrawNumber(p, m_t.Map(layout::CameraSpot(*a, m_doc.m_cameras[i].words[1])), i, true);
 }
 
 }  // namespace quill

@@ -1,4 +1,5 @@
 // The line layers of the map: fences, pit fence joins, bumps and numbers.
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -84,16 +85,18 @@ void TrackPainter::DrawPitFenceJoins(QPainter& p) const {
 void TrackPainter::DrawBumps(QPainter& p) const {
     const int units = std::clamp(m_layout.m_trackUnitCount, 0, kMaxTrackUnits);
     const int count = std::min<int>(m_doc.m_bumpCount, kMaxBumps);
+    static thread_local LineBatch bumps, selected;
     for (int b = 0; b < count; ++b) {
         const int position = m_doc.m_bumps[b].position;
         if (position >= units) continue;  // past the laid-out track
         const UnitLayout& u = m_layout.m_trackUnits[position];
-        p.setPen(
-            map_style::Pen(Selected(kCategoryBumps, b) ? map_style::kBumpSelected : map_style::kBump, 2));
         // Across the road, one road width beyond each edge.
-        Line(p, Offset(u.start, 2 * u.rightWidthStart, u.headingStart + 90),
-             Offset(u.start, 2 * u.leftWidthStart, u.headingStart - 90));
+        Gather(Selected(kCategoryBumps, b) ? selected : bumps,
+               Offset(u.start, 2 * u.rightWidthStart, u.headingStart + 90),
+               Offset(u.start, 2 * u.leftWidthStart, u.headingStart - 90));
     }
+    DrawBatch(p, bumps, map_style::Pen(map_style::kBump, 2));
+    DrawBatch(p, selected, map_style::Pen(map_style::kBumpSelected, 2));
 }
 
 void TrackPainter::DrawNumber(QPainter& p, QPoint at, int number, bool opaque) const {
@@ -102,6 +105,13 @@ void TrackPainter::DrawNumber(QPainter& p, QPoint at, int number, bool opaque) c
     const QSize size = label.size().toSize();
     const QRect box(at.x() - size.width() / 2, at.y() - 8, size.width(), size.height());
     if (!Visible(box)) return;
+    // On pixels the label is copied from its own picture (in black: the
+    // numbers' pen); on a drawing such as SVG it stays text.
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
+        p.drawImage(box.topLeft(),
+                    m_labels->Picture(number, p.font(), p.device()->devicePixelRatioF(), opaque));
+        return;
+    }
     if (opaque) p.fillRect(box, Qt::white);
     p.drawStaticText(box.topLeft(), label);
 }

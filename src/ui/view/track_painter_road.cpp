@@ -156,6 +156,9 @@ void TrackPainter::DrawUnitOverlay(QPainter& p) const {
     const QPen outline = map_style::Pen(map_style::kUnitOutline),
                centre = map_style::Pen(map_style::kUnitCentreLine);
     p.setBrush(Qt::white);
+    p.setPen(outline);
+    // The centre lines over all the outlines.
+    static thread_local LineBatch centres;
     for (int i = 0; i < count; ++i) {
         const UnitLayout& u = m_layout.m_trackUnits[i];
         const double widest =
@@ -166,11 +169,10 @@ void TrackPainter::DrawUnitOverlay(QPainter& p) const {
                                 m_t.Map(Along(u.start, u.rightWidthStart, rightStart)),
                                 m_t.Map(Along(u.end, u.rightWidthEnd, rightEnd)),
                                 m_t.Map(Along(u.end, -u.leftWidthEnd, rightEnd))};
-        p.setPen(outline);
         p.drawConvexPolygon(quad, 4);
-        p.setPen(centre);
-        p.drawLine(m_t.Map(u.start), m_t.Map(u.end));
+        centres.emplace_back(m_t.Map(u.start), m_t.Map(u.end));
     }
+    DrawBatch(p, centres, centre);
 }
 
 }  // namespace quill

@@ -27,8 +27,8 @@ void TrackPainter::DrawScenery(QPainter& p, bool track) const {
         if (records[k].hasRightArm) right = k;
     }
     const bool hi = m_switches.hiResScenery, lo = m_switches.loResScenery;
-    p.setBrush(Qt::NoBrush);
-
+    // The ribbons by colour, then the arms over them.
+    static thread_local LineBatch ribbons[kRibbonCount], arms, selectedArms;
     for (int k = 0; k < count; ++k) {
         const SceneryRecord& r = records[k];
         // What the chosen resolutions show of each ribbon.
@@ -37,9 +37,8 @@ void TrackPainter::DrawScenery(QPainter& p, bool track) const {
             shown[q] = (hi && r.allDetailOn[q]) || (lo && r.lowDetailOn[q]);
 
         // The same index selects a record of the track and of the pit lane.
-        const QPen armPen = Selected(kCategoryScenery, k) ? map_style::Pen(map_style::kSceneryArmSelected, 2)
-                            : m_switches.sceneryArms      ? map_style::Pen(map_style::kSceneryArm)
-                                                          : QPen(Qt::NoPen);
+        const bool selected = Selected(kCategoryScenery, k);
+        LineBatch* armBatch = selected ? &selectedArms : m_switches.sceneryArms ? &arms : nullptr;
         for (int side = 0; side < 2; ++side) {
             const bool isLeft = side == 0;
             if (!(isLeft ? r.hasLeftArm : r.hasRightArm)) continue;
@@ -48,15 +47,16 @@ void TrackPainter::DrawScenery(QPainter& p, bool track) const {
                 const LayoutPoint at = RibbonPoint(r, q);
                 // Switched-off ribbons leave a gap up to the next arm, unless
                 // the toggle commands are to be ignored.
-                if (next >= 0 && (shown[q] || !m_switches.noticeToggleCommands)) {
-                    p.setPen(map_style::Pen(map_style::RibbonColour(q)));
-                    Line(p, at, RibbonPoint(records[next], q));
-                }
-                p.setPen(armPen);
-                Line(p, r.anchor, at);
+                if (next >= 0 && (shown[q] || !m_switches.noticeToggleCommands))
+                    Gather(ribbons[q], at, RibbonPoint(records[next], q));
+                if (armBatch) Gather(*armBatch, r.anchor, at);
             }
         }
     }
+    for (int q = 0; q < kRibbonCount; ++q)
+        DrawBatch(p, ribbons[q], map_style::Pen(map_style::RibbonColour(q)));
+    DrawBatch(p, arms, map_style::Pen(map_style::kSceneryArm));
+    DrawBatch(p, selectedArms, map_style::Pen(map_style::kSceneryArmSelected, 2));
 }
 
 }  // namespace quill
