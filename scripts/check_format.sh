@@ -21,13 +21,20 @@ if [ "${1:-}" = "--fix" ]; then
   "$FORMAT" -i "${files[@]}"
   exit 0
 fi
-bad=()
-for file in "${files[@]}"; do
-  "$FORMAT" --dry-run --Werror "$file" >/dev/null 2>&1 || bad+=("$file")
-done
-if [ "${#bad[@]}" -gt 0 ]; then
+# One clang-format per batch of files, as many at a time as there are cores.
+status=0
+messages=$(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 50 -P "$(nproc)" "$FORMAT" --dry-run --Werror 2>&1 >/dev/null) || status=$?
+if [ "$status" -ne 0 ]; then
+  bad=$(printf '%s\n' "$messages" |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+  if [ -z "$bad" ]; then
+    printf '%s\n' "$messages"
+    echo "$FORMAT failed"
+    exit 1
+  fi
   echo "Not formatted (scripts/check_format.sh --fix formats them):"
-  printf '  %s\n' "${bad[@]}"
+  printf '  %s\n' $bad
   exit 1
 fi
 echo "every C++ file is formatted"

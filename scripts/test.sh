@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ files' format, builds, and runs
 # every test: the unit and GUI tests (ctest), a bounded run of every fuzz
-# target, and all tests a second time under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the GUI tests too: a cold run of the whole
-# script takes well under half of CI's 90 minutes on a 2-core machine;
-# QUILL_ASAN_UI=OFF leaves them out).
+# target (two at a time on two cores), and all tests a second time under
+# AddressSanitizer and UndefinedBehaviorSanitizer, built with clang at -O1
+# (the GUI tests too; QUILL_ASAN_UI=OFF leaves them out). A cold run of the
+# whole script should stay well under half of CI's 90 minutes on a 2-core
+# machine; the sanitized build is its largest part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
