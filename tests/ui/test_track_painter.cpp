@@ -192,6 +192,52 @@ private slots:
         QCOMPARE(image.pixelColor(map.At(0.125, 2.3)), QColor(Qt::white));    // no right kerb
     }
 
+    // Once a block is shorter than a pixel the kerb is one band in its
+    // stripe colour: no grey speckle, no gap along it.
+    void kerbUnderAPixelIsOneBand_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("curvature");
+        QTest::addColumn<int>("roadSigns");
+        QTest::addColumn<bool>("band");
+        QTest::newRow("blocks of 3/4 px, straight") << 3.0 << 0 << 0 << true;
+        QTest::newRow("blocks of 3/4 px, selector: blue") << 3.0 << 0 << 0x04 << true;
+        QTest::newRow("blocks of 3/4 px, arc") << 3.0 << 98 << 0 << true;
+        QTest::newRow("blocks of 1 px: blocks") << 4.0 << 0 << 0 << false;
+        QTest::newRow("blocks of 1 px on an arc: blocks") << 4.0 << 98 << 0 << false;
+    }
+    void kerbUnderAPixelIsOneBand() {
+        QFETCH(double, zoom);
+        QFETCH(int, curvature);
+        QFETCH(int, roadSigns);
+        QFETCH(bool, band);
+        Map map;
+        quill::TrackSector& s = map.Add(40, int16_t(curvature));
+        s.kerbSignFlags = 0x0C;  // both sides
+        s.roadSignFlags = uint8_t(roadSigns);
+        map.View(zoom, QPoint(100, 200));
+        MapSwitches sw;
+        sw.kerbs = true;
+        const QImage image = map.Paint(sw);
+        const QColor stripe = roadSigns ? kKerbBlue : kKerbRed;
+        QCOMPARE(HasColour(image, kKerbGrey), !band);
+        QVERIFY(HasColour(image, stripe));
+        if (band && curvature == 0) {
+            // Somewhere across the kerb, every unit along both sides.
+            auto across = [&](double x, double from, double to) {
+                const QPoint a = map.At(x, from), b = map.At(x, to);
+                for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
+                    if (image.pixelColor(a.x(), y) == stripe) return true;
+                return false;
+            };
+            // With the "Selector" switch only the first unit takes the
+            // sector's kerbs.
+            for (int k = 0; k < (roadSigns ? 1 : 40); ++k) {
+                QVERIFY2(across(k + 0.5, -2, -2.6), qPrintable(QString("left, unit %1").arg(k)));
+                QVERIFY2(across(k + 0.5, 2, 2.6), qPrintable(QString("right, unit %1").arg(k)));
+            }
+        }
+    }
+
     void bridgedRunIsOneStraightFence_data() {
         QTest::addColumn<QList<int>>("bridged");
         QTest::addColumn<int>("runEnd");  // sector whose start the line reaches

@@ -72,6 +72,9 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
             QBrush fill = Selected(kCategoryTrackSector, i) ? QBrush(map_style::kSelectedFill)
                           : m_patterns                      ? map_style::PatternA()
                                                             : map_style::PlainA();
+            // The unit overlay's white units cover the whole road of every
+            // track sector, so under it only the sector's outline can show.
+            if (m_switches.crossSections) fill = Qt::NoBrush;
             DrawSectorPolygon(p, s, m_layout.m_trackUnits, fill);
             if (m_switches.kerbs)
                 DrawKerbs(p, s, m_layout.m_trackUnits, m_doc.m_trackSectors[i].curvature == 0);

@@ -79,6 +79,9 @@ private:
     void DrawSectorPolygon(QPainter& p, const SectorLayout& sector, const UnitLayout* units,
                            const QBrush& fill) const;
     void DrawKerbs(QPainter& p, const SectorLayout& sector, const UnitLayout* units, bool straight) const;
+    void DrawKerbBlocks(QPainter& p, const SectorLayout& sector, const UnitLayout* units,
+                        bool straight) const;
+    void DrawKerbStrips(QPainter& p, const SectorLayout& sector, const UnitLayout* units) const;
     void DrawUnitOverlay(QPainter& p) const;
     void DrawFences(QPainter& p, bool track, int sector) const;
     void DrawPitFenceJoins(QPainter& p) const;
@@ -93,6 +96,10 @@ private:
     void DrawCameras(QPainter& p) const;
     void DrawScenery(QPainter& p, bool track) const;
     void DrawNumber(QPainter& p, QPoint at, int number, bool opaque) const;
+
+    // Kerbs stand this far out from the road edge, in blocks a quarter of
+    // a unit long.
+    static constexpr double kKerbDepth = 0.6, kKerbBlockLength = 0.25;
 
     const CQuillandrixDoc& m_doc;
     const TrackLayout& m_layout;
