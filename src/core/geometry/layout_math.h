@@ -111,6 +111,16 @@ inline LayoutPoint CameraSpot(const UnitLayout& unit, uint16_t sidewaysWord) {
     return Offset(unit.start, static_cast<int16_t>(sidewaysWord) / 128.0, unit.headingStart + 90);
 }
 
+// A bump is drawn across the road at the start of its unit, from one road
+// width beyond the right edge to one road width beyond the left.
+struct BumpEnds {
+    LayoutPoint right, left;
+};
+inline BumpEnds BumpLine(const UnitLayout& unit) {
+    return {Offset(unit.start, 2 * unit.rightWidthStart, unit.headingStart + 90),
+            Offset(unit.start, 2 * unit.leftWidthStart, unit.headingStart - 90)};
+}
+
 // A two-radius CC-line sector is drawn as one cubic Bezier curve from its
 // start to its end; these are the curve's two inner control points, half the
 // chord along the headings at either end.

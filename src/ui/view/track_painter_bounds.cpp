@@ -91,8 +91,9 @@ QRect TrackPainter::HighlightBounds(SelectionKind kind, int index) const {
             if (index >= count) return {};
             const UnitLayout* unit = TrackUnit(m_doc.m_bumps[index].position);
             if (!unit) return {};
-            add(layout::Offset(unit->start, 2 * unit->rightWidthStart, unit->headingStart + 90));
-            add(layout::Offset(unit->start, 2 * unit->leftWidthStart, unit->headingStart - 90));
+            const layout::BumpEnds line = layout::BumpLine(*unit);
+            add(line.right);
+            add(line.left);
             break;
         }
         default:

@@ -89,11 +89,8 @@ void TrackPainter::DrawBumps(QPainter& p) const {
     for (int b = 0; b < count; ++b) {
         const int position = m_doc.m_bumps[b].position;
         if (position >= units) continue;  // past the laid-out track
-        const UnitLayout& u = m_layout.m_trackUnits[position];
-        // Across the road, one road width beyond each edge.
-        Gather(Selected(kCategoryBumps, b) ? selected : bumps,
-               Offset(u.start, 2 * u.rightWidthStart, u.headingStart + 90),
-               Offset(u.start, 2 * u.leftWidthStart, u.headingStart - 90));
+        const layout::BumpEnds line = layout::BumpLine(m_layout.m_trackUnits[position]);
+        Gather(Selected(kCategoryBumps, b) ? selected : bumps, line.right, line.left);
     }
     DrawBatch(p, bumps, map_style::Pen(map_style::kBump, 2));
     DrawBatch(p, selected, map_style::Pen(map_style::kBumpSelected, 2));
