@@ -170,6 +170,7 @@ void MapHitTest::BuildCameras(const TrackData& track, const TrackLayout& layout)
     const int units = std::clamp(layout.m_trackUnitCount, 0, kMaxTrackUnits);
     for (int i = 0; i < count; ++i) {
         Outline outline = StartOutline();
+        std::optional<LayoutPoint> number;
         // A camera whose unit lies past the laid-out track is not drawn.
         const int unit = track.m_cameras[i].words[0] & 0x3FFF;
         if (unit < units) {
@@ -179,12 +180,14 @@ void MapHitTest::BuildCameras(const TrackData& track, const TrackLayout& layout)
             const UnitLayout& u = layout.m_trackUnits[unit];
             const LayoutPoint spot = layout::CameraSpot(u, track.m_cameras[i].words[1]);
             AddSegment(outline, u.start, spot);
+            number = spot;
             for (int camera : {i == 0 ? count - 1 : i - 1, i}) {
                 const int rangeEnd = track.m_cameras[camera].words[5] & 0x3FFF;
                 if (rangeEnd < units) AddSegment(outline, layout.m_trackUnits[rangeEnd].start, spot);
             }
         }
         m_cameras.push_back(outline);
+        m_cameraSpots.push_back(number);
     }
 }
 
@@ -211,6 +214,9 @@ std::optional<MapHit> MapHitTest::Find(LayoutPoint at, double tolerance, const H
     // Top-most first: the map draws the scenery last and the track sectors first.
     std::optional<MapHit> hit;
     if (layers.trackScenery && (hit = NearestLine(m_trackScenery, kCategoryScenery, at, tolerance)))
+        return hit;
+    if (layers.cameras && layers.cameraNumberReach > 0 &&
+        (hit = NearestCameraSpot(at, layers.cameraNumberReach)))
         return hit;
     if (layers.cameras && (hit = NearestLine(m_cameras, kCategoryCamera, at, tolerance))) return hit;
     if (layers.ccSectors && (hit = NearestLine(m_cc, kCategoryCcSector, at, tolerance))) return hit;
@@ -247,6 +253,15 @@ std::optional<MapHit> MapHitTest::NearestLine(const std::vector<Outline>& items,
             nearest = std::min(nearest, SegmentDistance(at, m_segments[k].a, m_segments[k].b));
         KeepNearer(best, kind, i, nearest, tolerance);
     }
+    return best;
+}
+
+std::optional<MapHit> MapHitTest::NearestCameraSpot(LayoutPoint at, double reach) const {
+    // A few hundred points at most: measured one by one.
+    std::optional<MapHit> best;
+    for (int i = 0; i < static_cast<int>(m_cameraSpots.size()); ++i)
+        if (const auto& spot = m_cameraSpots[i])
+            KeepNearer(best, kCategoryCamera, i, std::hypot(at.x - spot->x, at.y - spot->y), reach);
     return best;
 }
 

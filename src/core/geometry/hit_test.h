@@ -26,6 +26,10 @@ struct HitLayers {
     bool ccSectors = true;
     bool cameras = true;
     bool trackScenery = true;  // the scenery records of the track
+    // A camera's number is drawn where it stands, over every camera line: a
+    // point within this many track units of that spot picks the camera.
+    // 0: only its lines do.
+    double cameraNumberReach = 0.0;
 };
 
 struct MapHit {
@@ -92,11 +96,13 @@ private:
                                         double tolerance) const;
     std::optional<MapHit> NearestLine(const std::vector<Outline>& items, SelectionKind kind, LayoutPoint at,
                                       double tolerance) const;
+    std::optional<MapHit> NearestCameraSpot(LayoutPoint at, double reach) const;
 
     Search m_search;
     Lane m_track, m_pit;
     std::vector<Segment> m_segments;
     std::vector<Outline> m_cc, m_cameras, m_trackScenery;
+    std::vector<std::optional<LayoutPoint>> m_cameraSpots;  // by camera; none when not drawn
 };
 
 }  // namespace quill

@@ -18,6 +18,9 @@ namespace {
 
 // How near the cursor an item must lie to be picked, in pixels of the screen.
 constexpr double kPickPixels = 4.0;
+// A camera's number picks it within about half the number's height of where
+// it stands.
+constexpr double kCameraNumberPixels = 8.0;
 
 }  // namespace
 
@@ -183,6 +186,7 @@ std::optional<quill::MapHit> CTrackView::HitAt(QPointF client) const {
     layers.ccSectors = shown.ccSectors;
     layers.cameras = shown.cameras;
     layers.trackScenery = shown.scenery;
+    layers.cameraNumberReach = kCameraNumberPixels / m_zoom;
     return HitTest().Find(WorldAt(client), kPickPixels / m_zoom, layers);
 }
 

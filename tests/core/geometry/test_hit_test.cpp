@@ -129,6 +129,23 @@ TEST(MapHitTest, LinesDrawnOverTheRoad) {
     EXPECT_TRUE(Hits(Pick(f, 22.1, -1, 0.3, noScenery), kCategoryTrackSector, 2));
 }
 
+// The camera's number is drawn over where it stands (5 units right of unit
+// 15, at the end of its arm): with a reach for it, a point beside the number
+// but clear of every camera line picks the camera.
+TEST(MapHitTest, ACameraNumberPicksItsCamera) {
+    PickFixture f;
+    HitLayers numbers;
+    numbers.cameraNumberReach = 1.5;
+    EXPECT_TRUE(Hits(Pick(f, 15, 6.2, 0.3, numbers), kCategoryCamera, 0));
+    EXPECT_TRUE(Hits(Pick(f, 13.9, 5.5, 0.3, numbers), kCategoryCamera, 0));
+    EXPECT_FALSE(Pick(f, 15, 6.8, 0.3, numbers));  // beyond the reach
+    // Without the reach only the lines pick it; a hidden camera layer has no
+    // numbers either.
+    EXPECT_FALSE(Pick(f, 15, 6.2));
+    numbers.cameras = false;
+    EXPECT_FALSE(Pick(f, 15, 6.2, 0.3, numbers));
+}
+
 // The navigator's Scenery rows are the track's records only: a pit-lane
 // record (whether or not a row has its index) is passed over, and what lies
 // beneath its arm is found instead.
