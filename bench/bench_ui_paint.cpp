@@ -278,12 +278,15 @@ void BM_RepaintScroll(benchmark::State& state) {
 BENCHMARK(BM_RepaintScroll)->Unit(benchmark::kMillisecond);
 
 // Picking on the map: one look-up under the cursor, with the tolerance of a
-// few pixels at "Zoom Best", over points on and beside the road and clear of
+// few pixels (8 round a camera's number) at "Zoom Best", over points on and beside the road and clear of
 // it. The sector boxes are built once per layout, as the map does.
 void BM_HitTestMaximumTrack(benchmark::State& state) {
     PaintBench bench;
     if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
-    const double tolerance = 4 / BestFitTransform(bench.doc->Layout(), bench.image.size()).zoom;
+    const double zoom = BestFitTransform(bench.doc->Layout(), bench.image.size()).zoom;
+    const double tolerance = 4 / zoom;
+    HitLayers layers;  // every layer, and the camera numbers as the map picks them
+    layers.cameraNumberReach = 8 / zoom;
     const MapHitTest hitTest(*bench.doc, bench.doc->Layout());
     std::vector<LayoutPoint> points;
     for (int i = 0; i < kMaxTrackUnits; i += 37) {
@@ -295,7 +298,7 @@ void BM_HitTestMaximumTrack(benchmark::State& state) {
     size_t next = 0, found = 0;
     const WallClock clock;
     for (auto _ : state) {
-        found += hitTest.Find(points[next], tolerance).has_value();
+        found += hitTest.Find(points[next], tolerance, layers).has_value();
         next = (next + 1) % points.size();
     }
     benchmark::DoNotOptimize(found);
