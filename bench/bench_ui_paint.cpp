@@ -278,8 +278,9 @@ void BM_RepaintScroll(benchmark::State& state) {
 BENCHMARK(BM_RepaintScroll)->Unit(benchmark::kMillisecond);
 
 // Picking on the map: one look-up under the cursor, with the tolerance of a
-// few pixels (8 round a camera's number) at "Zoom Best", over points on and beside the road and clear of
-// it. The sector boxes are built once per layout, as the map does.
+// few pixels (8 round a camera's number) at "Zoom Best", over points on and
+// beside the road and clear of it. The sector boxes are built once per
+// layout, as the map does.
 void BM_HitTestMaximumTrack(benchmark::State& state) {
     PaintBench bench;
     if (!bench.Ready()) return state.SkipWithError("the track does not reach every capacity");
