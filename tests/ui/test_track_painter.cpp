@@ -2,6 +2,7 @@
 // checked by the colours at known pixels.
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -236,6 +237,27 @@ private slots:
                 QVERIFY2(across(k + 0.5, 2, 2.6), qPrintable(QString("right, unit %1").arg(k)));
             }
         }
+    }
+
+    // A drawing that can be magnified (here a recorded picture, as SVG)
+    // keeps every block, however small.
+    void aDrawingKeepsEveryKerbBlock() {
+        Map map;
+        map.Add(40).kerbSignFlags = 0x0C;
+        map.View(3, QPoint(100, 200));
+        MapSwitches sw;
+        sw.kerbs = true;
+        map.layout->ComputeLayout(*map.doc);
+        QPicture drawing;
+        {
+            QPainter painter(&drawing);
+            quill::TrackPainter(*map.doc, *map.layout, map.t, sw).Paint(painter, QRect(0, 0, 400, 400));
+        }
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawPicture(0, 0, drawing);
+        QVERIFY(HasColour(image, kKerbGrey));
+        QVERIFY(HasColour(image, kKerbRed));
     }
 
     void bridgedRunIsOneStraightFence_data() {

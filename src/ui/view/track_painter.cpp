@@ -1,5 +1,6 @@
 #include "ui/view/track_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -108,6 +109,10 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
     if (m_switches.scenery) DrawScenery(p, true);
     if (m_switches.scenery2) DrawScenery(p, false);
     p.restore();
+}
+
+bool TrackPainter::OnPixels(const QPainter& p) {
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 bool TrackPainter::Selected(SelectionKind kind, int index) const {

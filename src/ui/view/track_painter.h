@@ -58,6 +58,10 @@ public:
     QRect HighlightBounds(SelectionKind kind, int index) const;
 
 private:
+    // Whether the target is pixels (a widget, an image) rather than a drawing
+    // that can be magnified (SVG, a recorded picture): only on pixels may
+    // detail below a pixel be drawn simpler.
+    static bool OnPixels(const QPainter& p);
     bool Selected(SelectionKind kind, int index) const;
     bool Visible(const QRect& bounds) const;
     bool LineVisible(QPoint a, QPoint b) const;

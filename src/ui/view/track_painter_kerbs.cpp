@@ -1,8 +1,9 @@
 // Kerbs on the map. Up close a kerb is its blocks, grey and red (or blue)
 // by turns, four to a unit; once a block is shorter than a pixel the blocks
-// would only speckle the road edge, so each run of kerb is drawn as one band
-// in its stripe colour instead, which also spares thousands of tiny fills at
-// a whole-circuit zoom.
+// would only speckle the road edge, so on pixels each run of kerb is drawn as
+// one band in its stripe colour instead, which also spares thousands of tiny
+// fills at a whole-circuit zoom. A drawing that can be magnified (SVG) keeps
+// every block.
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ struct BlockBatch {
 void TrackPainter::DrawKerbs(QPainter& p, const SectorLayout& s, const UnitLayout* units,
                              bool straight) const {
     p.setPen(Qt::NoPen);
-    if (m_t.zoom * kKerbBlockLength < 1)
+    if (m_t.zoom * kKerbBlockLength < 1 && OnPixels(p))
         DrawKerbStrips(p, s, units);
     else
         DrawKerbBlocks(p, s, units, straight);

@@ -1,5 +1,4 @@
 // The line layers of the map: fences, pit fence joins, bumps and numbers.
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -104,7 +103,7 @@ void TrackPainter::DrawNumber(QPainter& p, QPoint at, int number, bool opaque) c
     if (!Visible(box)) return;
     // On pixels the label is copied from its own picture (in black: the
     // numbers' pen); on a drawing such as SVG it stays text.
-    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
+    if (OnPixels(p)) {
         p.drawImage(box.topLeft(),
                     m_labels->Picture(number, p.font(), p.device()->devicePixelRatioF(), opaque));
         return;
