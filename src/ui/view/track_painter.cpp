@@ -76,7 +76,7 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
             // The unit overlay's white units cover the whole road of every
             // track sector, so under it only the sector's outline can show.
             if (m_switches.crossSections) fill = Qt::NoBrush;
-            DrawSectorPolygon(p, s, m_layout.m_trackUnits, fill);
+            DrawSectorPolygon(p, s, m_layout.m_trackUnits, fill, map_style::Pen(map_style::kOutline));
             if (m_switches.kerbs)
                 DrawKerbs(p, s, m_layout.m_trackUnits, m_doc.m_trackSectors[i].curvature == 0);
         }
@@ -97,7 +97,7 @@ void TrackPainter::Paint(QPainter& p, const QRect& visible) {
             QBrush fill = Selected(kCategoryPitSector, i) ? QBrush(map_style::kSelectedFill)
                           : entranceOrExit ? (m_patterns ? map_style::PatternB() : map_style::PlainB())
                                            : (m_patterns ? map_style::PatternC() : map_style::PlainC());
-            DrawSectorPolygon(p, s, m_layout.m_pitUnits, fill);
+            DrawSectorPolygon(p, s, m_layout.m_pitUnits, fill, map_style::Pen(map_style::kOutline));
             if (m_switches.kerbs) DrawKerbs(p, s, m_layout.m_pitUnits, m_doc.m_pitSectors[i].curvature == 0);
         }
         if (m_switches.fences) DrawFences(p, false, i);

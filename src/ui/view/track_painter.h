@@ -81,7 +81,7 @@ private:
     void DrawWorldBorder(QPainter& p) const;
     // These two take a sector that SectorReach found visible.
     void DrawSectorPolygon(QPainter& p, const SectorLayout& sector, const UnitLayout* units,
-                           const QBrush& fill) const;
+                           const QBrush& fill, const QPen& outline) const;
     void DrawKerbs(QPainter& p, const SectorLayout& sector, const UnitLayout* units, bool straight) const;
     void DrawKerbBlocks(QPainter& p, const SectorLayout& sector, const UnitLayout* units,
                         bool straight) const;

@@ -38,7 +38,7 @@ QRect TrackPainter::SectorReach(const SectorLayout& s, const UnitLayout* units, 
 }
 
 void TrackPainter::DrawSectorPolygon(QPainter& p, const SectorLayout& s, const UnitLayout* units,
-                                     const QBrush& fill) const {
+                                     const QBrush& fill, const QPen& outline) const {
     // A sector of length 0 has no units of its own: it draws nothing.
     const int length = std::min(s.unitCount, 255);
     std::array<QPoint, 2 * 255 + 2> corners;
@@ -53,32 +53,40 @@ void TrackPainter::DrawSectorPolygon(QPainter& p, const SectorLayout& s, const U
     const LayoutPoint right = Dir(last.headingEnd + 90);
     corners[length] = m_t.Map(Step(last.end, last.rightWidthEnd, right));
     corners[length + 1] = m_t.Map(Step(last.end, -last.leftWidthEnd, right));
-    p.setPen(map_style::Pen(map_style::kOutline));
+    p.setPen(outline);
     p.setBrush(fill);
     p.drawPolygon(corners.data(), n);
 }
 
 void TrackPainter::DrawUnitOverlay(QPainter& p) const {
-    const int count = std::clamp(m_layout.m_trackUnitCount, 0, kMaxTrackUnits);
+    // Outlining every unit draws its sector's outline and a line across the
+    // road at each unit's start: so each sector is drawn as one white
+    // polygon in the units' outline colour, with those lines over it.
     const QPen outline = map_style::Pen(map_style::kUnitOutline),
                centre = map_style::Pen(map_style::kUnitCentreLine);
-    p.setBrush(Qt::white);
-    p.setPen(outline);
+    const int count = std::clamp(m_layout.m_trackUnitCount, 0, kMaxTrackUnits);
+    const int sectors = std::min<int>(m_doc.m_trackSectorCount, kMaxTrackSectors);
+    for (int i = 0; i < sectors; ++i) {
+        const SectorLayout& s = m_layout.m_trackSectorLayout[i];
+        if (SectorUnits(s, count) > 0 && Visible(SectorReach(s, m_layout.m_trackUnits, count)))
+            DrawSectorPolygon(p, s, m_layout.m_trackUnits, QBrush(Qt::white), outline);
+    }
     // The centre lines over all the outlines.
-    static thread_local LineBatch centres;
+    static thread_local LineBatch across, centres;
     for (int i = 0; i < count; ++i) {
         const UnitLayout& u = m_layout.m_trackUnits[i];
         const double widest =
             std::max({u.leftWidthStart, u.leftWidthEnd, u.rightWidthStart, u.rightWidthEnd});
         if (!UnitNearVisible(u, std::abs(widest) + 1)) continue;
-        const LayoutPoint rightStart = Dir(u.headingStart + 90), rightEnd = Dir(u.headingEnd + 90);
-        const QPoint quad[4] = {m_t.Map(Step(u.start, -u.leftWidthStart, rightStart)),
-                                m_t.Map(Step(u.start, u.rightWidthStart, rightStart)),
-                                m_t.Map(Step(u.end, u.rightWidthEnd, rightEnd)),
-                                m_t.Map(Step(u.end, -u.leftWidthEnd, rightEnd))};
-        p.drawConvexPolygon(quad, 4);
+        const LayoutPoint right = Dir(u.headingStart + 90);
+        Gather(across, Step(u.start, -u.leftWidthStart, right), Step(u.start, u.rightWidthStart, right));
+        if (i == count - 1) {  // the last unit's end closes the road
+            const LayoutPoint rightEnd = Dir(u.headingEnd + 90);
+            Gather(across, Step(u.end, -u.leftWidthEnd, rightEnd), Step(u.end, u.rightWidthEnd, rightEnd));
+        }
         centres.emplace_back(m_t.Map(u.start), m_t.Map(u.end));
     }
+    DrawBatch(p, across, outline);
     DrawBatch(p, centres, centre);
 }
 
