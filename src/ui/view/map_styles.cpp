@@ -23,7 +23,7 @@ QColor RibbonColour(int ribbon) {
 
 QPen Pen(const QColor& colour, int width, Qt::PenStyle style) {
     // Wide pens join round, as the old GDI pens did. Their ends are square:
-    // at 2 px a square end covers the same pixels as a round one, and Qt
+    // at 2 px a square end and a round one differ by a pixel at most, and Qt
     // draws square-ended lines on a far quicker path.
     if (width > 1) return QPen(colour, width, style, Qt::SquareCap, Qt::RoundJoin);
     return QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
