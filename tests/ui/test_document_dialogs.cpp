@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -226,9 +227,18 @@ private slots:
                 QCOMPARE(d.windowTitle(), QStringLiteral("Magic data"));
                 QCOMPARE(d.List()->rowCount(), 91);
                 QCOMPARE(d.List()->item(90, 2)->text(), QStringLiteral("bump shift"));
+                // A value out of the row's range stays as typed, is named
+                // beside the list and keeps OK from closing.
                 d.List()->item(0, 0)->setText(QStringLiteral("300"));
-                QCOMPARE(d.List()->item(0, 0)->text(), QStringLiteral("44"));
+                QCOMPARE(d.List()->item(0, 0)->text(), QStringLiteral("300"));
+                QVERIFY(d.Problem()->text().contains(QStringLiteral("between 0 and 255")));
+                d.accept();
+                QVERIFY(d.result() != QDialog::Accepted);
+                QCOMPARE(d.List()->currentRow(), 0);
+                d.List()->item(0, 0)->setText(QStringLiteral("44"));
+                QVERIFY(d.Problem()->text().isEmpty());
             });
+        QCOMPARE(editor.prompts.messages.value(0), QStringLiteral("Please enter an integer between 0 and 255."));
 
         // "Remove" asks, naming the bumps, and takes both.
         editor.prompts.yesNoAnswers = {true};
@@ -264,6 +274,26 @@ private slots:
         QCOMPARE(shown, QStringLiteral("510"));
         QVERIFY(editor.Doc().m_hasMagicData);
         QCOMPARE(int(editor.Doc().m_bumpCount), 1);
+
+        // An import cancelled: the values are shown but cannot be typed in,
+        // and the line under the list says why.
+        editor.Doc().Undo();
+        QVERIFY(!editor.Doc().m_hasMagicData);
+        editor.prompts.yesNoAnswers = {true};
+        editor.prompts.openChoices = {QString()};
+        bool editable = true;
+        QString why;
+        editor.prompts.onDialog = [&](QDialog& dialog) -> bool {
+            auto& d = static_cast<quill::CMagicDataDialog&>(dialog);
+            editable = d.List()->item(10, 0)->flags() & Qt::ItemIsEditable;
+            why = d.Problem()->text();
+            dialog.accept();
+            return true;
+        };
+        editor.Frame().Action(cmd::kMagicData)->trigger();
+        QVERIFY(!editable);
+        QVERIFY(why.contains(QStringLiteral("no magic data")));
+        QVERIFY(!editor.Doc().m_hasMagicData);
     }
 
     void objectSetupAndShaping() {

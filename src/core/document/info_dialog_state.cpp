@@ -44,8 +44,22 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 }
 
 std::string StoredBytes(const InfoDialogState& state, int field) {
+    if (state.texts[field] == state.opened.texts[field]) return state.opened.bytes[field];
     std::string bytes = Windows1252FromUtf8(state.texts[field]);
     return field == int(InfoField::Desc) ? Replace(bytes, "\n", "\r\n") : bytes;
+}
+
+std::string NumberBytes(int32_t value, int32_t opened, const std::string& openedBytes) {
+    return value == opened ? openedBytes : std::to_string(value);
+}
+
+// Cut to what an entry holds; a cut between CR and LF drops the CR as well,
+// so that no lone CR is left at the end.
+std::string CutToEntry(std::string bytes) {
+    if (bytes.size() <= size_t(kInfoTextSize - 1)) return bytes;
+    bytes.resize(kInfoTextSize - 1);
+    if (bytes.back() == '\r') bytes.pop_back();
+    return bytes;
 }
 
 void SetValue(InfoEntry& entry, int key, const std::string& bytes) {
@@ -72,12 +86,17 @@ int32_t InfoLeadingNumber(std::string_view text) {
 InfoDialogState InfoDialogState::From(const CQuillandrixDoc& doc) {
     InfoDialogState state;
     for (int f = 0; f < kInfoFieldCount; ++f) {
-        std::string text = Utf8FromWindows1252(doc.InfoValue(kFields[f].key));
+        state.opened.bytes[f] = doc.InfoValue(kFields[f].key);
+        std::string text = Utf8FromWindows1252(state.opened.bytes[f]);
         state.texts[f] = f == int(InfoField::Desc) ? Replace(text, "\r\n", "\n") : text;
+        state.opened.texts[f] = state.texts[f];
     }
-    state.laps = InfoLeadingNumber(doc.InfoValue(kInfoLaps));
-    state.slot = InfoLeadingNumber(doc.InfoValue(kInfoSlot));
-    state.tyre = InfoLeadingNumber(doc.InfoValue(kInfoTyre));
+    state.opened.lapsBytes = doc.InfoValue(kInfoLaps);
+    state.opened.slotBytes = doc.InfoValue(kInfoSlot);
+    state.opened.tyreBytes = doc.InfoValue(kInfoTyre);
+    state.laps = state.opened.laps = InfoLeadingNumber(state.opened.lapsBytes);
+    state.slot = state.opened.slot = InfoLeadingNumber(state.opened.slotBytes);
+    state.tyre = state.opened.tyre = InfoLeadingNumber(state.opened.tyreBytes);
     state.editor = Utf8FromWindows1252(doc.InfoValue(kInfoCreated));
     state.length = Utf8FromWindows1252(doc.InfoValue(kInfoLengthMeters)) + " meters";
     return state;
@@ -115,11 +134,11 @@ Outcome InfoDialogState::Apply(CQuillandrixDoc& doc) const {
         if (bytes.size() > size_t(kInfoTextSize - 1))
             outcome.Add(std::string("The text of \"") + kFields[f].label + "\" was cut to its first " +
                         std::to_string(kInfoTextSize - 1) + " characters, as much as an entry holds.");
-        SetValue(doc.m_info[kFields[f].key], kFields[f].key, bytes);
+        SetValue(doc.m_info[kFields[f].key], kFields[f].key, CutToEntry(bytes));
     }
-    SetValue(doc.m_info[kInfoLaps], kInfoLaps, std::to_string(laps));
-    SetValue(doc.m_info[kInfoSlot], kInfoSlot, std::to_string(slot));
-    SetValue(doc.m_info[kInfoTyre], kInfoTyre, std::to_string(tyre));
+    SetValue(doc.m_info[kInfoLaps], kInfoLaps, NumberBytes(laps, opened.laps, opened.lapsBytes));
+    SetValue(doc.m_info[kInfoSlot], kInfoSlot, NumberBytes(slot, opened.slot, opened.slotBytes));
+    SetValue(doc.m_info[kInfoTyre], kInfoTyre, NumberBytes(tyre, opened.tyre, opened.tyreBytes));
     return outcome;
 }
 

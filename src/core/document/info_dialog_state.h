@@ -45,6 +45,18 @@ struct InfoDialogState {
     std::string editor;  // "Created", shown only
     std::string length;  // "<LengthMeters> meters", shown only
 
+    // What the table held when the dialog opened, and what the fields then
+    // showed: a field the user leaves as it was shown is stored back byte for
+    // byte (an empty "Tyre" stays empty, "12 laps" stays "12 laps", a lone
+    // line feed in "Misc:" stays lone).
+    struct Opened {
+        std::string bytes[kInfoFieldCount];
+        std::string texts[kInfoFieldCount];
+        std::string lapsBytes, slotBytes, tyreBytes;
+        int32_t laps = 0, slot = 0, tyre = 0;
+    };
+    Opened opened;
+
     static InfoDialogState From(const CQuillandrixDoc& doc);
 
     std::string& Text(InfoField field) { return texts[int(field)]; }
@@ -61,8 +73,10 @@ struct InfoDialogState {
 
     // Writes the fifteen entries in canonical order; a table that was never
     // normalised (a new document) is normalised first, so that every value
-    // is stored. Values are cut at the 199 bytes an entry holds (the outcome
-    // says so). A state that does not validate stores nothing and fails.
+    // is stored. Fields left as they opened keep their stored bytes; changed
+    // values are cut at the 199 bytes an entry holds (the outcome says so),
+    // never between the two bytes of a line break. A state that does not
+    // validate stores nothing and fails.
     Outcome Apply(CQuillandrixDoc& doc) const;
 };
 

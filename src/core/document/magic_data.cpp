@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/document/value_text.h"
 
 namespace quill {
 
@@ -158,10 +159,19 @@ std::string MagicValueText(const MagicData& magic, int row) {
     return std::to_string(MagicValue(magic, row));
 }
 
-bool SetMagicValueFromText(MagicData& magic, int row, std::string_view text) {
-    if (text.empty()) return false;
-    SetMagicValue(magic, row, LeadingDecimal(text));
-    return true;
+uint32_t MagicRowMaximum(int row) {
+    if (!InTable(row)) return 0;
+    if (row < kFirstWordRow) return UINT8_MAX;
+    if (row >= kFirstLongRow && row < kFirstMoreWordRow) return UINT32_MAX;
+    return UINT16_MAX;
+}
+
+MagicCellEdit SetMagicValueFromText(MagicData& magic, int row, std::string_view text) {
+    if (text.empty() || !InTable(row)) return {};
+    const IntegerField typed = ReadIntegerField(text, 0, MagicRowMaximum(row));
+    if (!typed.value) return {MagicCellEdit::Refused, typed.message};
+    SetMagicValue(magic, row, *typed.value);
+    return {MagicCellEdit::Stored, {}};
 }
 
 int64_t LeadingDecimal(std::string_view text) {

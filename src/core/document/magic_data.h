@@ -27,10 +27,17 @@ uint32_t MagicValue(const MagicData& magic, int row);
 void SetMagicValue(MagicData& magic, int row, int64_t value);
 // The value as the dialog shows it ("%u").
 std::string MagicValueText(const MagicData& magic, int row);
-// An edited cell: a non-empty text is read as a decimal integer (leading
-// digits with an optional sign, 0 when there are none) and stored cut to the
-// row's width; returns false and changes nothing for an empty text.
-bool SetMagicValueFromText(MagicData& magic, int row, std::string_view text);
+// The largest value a row holds: 255, 65535 or 4294967295 (0 outside the table).
+uint32_t MagicRowMaximum(int row);
+// An edited cell. An empty text changes nothing. An integer within the row's
+// range (0 to MagicRowMaximum) is stored; anything else ("abc", "-5", 300 in
+// a byte row) is refused with the standard message naming the range, and
+// nothing changes.
+struct MagicCellEdit {
+    enum Kind { Stored, Empty, Refused } kind = Empty;
+    std::string message;  // set when refused
+};
+MagicCellEdit SetMagicValueFromText(MagicData& magic, int row, std::string_view text);
 
 // Leading signed decimal of a text after optional blanks, 0 when there are
 // no digits. Kept modulo 2^64, so the low bits match the written number

@@ -3,6 +3,7 @@
 // or removed, and stored back in one go.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,13 +24,24 @@ public:
 
     // One row of the list: "Value", "T" and "Def".
     std::string ValueText(int row) const { return MagicValueText(m_copy.magic, row); }
-    // A finished edit of a row's value cell; false (nothing changed) for an
-    // empty text. The cell then shows ValueText(row).
-    bool EditValue(int row, std::string_view text) { return SetMagicValueFromText(m_copy.magic, row, text); }
+    // A finished edit of a row's value cell. A value within the row's range
+    // is stored (the cell may show ValueText(row)); an empty text changes
+    // nothing (the cell shows ValueText(row) again). Anything else is refused:
+    // the cell keeps what was typed, and the row stays a problem until it is
+    // typed again, so that OK can name it.
+    MagicCellEdit EditValue(int row, std::string_view text);
+    // The first refused row (-1 when none) and its message.
+    int FirstProblemRow() const;
+    std::string ProblemMessage(int row) const;
+
+    // Only a track with magic data has values to edit: without it, typed
+    // values would be dropped on saving.
+    bool CanEditValues() const { return m_copy.hasMagicData != 0; }
 
     // Reads a magic data text file into the copy (the whole block and the
-    // bumps); the list must be filled again afterwards.
-    Outcome Import(const std::string& path) { return ImportMagicFile(path, m_copy); }
+    // bumps, replacing whatever was typed); the list must be filled again
+    // afterwards.
+    Outcome Import(const std::string& path);
 
     // "Remove" takes the bumps with the block: the file stores them only
     // behind it. The question says so.
@@ -37,10 +49,12 @@ public:
     void Remove();
 
     const MagicDataCopy& Copy() const { return m_copy; }
+    // Stores the copy; refused while a row holds a refused text.
     Outcome Apply(CQuillandrixDoc& doc) const;
 
 private:
     MagicDataCopy m_copy;
+    std::map<int, std::string> m_problems;  // refused row -> its message
 };
 
 }  // namespace quill

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,19 +27,60 @@ CMagicDataDialog::CMagicDataDialog(const MagicDialogState& state, const QString&
     m_list->setMinimumSize(580, 360);
     connect(m_list, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling || item->column() != 0) return;
-        // Whatever was typed, the cell shows the value as stored.
-        m_state.EditValue(item->row(), item->text().toStdString());
+        const MagicCellEdit edit = m_state.EditValue(item->row(), item->text().trimmed().toStdString());
         m_filling = true;
-        item->setText(QString::fromStdString(m_state.ValueText(item->row())));
+        if (edit.kind == MagicCellEdit::Refused) {
+            // The typed text stays in its cell, marked, until it is put right.
+            item->setToolTip(QString::fromStdString(edit.message));
+            item->setForeground(Qt::red);
+        } else {
+            item->setText(QString::fromStdString(m_state.ValueText(item->row())));
+            item->setToolTip(QString());
+            item->setData(Qt::ForegroundRole, QVariant());
+        }
         m_filling = false;
+        ShowProblem();
     });
 
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setWordWrap(true);
     m_import = new QPushButton(QStringLiteral("Import"), this);
     m_remove = new QPushButton(QStringLiteral("Remove"), this);
     connect(m_import, &QPushButton::clicked, this, [this] { Import(); });
     connect(m_remove, &QPushButton::clicked, this, &CMagicDataDialog::OnRemove);
-    StackWithButtons(this, m_list, OkCancelButtons(this, {m_import, m_remove}));
+    auto* contents = new QVBoxLayout;
+    contents->addWidget(m_list);
+    contents->addWidget(m_problem);
+    StackWithButtons(this, contents, OkCancelButtons(this, {m_import, m_remove}));
     Fill();
+}
+
+void CMagicDataDialog::ShowProblem() {
+    const int row = m_state.FirstProblemRow();
+    if (row >= 0)
+        m_problem->setText(QStringLiteral("Row %1 (%2): %3")
+                               .arg(row)
+                               .arg(QString::fromLatin1(MagicRowDescription(row)))
+                               .arg(QString::fromStdString(m_state.ProblemMessage(row))));
+    else if (!m_state.CanEditValues())
+        m_problem->setText(QStringLiteral("This track has no magic data: \"Import\" reads it from a text file; "
+                                          "then its values can be edited."));
+    else
+        m_problem->clear();
+    m_problem->setVisible(!m_problem->text().isEmpty());
+}
+
+void CMagicDataDialog::accept() {
+    const int row = m_state.FirstProblemRow();
+    if (row >= 0) {
+        m_prompts.ShowMessage(QString::fromStdString(m_state.ProblemMessage(row)));
+        m_list->setCurrentCell(row, 0);
+        m_list->scrollToItem(m_list->item(row, 0));
+        m_list->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::accept();
 }
 
 void CMagicDataDialog::Fill() {
@@ -47,6 +89,8 @@ void CMagicDataDialog::Fill() {
         auto* value = new QTableWidgetItem(QString::fromStdString(m_state.ValueText(row)));
         auto* kind = new QTableWidgetItem(QString::fromLatin1(MagicRowKind(row)));
         auto* def = new QTableWidgetItem(QString::fromLatin1(MagicRowDescription(row)));
+        // Without magic data there is nothing to store a typed value in.
+        if (!m_state.CanEditValues()) value->setFlags(value->flags() & ~Qt::ItemIsEditable);
         kind->setFlags(kind->flags() & ~Qt::ItemIsEditable);
         def->setFlags(def->flags() & ~Qt::ItemIsEditable);
         m_list->setItem(row, 0, value);
@@ -54,6 +98,8 @@ void CMagicDataDialog::Fill() {
         m_list->setItem(row, 2, def);
     }
     m_filling = false;
+    m_remove->setEnabled(m_state.CanEditValues());
+    ShowProblem();
 }
 
 bool CMagicDataDialog::Import() {

@@ -7,6 +7,7 @@
 
 #include "core/document/magic_dialog_state.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -29,9 +30,16 @@ public:
     // track has no magic data and the user wants some: chooses a file and
     // reads it into the copy; false when nothing was read.
     bool Import();
+    // Refuses while a cell holds a refused text: names it and selects it.
+    void accept() override;
+
+    // The line under the list: the first refused cell, or why nothing can be
+    // edited.
+    QLabel* Problem() const { return m_problem; }
 
 private:
     void Fill();
+    void ShowProblem();
     void OnRemove();
 
     MagicDialogState m_state;
@@ -40,6 +48,7 @@ private:
     QTableWidget* m_list = nullptr;
     QPushButton* m_import = nullptr;
     QPushButton* m_remove = nullptr;
+    QLabel* m_problem = nullptr;
     bool m_filling = false;
 };
 

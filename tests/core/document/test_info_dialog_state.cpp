@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/document/edit_path.h"
 #include "core/document/info_dialog_state.h"
 #include "fixtures/test_document.h"
 
@@ -61,8 +62,8 @@ TEST(InfoDialogState, OpensFromTheTableAndStoresInCanonicalOrder) {
     ASSERT_TRUE(state.Apply(doc).ok);
     ASSERT_EQ(doc.m_infoCount, 15);
     for (int i = 0; i < 15; ++i) EXPECT_STREQ(doc.m_info[i].key, kInfoKeys[i]);
-    EXPECT_EQ(doc.InfoValue(kInfoLaps), "12");  // the digits only
-    EXPECT_EQ(doc.InfoValue(kInfoTyre), "0");
+    EXPECT_EQ(doc.InfoValue(kInfoLaps), "12 laps");  // not edited: kept as it was
+    EXPECT_EQ(doc.InfoValue(kInfoTyre), "x");
     EXPECT_EQ(doc.InfoValue(kInfoSlot), "3");
     EXPECT_EQ(doc.InfoValue(kInfoCountry),
               "Espa\xF1"
@@ -76,6 +77,52 @@ TEST(InfoDialogState, OpensFromTheTableAndStoresInCanonicalOrder) {
     ASSERT_TRUE(InfoDialogState::From(doc).Apply(doc).ok);
     EXPECT_EQ(doc.InfoValue(kInfoLengthMeters), lengthBefore);
     EXPECT_EQ(doc.InfoValue(kInfoDesc), "one\r\ntwo\r\nthree");
+}
+
+TEST(InfoDialogState, KeepsWhatTheUserDidNotEdit) {
+    fixtures::TestDocument t;
+    CQuillandrixDoc& doc = *t.doc;
+    SetEntry(doc.m_info[0], "Laps", "12 laps");
+    SetEntry(doc.m_info[1], "Desc", "one\ntwo\r\nthree");  // a lone line feed
+    doc.m_infoCount = 2;
+    doc.NormaliseInfo();  // "Tyre" and "Slot" empty
+
+    InfoDialogState state = InfoDialogState::From(doc);
+    ASSERT_EQ(state.tyre, 0);
+    state.Text(InfoField::Country) = "Monaco";
+    ASSERT_TRUE(state.Apply(doc).ok);
+    EXPECT_EQ(doc.InfoValue(kInfoCountry), "Monaco");
+    EXPECT_EQ(doc.InfoValue(kInfoTyre), "");
+    EXPECT_EQ(doc.InfoValue(kInfoSlot), "");
+    EXPECT_EQ(doc.InfoValue(kInfoLaps), "12 laps");
+    EXPECT_EQ(doc.InfoValue(kInfoDesc), "one\ntwo\r\nthree");
+
+    // An edited number is written in decimal; typing back the shown value
+    // counts as no edit.
+    state = InfoDialogState::From(doc);
+    state.laps = 61;
+    state.tyre = 0;
+    ASSERT_TRUE(state.Apply(doc).ok);
+    EXPECT_EQ(doc.InfoValue(kInfoLaps), "61");
+    EXPECT_EQ(doc.InfoValue(kInfoTyre), "");
+
+    // An edited "Misc:" stores Windows line breaks throughout.
+    state = InfoDialogState::From(doc);
+    state.Text(InfoField::Desc) += "\nfour";
+    ASSERT_TRUE(state.Apply(doc).ok);
+    EXPECT_EQ(doc.InfoValue(kInfoDesc), "one\r\ntwo\r\nthree\r\nfour");
+}
+
+TEST(InfoDialogState, OkWithoutAnEditMakesNoStep) {
+    fixtures::TestDocument t;
+    CQuillandrixDoc& doc = *t.doc;
+    SetEntry(doc.m_info[0], "Desc", "a\nb");
+    doc.m_infoCount = 1;
+    doc.NormaliseInfo();
+    const InfoDialogState state = InfoDialogState::From(doc);
+    ASSERT_TRUE(ApplyEdit(doc, {"GP3 Info", {}, [&](CQuillandrixDoc& d) { return state.Apply(d); }}).ok);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(InfoDialogState, AnEmptyTableIsNormalisedBeforeStoring) {
@@ -137,6 +184,12 @@ TEST(InfoDialogState, ValuesAreCutAtTheEntrySize) {
     EXPECT_EQ(t.doc->InfoValue(kInfoYear), std::string(100, 'y') + "\xE9");  // one byte per character
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_NE(outcome.messages[0].find("\"Misc:\" was cut"), std::string::npos);
+
+    // A cut that falls between CR and LF leaves no lone CR behind.
+    state = InfoDialogState::From(*t.doc);
+    state.Text(InfoField::Desc) = std::string(198, 'd') + "\nmore";
+    ASSERT_TRUE(state.Apply(*t.doc).ok);
+    EXPECT_EQ(t.doc->InfoValue(kInfoDesc), std::string(198, 'd'));
 }
 
 }  // namespace

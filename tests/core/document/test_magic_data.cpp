@@ -86,16 +86,37 @@ TEST(MagicRows, EachRowLandsInItsOwnField) {
     EXPECT_EQ(magic.moreWords[43], 91);
 }
 
-TEST(MagicRows, AnEditedCellStoresTheCutValueAndAnEmptyOneChangesNothing) {
-    MagicData magic;
-    EXPECT_TRUE(SetMagicValueFromText(magic, 3, "300"));
-    EXPECT_EQ(MagicValueText(magic, 3), "44");
-    EXPECT_TRUE(SetMagicValueFromText(magic, 43, "-1"));
-    EXPECT_EQ(MagicValueText(magic, 43), "4294967295");
-    EXPECT_FALSE(SetMagicValueFromText(magic, 3, ""));
-    EXPECT_EQ(MagicValueText(magic, 3), "44");
-    EXPECT_TRUE(SetMagicValueFromText(magic, 3, "abc"));
-    EXPECT_EQ(MagicValueText(magic, 3), "0");
+TEST(MagicRows, AnEditedCellTakesOnlyItsRangeAndAnEmptyOneChangesNothing) {
+    struct Case {
+        int row;
+        const char* text;
+        MagicCellEdit::Kind kind;
+        const char* shown;  // the row's value afterwards (it starts at 7)
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, "255", MagicCellEdit::Stored, "255", ""},
+        {3, " 12 ", MagicCellEdit::Stored, "12", ""},
+        {3, "", MagicCellEdit::Empty, "7", ""},
+        {3, "300", MagicCellEdit::Refused, "7", "Please enter an integer between 0 and 255."},
+        {3, "-5", MagicCellEdit::Refused, "7", "Please enter an integer between 0 and 255."},
+        {3, "abc", MagicCellEdit::Refused, "7", "Please enter an integer."},
+        {3, "12abc", MagicCellEdit::Refused, "7", "Please enter an integer."},
+        {10, "65535", MagicCellEdit::Stored, "65535", ""},
+        {10, "70000", MagicCellEdit::Refused, "7", "Please enter an integer between 0 and 65535."},
+        {43, "4294967295", MagicCellEdit::Stored, "4294967295", ""},
+        {43, "-1", MagicCellEdit::Refused, "7", "Please enter an integer between 0 and 4294967295."},
+        {90, "65536", MagicCellEdit::Refused, "7", "Please enter an integer between 0 and 65535."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + c.text);
+        MagicData magic;
+        SetMagicValue(magic, c.row, 7);
+        const MagicCellEdit edit = SetMagicValueFromText(magic, c.row, c.text);
+        EXPECT_EQ(edit.kind, c.kind);
+        EXPECT_EQ(edit.message, c.message);
+        EXPECT_EQ(MagicValueText(magic, c.row), c.shown);
+    }
 }
 
 TEST(MagicRows, LeadingDecimal) {

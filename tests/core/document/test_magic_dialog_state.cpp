@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,14 +30,44 @@ TEST(MagicDialogState, WorksOnACopyUntilApplied) {
 
     MagicDialogState state = MagicDialogState::From(doc);
     EXPECT_FALSE(state.NeedsImportQuestion());
-    EXPECT_TRUE(state.EditValue(0, "300"));
-    EXPECT_EQ(state.ValueText(0), "44");  // cut to the byte
-    EXPECT_FALSE(state.EditValue(0, ""));
+    EXPECT_TRUE(state.CanEditValues());
+    EXPECT_EQ(state.EditValue(0, "44").kind, MagicCellEdit::Stored);
+    EXPECT_EQ(state.ValueText(0), "44");
+    EXPECT_EQ(state.EditValue(0, "").kind, MagicCellEdit::Empty);
     EXPECT_EQ(state.ValueText(0), "44");
     EXPECT_EQ(doc.m_magic.bytes[0], firstByte);
 
     ASSERT_TRUE(state.Apply(doc).ok);
     EXPECT_EQ(doc.m_magic.bytes[0], 44);
+}
+
+TEST(MagicDialogState, ARefusedCellKeepsOkFromStoringUntilPutRight) {
+    fixtures::TestDocument t;
+    CQuillandrixDoc& doc = *t.doc;
+    fixtures::BuildSampleCircuit(doc);
+    const MagicData before = doc.m_magic;
+
+    MagicDialogState state = MagicDialogState::From(doc);
+    EXPECT_EQ(state.FirstProblemRow(), -1);
+    EXPECT_EQ(state.EditValue(12, "70000").kind, MagicCellEdit::Refused);
+    EXPECT_EQ(state.EditValue(3, "-5").kind, MagicCellEdit::Refused);
+    EXPECT_EQ(state.EditValue(1, "9").kind, MagicCellEdit::Stored);
+    EXPECT_EQ(state.FirstProblemRow(), 3);
+    EXPECT_EQ(state.ProblemMessage(3), "Please enter an integer between 0 and 255.");
+    EXPECT_EQ(state.ValueText(3), std::to_string(before.bytes[3]));  // neither 251 nor 0
+
+    const Outcome refused = state.Apply(doc);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.messages, std::vector<std::string>{"Please enter an integer between 0 and 255."});
+    EXPECT_EQ(std::memcmp(&doc.m_magic, &before, sizeof before), 0);
+
+    EXPECT_EQ(state.EditValue(3, "250").kind, MagicCellEdit::Stored);
+    EXPECT_EQ(state.FirstProblemRow(), 12);
+    EXPECT_EQ(state.EditValue(12, "").kind, MagicCellEdit::Empty);  // cleared: back to the stored value
+    EXPECT_EQ(state.FirstProblemRow(), -1);
+    ASSERT_TRUE(state.Apply(doc).ok);
+    EXPECT_EQ(doc.m_magic.bytes[3], 250);
+    EXPECT_EQ(doc.m_magic.bytes[1], 9);
 }
 
 TEST(MagicDialogState, ImportFillsTheCopyThatTheListShowsAgain) {
@@ -46,6 +77,7 @@ TEST(MagicDialogState, ImportFillsTheCopyThatTheListShowsAgain) {
     CQuillandrixDoc& doc = *t.doc;
     MagicDialogState state = MagicDialogState::From(doc);
     EXPECT_TRUE(state.NeedsImportQuestion());
+    EXPECT_FALSE(state.CanEditValues());  // nothing to store typed values in
     EXPECT_STREQ(MagicDialogState::ImportQuestion(), "Do you want to add the magic data from text file?");
 
     EXPECT_EQ(state.Import((dir / "quill_no_such_file.md").string()).messages,
@@ -54,6 +86,7 @@ TEST(MagicDialogState, ImportFillsTheCopyThatTheListShowsAgain) {
 
     ASSERT_TRUE(state.Import(path).ok);
     EXPECT_FALSE(state.NeedsImportQuestion());
+    EXPECT_TRUE(state.CanEditValues());
     EXPECT_EQ(state.ValueText(0), std::to_string(1000 % 256));  // a byte row
     EXPECT_EQ(state.ValueText(10), "1010");
     EXPECT_EQ(state.Copy().bumpCount, 3);
