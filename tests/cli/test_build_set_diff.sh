@@ -20,6 +20,18 @@ jq 'del(.sectionOffsets, .fileChecksum, .history, .messages) | .objectShapes |= 
   "$WORK/sample.json" | "$QUILL" build - -o "$WORK/stdin.dat" || fail "build from the standard input"
 diff <(norm "$SAMPLE") <(norm "$WORK/stdin.dat") || fail "a form without computed keys built another track"
 
+# Codes 0xEF..0xFE, which the catalogue does not describe, are kept by the
+# reader as their one word; they build back as they were dumped.
+jq '.trackSectors[3].commands += [{code: 239, args: [5]}, {code: 254, args: [0]}]' "$WORK/sample.json" \
+  >"$WORK/odd.json"
+status 0 build "$WORK/odd.json" -o "$WORK/odd.dat"
+sound "$WORK/odd.dat"
+"$QUILL" dump "$WORK/odd.dat" >"$WORK/odd-dump.json"
+[ "$(jq -c '[.trackSectors[3].commands[-2:][] | [.code, .args]]' "$WORK/odd-dump.json")" = '[[239,[5]],[254,[0]]]' ] ||
+  fail "codes 0xEF and 0xFE did not come back: $(jq -c '.trackSectors[3].commands' "$WORK/odd-dump.json")"
+status 0 build "$WORK/odd-dump.json" -o "$WORK/odd-again.dat"
+diff <(norm "$WORK/odd.dat") <(norm "$WORK/odd-again.dat") || fail "a track with codes 0xEF..0xFE did not build from its own dump"
+
 # Refusals, one per rule: "JQ-EDIT<TAB>the problem line". Each runs against an
 # existing output file, which must stay byte for byte as it was.
 printf 'not a track' >"$WORK/existing.dat"
@@ -53,9 +65,9 @@ del(.cameras)	cameras: missing
 .trackSectors as \$s | .trackSectors = [range(501) | \$s[. % (\$s | length)]]	trackSectors: 501 entries; there is room for at most 500
 .pitSectors[0].commands = [range(101) | {code: 150, args: [0]}]	pitSectors[0].commands: 101 entries; there is room for at most 100
 .cameras as \$c | .cameras = [range(301) | \$c[0]]	cameras: 301 entries; there is room for at most 300
-.trackSectors[3].commands = [{code: 255, args: [0]}]	trackSectors[3].commands[0].code: 255 (0xFF) is no command code the catalogue knows (0x80..0xEE)
-.trackSectors[3].commands = [{code: 239, args: [0]}]	trackSectors[3].commands[0].code: 239 (0xEF) is no command code the catalogue knows (0x80..0xEE)
-.trackSectors[3].commands = [{code: 127, args: [0]}]	trackSectors[3].commands[0].code: 127 (0x7F) is no command code the catalogue knows (0x80..0xEE)
+.trackSectors[3].commands = [{code: 255, args: [0]}]	trackSectors[3].commands[0].code: 255 (0xFF) is no command code (0x80..0xFE)
+.trackSectors[3].commands = [{code: 127, args: [0]}]	trackSectors[3].commands[0].code: 127 (0x7F) is no command code (0x80..0xFE)
+.trackSectors[3].commands = [{code: 239, args: [0, 1]}]	trackSectors[3].commands[0].args: 2 words; command 0xEF takes 1
 .trackSectors[3].commands = [{code: 133, args: [1, 2]}]	trackSectors[3].commands[0].args: 2 words; command 0x85 takes 3
 .trackSectors[3].commands = [{code: 197, args: [0, 1, 2, 3, 4, 5, 6, 7]}]	trackSectors[3].commands[0].args: 8 words; command 0xC5 takes 7 (trackHeader.flags lacks 0x0200)
 .trackSectors[3].commands = [{code: 133, args: [256, 2, 3]}]	trackSectors[3].commands[0].args[0]: 256 is outside 0..255

@@ -144,10 +144,13 @@ TEST(TrackJsonSet, CodesKerbColoursAndCcTypesBringTheirValuesAlong) {
     EXPECT_EQ(s.Set("ccSectors[1].type=0x70"), "");
     EXPECT_EQ(s.form["ccSectors"][1]["radius2"], 6000);
     EXPECT_EQ(s.Check(), std::vector<std::string>{});
+    // A code the catalogue does not describe keeps the byte of its word.
     EXPECT_EQ(s.Set("trackSectors[1].commands[0].code=0xF0"), "");
-    EXPECT_EQ(s.Check(),
-              std::vector<std::string>{"trackSectors[1].commands[0].code: 240 (0xF0) is no command code "
-                                       "the catalogue knows (0x80..0xEE)"});
+    EXPECT_EQ(s.form["trackSectors"][1]["commands"][0]["args"], Json::array({1}));
+    EXPECT_EQ(s.Check(), std::vector<std::string>{});
+    EXPECT_EQ(s.Set("trackSectors[1].commands[0].code=0xFF"), "");
+    EXPECT_EQ(s.Check(), std::vector<std::string>{"trackSectors[1].commands[0].code: 255 (0xFF) is no command "
+                                                  "code (0x80..0xFE)"});
 }
 
 }  // namespace

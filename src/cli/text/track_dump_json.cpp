@@ -13,8 +13,8 @@ Json SectorsJson(const TrackSector* sectors, int count, const CommandCatalogue& 
         Json commands = Json::array();
         for (int k = 0; k < std::min<int>(s.commandCount, kMaxCommandsPerSector); ++k) {
             const TrackCommand& c = s.commands[k];
-            int n = std::clamp(catalogue.ArgumentCount(c.code), 1, kMaxCommandArgs);
-            commands.push_back({{"code", c.code}, {"args", JsonArray(c.args, size_t(n))}});
+            commands.push_back(
+                {{"code", c.code}, {"args", JsonArray(c.args, size_t(catalogue.ArgumentsInFile(c.code)))}});
         }
         list.push_back({{"length", s.length},
                         {"curvature", s.curvature},

@@ -135,16 +135,17 @@ private:
         if (!m_in.Object(c, p, {"code", "args"})) return;
         int64_t code = 0;
         if (!m_in.IntegerMember(c, p, "code", 0, 255, code)) return;
-        // The catalogue knows 0x80..0xEE; the others have no argument count
-        // (and 0xFF would end the list).
-        if (code < 0x80 || m_catalogue.ArgumentCount(uint8_t(code)) == 0) {
+        // Every code the track reader keeps builds back: 0x80..0xEE with the
+        // catalogue's arguments, 0xEF..0xFE as their one word. 0xFF would end
+        // the list.
+        if (code < 0x80 || code > 0xFE) {
             m_in.Problem(p + ".code", std::to_string(code) + " (" + HexText(code, 2) +
-                                          ") is no command code the catalogue knows (0x80..0xEE)");
+                                          ") is no command code (0x80..0xFE)");
             return;
         }
         const Json* args = JsonFieldReader::Find(c, "args");
         if (!args) return;
-        const int n = m_catalogue.ArgumentCount(uint8_t(code));
+        const int n = m_catalogue.ArgumentsInFile(uint8_t(code));
         std::string rule = "command " + HexText(code, 2) + " takes " + std::to_string(n);
         if (code == kCmdFarViewSection) {
             // Its count follows the flags; unknown flags were reported already.

@@ -127,7 +127,7 @@ void Conform(Json& form, const std::vector<Token>& tokens, int64_t before, int64
                                                                                                         : 7);
         const std::string& list = std::get<std::string>(tokens[0]);
         Json& command = form[list][IndexAt(tokens, 1)]["commands"][IndexAt(tokens, 3)];
-        ConformArgs(command, counts.ArgumentCount(uint8_t(after)),
+        ConformArgs(command, counts.ArgumentsInFile(uint8_t(after)),
                     CurrentCommand(current, list, IndexAt(tokens, 1), IndexAt(tokens, 3)));
     } else if (tokens.size() == 3 && IsKey(tokens, 0, "ccSectors") && IsKey(tokens, 2, "type")) {
         const size_t i = IndexAt(tokens, 1);

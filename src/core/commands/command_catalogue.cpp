@@ -1,5 +1,7 @@
 #include "core/commands/command_catalogue.h"
 
+#include <algorithm>
+
 #include <initializer_list>
 
 namespace quill {
@@ -176,6 +178,10 @@ const std::string& CommandCatalogue::ArgumentName(uint8_t code, int n) const {
     static const std::string kNone;
     if (n < 1 || n > kMaxCommandArgs) return kNone;
     return Descriptor(code).argumentNames[n - 1];
+}
+
+int CommandCatalogue::ArgumentsInFile(uint8_t code) const {
+    return std::clamp(ArgumentCount(code), 1, kMaxCommandArgs);
 }
 
 void CommandCatalogue::SetFarViewArgumentCount(int count) {

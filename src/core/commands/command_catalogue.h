@@ -33,6 +33,10 @@ public:
     // caller's contract (they are never commands). Never reads outside the table.
     const CommandDescriptor& Descriptor(uint8_t code) const;
     int ArgumentCount(uint8_t code) const { return Descriptor(code).argumentCount; }
+    // The values a command of this code carries in a file: its arguments, at
+    // least the byte that shares the word of the code (0xEF..0xFE, which the
+    // table does not describe, carry only that byte), at most 21.
+    int ArgumentsInFile(uint8_t code) const;
     const std::string& Name(uint8_t code) const { return Descriptor(code).name; }
     // n counts from 1 to 21.
     const std::string& ArgumentName(uint8_t code, int n) const;
