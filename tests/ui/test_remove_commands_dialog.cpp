@@ -1,6 +1,7 @@
-// Track > "Remove Commands" on the sample circuit: the list and the boxes,
-// removal from the chosen lists as the command-line tool does it, and OK that
-// changes nothing leaving the track unmodified.
+// Track > "Remove Commands" on the sample circuit: the list with its counts
+// and the boxes, removal from the chosen lists as the command-line tool does
+// it with a report of what went, and OK that changes nothing leaving the
+// track unmodified.
 #include <QAction>
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -61,7 +62,8 @@ bool Choose(QDialog& d, std::initializer_list<int> codes, bool track, bool pit) 
     }
     if (track) QTest::mouseClick(dialog.FromTrack(), Qt::LeftButton);
     if (pit) QTest::mouseClick(dialog.FromPitlane(), Qt::LeftButton);
-    return true;
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted;
 }
 
 // `quill dump` of a file as JSON, without what every save makes anew (the
@@ -91,14 +93,23 @@ int CountCodes(const quill::CQuillandrixDoc& doc, bool pit, std::initializer_lis
 class TestRemoveCommandsDialog : public QObject {
     Q_OBJECT
 private slots:
-    void listsTheNamedCodesWithNothingChosen() {
-        const quill::CommandCatalogue catalogue = quill::CommandCatalogue::MakeTrackCatalogue();
-        CRemoveCommandsDialog dialog(catalogue);
+    void listsTheNamedCodesWithTheirCountsAndNothingChosen() {
+        Editor editor;
+        QVERIFY(editor.started);
+        CRemoveCommandsDialog dialog(quill::CommandRemovalState::From(editor.Doc()), editor.prompts);
         QCOMPARE(dialog.windowTitle(), QString("Remove Commands"));
         CommandChoiceList* list = dialog.List();
         QCOMPARE(list->topLevelItemCount(), 111);  // 0x80..0xEE: nothing from 0xEF on
         QCOMPARE(list->topLevelItem(0x0E)->text(0), QString("0x8e Left Kerbs Begin/Length"));
         QVERIFY(!list->topLevelItem(0x0E)->icon(0).isNull());
+        QCOMPARE(list->headerItem()->text(1), QString("Track"));
+        QCOMPARE(list->headerItem()->text(2), QString("Pitlane"));
+        for (int code : {0x8E, 0xEE, 0x80}) {
+            QCOMPARE(list->topLevelItem(code - 0x80)->text(1),
+                     QString::number(CountCodes(editor.Doc(), false, {code})));
+            QCOMPARE(list->topLevelItem(code - 0x80)->text(2),
+                     QString::number(CountCodes(editor.Doc(), true, {code})));
+        }
         QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(list->SelectedRows().empty());
         QCOMPARE(dialog.FromTrack()->text(), QString("From Track"));
@@ -114,10 +125,19 @@ private slots:
         QVERIFY(item->isEnabled());
         QVERIFY(!editor.Doc().IsModified());
         const int pitRibbons = CountCodes(editor.Doc(), true, {0xEE});
-        QVERIFY(CountCodes(editor.Doc(), false, {0x8E, 0xEE}) > 2 && pitRibbons > 0);
+        const int kerbs = CountCodes(editor.Doc(), false, {0x8E});
+        const int ribbons = CountCodes(editor.Doc(), false, {0xEE});
+        QVERIFY(kerbs + ribbons > 2 && kerbs > 0 && ribbons > 0 && pitRibbons > 0);
 
         editor.prompts.onDialog = [](QDialog& d) { return Choose(d, {0x8E, 0xEE}, true, false); };
         item->trigger();
+        // It says what went, per code.
+        QCOMPARE(editor.prompts.messages,
+                 QStringList{QString("Removed %1 commands from the track:\n0x8e Left Kerbs Begin/Length: %2\n"
+                                     "0xee Ribbon structure: %3")
+                                 .arg(kerbs + ribbons)
+                                 .arg(kerbs)
+                                 .arg(ribbons)});
         QCOMPARE(CountCodes(editor.Doc(), false, {0x8E, 0xEE}), 0);
         QCOMPARE(CountCodes(editor.Doc(), true, {0xEE}), pitRibbons);  // "From Pitlane" was off
         QVERIFY(editor.Doc().IsModified());
@@ -146,12 +166,27 @@ private slots:
         Editor editor;
         QVERIFY(editor.started);
         const int before = CountCodes(editor.Doc(), false, {0x8E});
-        // A code chosen but neither list; lists chosen but no code; Cancel.
-        editor.prompts.onDialog = [](QDialog& d) { return Choose(d, {0x8E}, false, false); };
+        // A code chosen but neither list: OK says so and the dialog stays.
+        bool stayed = false;
+        editor.prompts.onDialog = [&stayed](QDialog& d) {
+            stayed = !Choose(d, {0x8E}, false, false) && d.isVisible();
+            return false;
+        };
         editor.Action(cmd::kRemoveCommands)->trigger();
+        QVERIFY(stayed);
+        QCOMPARE(editor.prompts.messages,
+                 QStringList{"Tick \"From Track\", \"From Pitlane\" or both: they say where the commands are "
+                             "removed from."});
+        // Lists chosen but no code: OK says that nothing went. Then Cancel.
+        editor.prompts.messages.clear();
         editor.prompts.onDialog = [](QDialog& d) { return Choose(d, {}, true, true); };
         editor.Action(cmd::kRemoveCommands)->trigger();
-        editor.prompts.onDialog = [](QDialog& d) { return !Choose(d, {0x8E}, true, true); };
+        QCOMPARE(editor.prompts.messages,
+                 QStringList{"No command was removed: no command was selected in the list."});
+        editor.prompts.onDialog = [](QDialog& d) {
+            Choose(d, {0x8E}, true, true);
+            return false;
+        };
         editor.Action(cmd::kRemoveCommands)->trigger();
         QCOMPARE(CountCodes(editor.Doc(), false, {0x8E}), before);
         QVERIFY(!editor.Doc().IsModified());

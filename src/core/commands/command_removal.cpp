@@ -16,13 +16,30 @@ std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue) {
     return codes;
 }
 
+namespace {
+
+// Counts are trusted only up to their capacities.
+int SectorCount(const CQuillandrixDoc& doc, SectorList list) {
+    return list == SectorList::Pit ? std::min<int>(doc.m_pitSectorCount, kMaxPitSectors)
+                                   : std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
+}
+
+}  // namespace
+
+CommandCodeCounts CountCommandCodes(const CQuillandrixDoc& doc, SectorList list) {
+    CommandCodeCounts counts{};
+    const TrackSector* sectors = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
+    for (int s = 0; s < SectorCount(doc, list); ++s)
+        for (int c = 0; c < std::min<int>(sectors[s].commandCount, kMaxCommandsPerSector); ++c)
+            ++counts[sectors[s].commands[c].code];
+    return counts;
+}
+
 int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<const uint8_t> codes) {
     std::array<bool, 256> chosen{};
     for (uint8_t code : codes) chosen[code] = true;
     TrackSector* sectors = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
-    // Counts are trusted only up to their capacities.
-    int sectorCount = list == SectorList::Pit ? std::min<int>(doc.m_pitSectorCount, kMaxPitSectors)
-                                              : std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
+    const int sectorCount = SectorCount(doc, list);
     int removed = 0;
     for (int s = 0; s < sectorCount; ++s) {
         int j = 0;

@@ -4,6 +4,7 @@
 // removable commands all go.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +19,10 @@ class CommandCatalogue;
 // The codes that can be chosen for removal: 0x80..0xEE with a non-zero
 // argument count, ascending (the codes the command selection list offers).
 std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue);
+
+// How many commands of each code (the index) one list holds.
+using CommandCodeCounts = std::array<int, 256>;
+CommandCodeCounts CountCommandCodes(const CQuillandrixDoc& doc, SectorList list);
 
 // Removes the commands whose code is in codes from every sector of one list;
 // returns how many went. Does not update the views: the caller does, once.

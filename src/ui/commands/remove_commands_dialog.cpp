@@ -3,21 +3,34 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "core/document/quillandrix_doc.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
 #include "ui/commands/command_choice_list.h"
 
-CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandCatalogue& catalogue, QWidget* parent)
-    : QDialog(parent), m_state(catalogue) {
+CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandRemovalState& state, quill::UserPrompts& prompts,
+                                             QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompts(prompts) {
     setObjectName("removeCommandsDialog");
     setWindowTitle("Remove Commands");
     m_list = new CommandChoiceList(m_state.Lines(), this);
     m_list->setObjectName("commandList");
     m_list->setAccessibleName("Remove Commands");
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Beside each code, how many commands of it each list holds.
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({QString(), QStringLiteral("Track"), QStringLiteral("Pitlane")});
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* line = m_list->topLevelItem(row);
+        line->setText(1, QString::number(m_state.TrackCount(row)));
+        line->setText(2, QString::number(m_state.PitCount(row)));
+        line->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        line->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_list->header()->resizeSection(1, fontMetrics().horizontalAdvance(QStringLiteral("Pitlane")) + 16);
+    m_list->header()->resizeSection(2, fontMetrics().horizontalAdvance(QStringLiteral("Pitlane")) + 16);
     m_fromTrack = new QCheckBox("From Track", this);
     m_fromTrack->setObjectName("fromTrack");
     m_fromPit = new QCheckBox("From Pitlane", this);
@@ -36,7 +49,18 @@ CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandCatalogue& cata
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(side);
-    resize(fontMetrics().averageCharWidth() * 309 / 4, fontMetrics().height() * 231 / 8);
+    resize(fontMetrics().averageCharWidth() * 309 / 4 + m_list->header()->sectionSize(1) * 2,
+           fontMetrics().height() * 231 / 8);
+}
+
+void CRemoveCommandsDialog::accept() {
+    const std::string problem = State().Problem();
+    if (!problem.empty()) {
+        m_prompts.ShowMessage(QString::fromStdString(problem));
+        m_fromTrack->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::accept();
 }
 
 const quill::CommandRemovalState& CRemoveCommandsDialog::State() {
@@ -48,6 +72,6 @@ const quill::CommandRemovalState& CRemoveCommandsDialog::State() {
 }
 
 void CRemoveCommandsDialog::Run(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent) {
-    CRemoveCommandsDialog dialog(doc.m_commandCatalogue, parent);
+    CRemoveCommandsDialog dialog(quill::CommandRemovalState::From(doc), prompts, parent);
     if (prompts.RunDialog(dialog)) quill::ApplyEditAndShow(doc, prompts, dialog.State().MakeEdit());
 }

@@ -1,5 +1,7 @@
 // Dialog 168, "Remove Commands": every command of the chosen codes goes
-// from the track, the pit lane or both, in one step.
+// from the track, the pit lane or both, in one step. The list shows how many
+// commands of each code the track and the pit lane hold; after OK a message
+// says how many went, per code.
 #pragma once
 
 #include <QDialog>
@@ -17,7 +19,8 @@ class UserPrompts;
 class CRemoveCommandsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CRemoveCommandsDialog(const quill::CommandCatalogue& catalogue, QWidget* parent = nullptr);
+    CRemoveCommandsDialog(const quill::CommandRemovalState& state, quill::UserPrompts& prompts,
+                          QWidget* parent = nullptr);
 
     // The values as the dialog shows them: the selected rows and the boxes.
     const quill::CommandRemovalState& State();
@@ -26,12 +29,17 @@ public:
     QCheckBox* FromTrack() const { return m_fromTrack; }
     QCheckBox* FromPitlane() const { return m_fromPit; }
 
+    // With neither box ticked OK would remove nothing: it says so and the
+    // dialog stays open.
+    void accept() override;
+
     // Track > "Remove Commands": runs the dialog and on OK removes the
     // commands as one step.
     static void Run(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent);
 
 private:
     quill::CommandRemovalState m_state;
+    quill::UserPrompts& m_prompts;
     CommandChoiceList* m_list = nullptr;
     QCheckBox* m_fromTrack = nullptr;
     QCheckBox* m_fromPit = nullptr;

@@ -76,5 +76,41 @@ TEST_F(CommandRemovalStateTest, OkIsOneStepAndRemovingNothingNone) {
     EXPECT_EQ(CommandCodes(doc->m_pitSectors[0]), std::vector<int>{0x8E});
 }
 
+TEST_F(CommandRemovalStateTest, CountsEachCodeAndReportsWhatWent) {
+    doc->m_trackSectorCount = 2;
+    doc->m_pitSectorCount = 1;
+    SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8F, 0x8E});
+    SetCommandCodes(doc->m_trackSectors[1], {0x8E, 0xEE});
+    SetCommandCodes(doc->m_pitSectors[0], {0x8E});
+    CommandRemovalState state = CommandRemovalState::From(*doc);
+    EXPECT_EQ(state.TrackCount(0x0E), 3);
+    EXPECT_EQ(state.PitCount(0x0E), 1);
+    EXPECT_EQ(state.TrackCount(0x0F), 1);
+    EXPECT_EQ(state.PitCount(0x6E), 0);
+    EXPECT_EQ(state.TrackCount(111), 0);  // no line
+
+    // Neither box: OK is refused with a word.
+    const int rows[] = {0x0E, 0x6E, 0x10};  // 0x8E, 0xEE and 0x90, which no list holds
+    state.SetSelectedRows(rows);
+    EXPECT_NE(state.Problem().find("\"From Track\", \"From Pitlane\""), std::string::npos);
+    state.SetFromPit(true);
+    EXPECT_EQ(state.Problem(), "");
+
+    state.SetFromTrack(true);
+    Outcome outcome = ApplyEdit(*doc, state.MakeEdit());
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Removed 5 commands from the track and the pit lane:\n"
+                                                         "0x8e Left Kerbs Begin/Length: 4\n"
+                                                         "0xee Ribbon structure: 1"});
+    // Again: nothing left to remove, and no step for it.
+    doc->SetModifiedFlag(false);
+    state.SetFromPit(false);
+    outcome = ApplyEdit(*doc, state.MakeEdit());
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{"No command was removed: the track holds no command of "
+                                                         "the selected codes."});
+    EXPECT_FALSE(doc->IsModified());
+    state.SetSelectedRows({});
+    EXPECT_EQ(state.Report({}), "No command was removed: no command was selected in the list.");
+}
+
 }  // namespace
 }  // namespace quill
