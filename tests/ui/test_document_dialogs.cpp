@@ -179,6 +179,29 @@ private slots:
                  QStringLiteral("Please enter an integer between 0 and 65535."));
     }
 
+    void trackConfigWarnsOfTypedKerbDefsBeforeOk() {
+        SampleEditor editor;
+        editor.Doc().m_trackSectors[0].commandCount = 0;  // a bare first sector
+        QVERIFY(editor.Doc().m_trackSectors[0].length != 0);
+        QStringList beforeOk;
+        bool sixChecked = false;
+        editor.prompts.onDialog = [&](QDialog& dialog) -> bool {
+            auto& d = static_cast<quill::CTrackConfigDialog&>(dialog);
+            Type(d.Field(TrackConfigField::KerbDefs)->Edit(), QStringLiteral("3"));
+            emit d.Field(TrackConfigField::KerbDefs)->Edit()->editingFinished();
+            beforeOk = editor.prompts.messages;
+            sixChecked = d.KerbCountButton(6)->isChecked();
+            dialog.accept();
+            return false;
+        };
+        editor.prompts.messages.clear();
+        editor.Frame().Action(cmd::kTrackConfig)->trigger();
+        QVERIFY(sixChecked);
+        QCOMPARE(beforeOk.size(), 1);
+        QVERIFY(beforeOk[0].contains(QStringLiteral("for kerb colour 7")));
+        QCOMPARE(editor.prompts.messages.size(), 1);  // OK does not say it again
+    }
+
     void trackConfigColourButtonOpensThePicker() {
         SampleEditor editor;
         int pickerRuns = 0;

@@ -55,6 +55,7 @@ TrackConfigState TrackConfigState::From(const CQuillandrixDoc& doc) {
     TrackConfigState state;
     state.m_header = doc.m_trackHeader;
     state.SelectFromKerbDefinitions();
+    state.m_warnedKerbCount = state.m_kerbCount;
     if (doc.m_trackSectorCount > 0) {
         state.m_hasFirstSector = true;
         state.m_firstSector.length = doc.m_trackSectors[0].length;
@@ -173,9 +174,15 @@ void TrackConfigState::ChoosePitSide(PitSide side) {
 
 std::string TrackConfigState::ChooseKerbCount(int count) {
     if (count != 4 && count != 6 && count != 8) return {};
-    m_kerbCount = count;
+    m_kerbCount = m_warnedKerbCount = count;
     DeriveKerbDefinitions();
     return FirstSectorKerbWarning(count, m_hasFirstSector ? &m_firstSector : nullptr);
+}
+
+std::string TrackConfigState::TakeTypedKerbWarning() {
+    if (m_kerbCount == m_warnedKerbCount) return {};
+    m_warnedKerbCount = m_kerbCount;
+    return FirstSectorKerbWarning(m_kerbCount, m_hasFirstSector ? &m_firstSector : nullptr);
 }
 
 bool TrackConfigState::KerbEnabled(int index) const {

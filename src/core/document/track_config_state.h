@@ -66,6 +66,10 @@ public:
     // Returns a warning when the file would not read back with that number
     // (the one the save gives), else "".
     std::string ChooseKerbCount(int count);
+    // The same warning once a typed "Kerb defs" has selected another number
+    // than the one last warned of (or opened with); "" when there is nothing
+    // new to say. Each warning is handed out once.
+    std::string TakeTypedKerbWarning();
     // Whether kerb colour `index` (0 to 7) can be edited: the selected
     // number's colours; with none selected, the colours the file carries.
     bool KerbEnabled(int index) const;
@@ -91,6 +95,7 @@ private:
 
     TrackHeader m_header;
     int m_kerbCount = 0;
+    int m_warnedKerbCount = 0;  // the number the user last heard about
     bool m_hasFirstSector = false;
     TrackSector m_firstSector;  // length and command count only, for the warning
 };

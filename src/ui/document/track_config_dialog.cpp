@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,8 +124,20 @@ CTrackConfigDialog::CTrackConfigDialog(const TrackConfigState& state, UserPrompt
     columns->addLayout(kerbs);
     StackWithButtons(this, columns, OkCancelButtons(this));
 
-    m_fields->onChanged = [this] { Refresh(); };
+    m_fields->onChanged = [this] {
+        Refresh();
+        // While "Kerb defs" is being typed, its warning waits for the typing
+        // to end; a spin step gives it at once, as the radio buttons do.
+        if (!m_spins[size_t(F::KerbDefs)]->Edit()->hasFocus()) ShowTypedKerbWarning();
+    };
+    connect(m_spins[size_t(F::KerbDefs)]->Edit(), &QLineEdit::editingFinished, this,
+            &CTrackConfigDialog::ShowTypedKerbWarning);
     Refresh();
+}
+
+void CTrackConfigDialog::ShowTypedKerbWarning() {
+    const std::string warning = m_state.TakeTypedKerbWarning();
+    if (!warning.empty()) m_prompts.ShowMessage(QString::fromStdString(warning));
 }
 
 void CTrackConfigDialog::Refresh() {
@@ -163,6 +176,7 @@ void CTrackConfigDialog::accept() {
         m_spins[size_t(problem.field)]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    ShowTypedKerbWarning();
     QDialog::accept();
 }
 

@@ -34,6 +34,9 @@ public:
 private:
     void Refresh();
     void ChooseColour(int kerb);
+    // The first-sector warning of a number of kerb colours that typing
+    // "Kerb defs" selected, once.
+    void ShowTypedKerbWarning();
 
     TrackConfigState m_state;
     UserPrompts& m_prompts;

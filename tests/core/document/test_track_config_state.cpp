@@ -201,6 +201,31 @@ TEST(TrackConfigState, ChoosingFewerColoursWarnsOfABareFirstSector) {
     EXPECT_EQ(TrackConfigState::From(doc).ChooseKerbCount(4), "");
 }
 
+TEST(TrackConfigState, TypedKerbDefsWarnOfABareFirstSectorOnce) {
+    fixtures::TestDocument t;
+    CQuillandrixDoc& doc = *t.doc;
+    doc.m_trackSectorCount = 2;
+    doc.m_trackSectors[0].length = 12;
+    doc.m_trackHeader.kerbColourCount = 8;
+    doc.m_trackHeader.kerbDefinitions = 4;
+    TrackConfigState state = TrackConfigState::From(doc);
+    EXPECT_EQ(state.TakeTypedKerbWarning(), "");  // nothing typed yet
+    ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 3));  // selects 6 colours
+    ASSERT_EQ(state.KerbCount(), 6);
+    const std::string warning = state.TakeTypedKerbWarning();
+    EXPECT_NE(warning.find("Track sector 0 begins the track list without a command"), std::string::npos);
+    EXPECT_NE(warning.find("kerb colour 7"), std::string::npos);
+    EXPECT_EQ(state.TakeTypedKerbWarning(), "");  // said once
+    ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 2));  // 4 colours: news again
+    EXPECT_NE(state.TakeTypedKerbWarning().find("kerb colour 5"), std::string::npos);
+    ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 4));  // back to 8: fine
+    EXPECT_EQ(state.TakeTypedKerbWarning(), "");
+    // A radio button's own warning counts as heard.
+    state.ChooseKerbCount(4);
+    ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 2));
+    EXPECT_EQ(state.TakeTypedKerbWarning(), "");
+}
+
 // The cameras and the 0xC5 commands of a document, as far as the file
 // carries them.
 struct FlagDependent {
