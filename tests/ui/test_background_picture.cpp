@@ -139,6 +139,20 @@ private slots:
         QCOMPARE(prompts.messages.size(), 1);
     }
 
+    void switchedOnAtTheLastSessionIsReportedAtStart() {
+        quill::MemorySettingsStore settings;
+        settings.SetInt("Settings", "But3", 1);  // the picture's switch was on
+        FakePrompts prompts;
+        CQuillandrixApp app(settings, &prompts);
+        QVERIFY(app.InitInstance({}));
+        // The picture's path is not remembered: nothing can be drawn, and
+        // the toolbar must not say otherwise.
+        QCOMPARE(prompts.messages, QStringList{QStringLiteral("Bitmap not found!")});
+        QCOMPARE(app.Document()->m_showBackgroundPicture, 0);
+        QVERIFY(!app.MainFrame()->Action(cmd::kShowBackgroundPicture)->isChecked());
+
+    }
+
     void dialogKeepsTypedNumbersOverBrowseAndLoadsOnOk() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("picture.jpg"));

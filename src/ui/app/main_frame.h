@@ -65,6 +65,11 @@ public:
     void ShowMessages(const std::vector<std::string>& messages);
 
     void UpdateTitle();
+    // At start the view switches come from the settings while the picture's
+    // path is not remembered: a background switch that is on gets its
+    // picture loaded now, or the user hears why not and the switch goes off
+    // (the toolbar never shows the picture on while nothing is drawn).
+    void LoadSwitchedOnBackground();
     // Greys, enables and checks every action by its rule.
     void UpdateActionStates();
 

@@ -49,6 +49,14 @@ void CMainFrame::ToggleViewSwitch(int quill::CQuillandrixDoc::*field) {
     m_trackView->RedrawAll();
 }
 
+void CMainFrame::LoadSwitchedOnBackground() {
+    if (!m_doc.m_showBackgroundPicture) return;
+    if (!m_trackView->Background().EnsureLoaded(m_doc, *m_prompts)) {
+        UpdateActionStates();
+        m_trackView->RedrawAll();
+    }
+}
+
 // After undo or redo the navigator shows what the step changed.
 void CMainFrame::OnEditUndo() {
     if (m_doc.CanUndo()) m_leftForm->ShowEditFocus(m_doc.Undo());

@@ -55,6 +55,7 @@ bool CQuillandrixApp::InitInstance(const StartOptions& options) {
     if (m_prompts) m_frame->SetPrompts(m_prompts);
     m_doc->OnNewDocument();
     m_doc->UpdateAllViews();
+    m_frame->LoadSwitchedOnBackground();
     if (options.file.isEmpty()) return true;
     return m_frame->OpenDocumentFile(options.file);
 }
