@@ -202,6 +202,18 @@ private slots:
         QCOMPARE(editor.prompts.messages.size(), 1);  // OK does not say it again
     }
 
+    void paletteSwatchCoversSixtyByFortyPixels() {
+        FakePrompts prompts;
+        quill::CPalettePickerDialog picker(0, prompts);
+        const QImage shot = picker.grab().toImage();
+        auto black = [&shot](int x, int y) { return shot.pixelColor(x, y) == QColor(Qt::black); };
+        // The outline's corners, and the first pixels past them.
+        QVERIFY(black(260, 220) && black(319, 220) && black(260, 259) && black(319, 259));
+        QVERIFY(!black(320, 220) && !black(260, 260) && !black(320, 260) && !black(259, 220));
+        QCOMPARE(shot.pixelColor(261, 221), QColor(0x3F, 0x67, 0x67));  // palette entry 0
+        QCOMPARE(shot.pixelColor(318, 258), QColor(0x3F, 0x67, 0x67));
+    }
+
     void trackConfigColourButtonOpensThePicker() {
         SampleEditor editor;
         int pickerRuns = 0;

@@ -14,8 +14,10 @@ namespace quill {
 
 namespace {
 
-// The swatch of the chosen colour, below the controls right of the grid.
-const QRect kSwatch(QPoint(260, 220), QPoint(320, 260));
+// The swatch of the chosen colour, below the controls right of the grid:
+// from (260, 220) up to but not including (320, 260), outline included, as
+// the grid's squares end before their far corner.
+const QRect kSwatch(QPoint(260, 220), QSize(60, 40));
 constexpr int kColumnLeft = 262;
 constexpr int kColumnWidth = 84;
 
@@ -76,6 +78,7 @@ void CPalettePickerDialog::paintEvent(QPaintEvent*) {
                    PaletteColour(index));
     p.setPen(Qt::black);
     p.setBrush(PaletteColour(m_state.Index()));
+    // A one-pixel outline of a w x h rectangle covers w + 1 x h + 1 pixels.
     p.drawRect(kSwatch.adjusted(0, 0, -1, -1));
 }
 
