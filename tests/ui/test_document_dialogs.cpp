@@ -119,6 +119,10 @@ private slots:
         SampleEditor editor;
         EditAndUndo<quill::CInfoDialog>(editor, cmd::kGp3Info, "GP3 Info", [](quill::CInfoDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("GP3Info"));
+            QCOMPARE(d.SlotEdit()->accessibleName(), QStringLiteral("Preferred Slot:"));
+            QStringList labels;
+            for (const QLabel* label : d.findChildren<QLabel*>()) labels << label->text();
+            QVERIFY(labels.contains(QStringLiteral("Preferred Slot:")));
             Type(d.TextEdit(quill::InfoField::Name), QStringLiteral("Quillandrix Park \u00e9"));
             Type(d.LapsEdit(), QStringLiteral("61"));
         });
@@ -365,6 +369,20 @@ private slots:
         QVERIFY(!quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
         QCOMPARE(rowsAfterImport, 1);
         QCOMPARE(doc.m_objectShapes[0].byteLength, length);
+
+        // Export gives a name without an extension the shape files' own.
+        editor.prompts.saveChoices = {editor.dir.filePath(QStringLiteral("exported")),
+                                      editor.dir.filePath(QStringLiteral("exported.bin"))};
+        editor.prompts.onDialog = [](QDialog& dialog) -> bool {
+            auto& d = static_cast<quill::CObjectShapingDialog&>(dialog);
+            d.ExportButton()->click();
+            d.ExportButton()->click();
+            return false;
+        };
+        QVERIFY(!quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
+        QVERIFY(QFile::exists(editor.dir.filePath(QStringLiteral("exported.g3o"))));
+        QVERIFY(!QFile::exists(editor.dir.filePath(QStringLiteral("exported"))));
+        QVERIFY(QFile::exists(editor.dir.filePath(QStringLiteral("exported.bin"))));
 
         editor.prompts.openChoices = {g3o};
         OnNextDialog<quill::CObjectShapingDialog>(editor.prompts, [](quill::CObjectShapingDialog& d) {

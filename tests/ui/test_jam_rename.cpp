@@ -117,7 +117,7 @@ private slots:
             return false;  // then the user cancels
         };
         CJamNameDialog::Rename(*f.doc, prompts, f.window.get(), 0);
-        QCOMPARE(title, QString("Dialog"));
+        QCOMPARE(title, QString("Rename Jamfile"));
         QCOMPARE(prompt, QString("Jam file name"));
         QVERIFY(promptReadOnly);
         QVERIFY(stayed);

@@ -87,7 +87,7 @@ bool CMainFrame::DoSave(const QString& requested) {
         path = m_prompts->ChooseFileToSave(
             kTrackFilter, current.isEmpty() ? QString::fromStdString(m_doc.GetTitle()) : current);
         if (path.isEmpty()) return false;
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
+        path = quill::WithDefaultSuffix(path, QStringLiteral("dat"));
     }
     // A read-only file is saved over only when the user says so.
     const bool readOnly = quill::IsReadOnlyFile(path.toStdString());

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -60,6 +61,11 @@ QString QtUserPrompts::ChooseFileToSave(const QString& filter, const QString& su
 
 bool QtUserPrompts::RunDialog(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + suffix;
 }
 
 }  // namespace quill

@@ -51,4 +51,8 @@ private:
 // The title of the editor's message boxes.
 QString MessageBoxTitle();
 
+// A chosen file name without an extension gets the kind's own ("dat",
+// "g3o"); a name with one is kept as the user typed it.
+QString WithDefaultSuffix(const QString& path, const QString& suffix);
+
 }  // namespace quill

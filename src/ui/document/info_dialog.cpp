@@ -68,10 +68,10 @@ CInfoDialog::CInfoDialog(const InfoDialogState& state, UserPrompts& prompts, QWi
 
     auto* right = new QFormLayout;
     m_laps = numberEdit(QStringLiteral("Laps:"), m_state.laps);
-    m_slot = numberEdit(QStringLiteral("Perferred Slot:"), m_state.slot);
+    m_slot = numberEdit(QStringLiteral("Preferred Slot:"), m_state.slot);
     m_tyre = numberEdit(QStringLiteral("Tyre Consumption:"), m_state.tyre);
     right->addRow(QStringLiteral("Laps:"), m_laps);
-    right->addRow(QStringLiteral("Perferred Slot:"), m_slot);
+    right->addRow(QStringLiteral("Preferred Slot:"), m_slot);
     right->addRow(QStringLiteral("Tyre Consumption:"), m_tyre);
     right->addRow(QStringLiteral("Length:"), shown(QStringLiteral("Length:"), m_state.length));
     right->addRow(QStringLiteral("Lap Record (Race):"), textEdit(InfoField::LapRecord));

@@ -2,35 +2,18 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
+#include "ui/app/spin_box.h"
+#include "ui/app/user_prompts.h"
+#include "ui/document/integer_fields.h"
 
-// The count is shown in a read-only edit: only the arrows change it, one step
-// per click, through the dialog's state.
-class CountSpin : public QSpinBox {
-public:
-    CountSpin(InsertItemState& state, QWidget* parent) : QSpinBox(parent), m_state(state) {
-        setRange(static_cast<int>(InsertItemState::kMinCount), static_cast<int>(InsertItemState::kMaxCount));
-        setValue(static_cast<int>(m_state.Count()));
-        lineEdit()->setReadOnly(true);
-    }
-    void stepBy(int steps) override {
-        m_state.Step(steps);
-        setValue(static_cast<int>(m_state.Count()));
-    }
-
-protected:
-    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-
-private:
-    InsertItemState& m_state;
-};
-
-}  // namespace
+bool InsertItemState::SetCount(int64_t count) {
+    if (count < kMinCount || count > kMaxCount) return false;
+    m_count = static_cast<unsigned>(count);
+    return true;
+}
 
 void InsertItemState::Step(int delta) {
     long long value = static_cast<long long>(m_count) + delta;
@@ -39,7 +22,8 @@ void InsertItemState::Step(int delta) {
     m_count = static_cast<unsigned>(value);
 }
 
-CInsertItemDialog::CInsertItemDialog(QWidget* parent) : QDialog(parent) {
+CInsertItemDialog::CInsertItemDialog(quill::UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts), m_fields(new quill::IntegerFields(this)) {
     setObjectName("insertItemDialog");
     setWindowTitle("Insert Item");
     m_before = new QRadioButton("Before Selected Item", this);
@@ -50,8 +34,13 @@ CInsertItemDialog::CInsertItemDialog(QWidget* parent) : QDialog(parent) {
     connect(m_before, &QRadioButton::clicked, this, [this] { m_state.SetSide(0); });
     connect(m_after, &QRadioButton::clicked, this, [this] { m_state.SetSide(1); });
 
-    m_count = new CountSpin(m_state, this);
+    // Typed or stepped; the arrows stop at 1 and at 127.
+    m_count = new SpinField(this);
     m_count->setObjectName("numberOfNewItems");
+    m_fields->Add(m_count, QStringLiteral("Number of New Items"),
+                  {InsertItemState::kMinCount, InsertItemState::kMaxCount,
+                   [this] { return int64_t(m_state.Count()); }, [this](int64_t n) { return m_state.SetCount(n); },
+                   [this](int delta) { m_state.Step(delta); }});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -66,13 +55,19 @@ CInsertItemDialog::CInsertItemDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
+void CInsertItemDialog::accept() {
+    if (!m_fields->Confirm(m_prompts)) return;
+    QDialog::accept();
+}
+
 InsertItemChoice CInsertItemDialog::Result() const {
     if (result() != QDialog::Accepted) return {};
     return {m_state.Count(), m_state.Side()};
 }
 
 InsertItemChoice CInsertItemDialog::Ask(QWidget* parent) {
-    CInsertItemDialog dialog(parent);
+    quill::QtUserPrompts prompts(parent);
+    CInsertItemDialog dialog(prompts, parent);
     dialog.exec();
     return dialog.Result();
 }

@@ -57,7 +57,7 @@ void CObjectShapingDialog::OnImport() {
 }
 
 void CObjectShapingDialog::OnExport() {
-    const QString path = m_prompts.ChooseFileToSave(kShapeFilter, QString());
+    const QString path = WithDefaultSuffix(m_prompts.ChooseFileToSave(kShapeFilter, QString()), "g3o");
     if (path.isEmpty()) return;
     ShowOutcomeMessages(m_prompts, m_state.Export(path.toStdString()).messages);
 }

@@ -12,7 +12,7 @@ namespace quill {
 CJamNameDialog::CJamNameDialog(JamNameState& state, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts) {
     setObjectName("jamNameDialog");
-    setWindowTitle("Dialog");
+    setWindowTitle("Rename Jamfile");
     m_prompt = new QLineEdit(kJamNamePrompt, this);
     m_prompt->setObjectName("prompt");
     m_prompt->setReadOnly(true);
