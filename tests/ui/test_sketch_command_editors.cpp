@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -40,6 +41,8 @@ private slots:
     void sketchesArePaintedWhereTheCoreSays();
     void refusedFieldsKeepTheDialogOpenWithNothingTakenOver();
     void kerbSliderHasItsRangeBeforeTheFirstPaint();
+    void kerbPointTwoShowsAtTheOpeningZoom();
+    void zoomSlidersAreLabelled();
     void ribbonBoxesShowTheBitValue();
     void typingRedrawsAndSpinsWrap();
     void sampleEditsSaveReadBackAndUndo();
@@ -256,6 +259,48 @@ void TestSketchCommandEditors::kerbSliderHasItsRangeBeforeTheFirstPaint() {
         QCOMPARE(kerb.Zoom(), 5);
         QVERIFY(!Grab(dialog.SketchView()).isNull());
     }
+}
+
+void TestSketchCommandEditors::kerbPointTwoShowsAtTheOpeningZoom() {
+    // Distance 2 from 0 up to where the opening zoom reaches its end (20).
+    for (uint16_t distance2 : {38, 300, 380, 500, 699, 759}) {
+        SetUp(0xCA, {0, 100, 50, distance2, 0, 10, 20});
+        KerbEditorState kerb;
+        QVERIFY(kerb.Load(*doc, ref));
+        CKerbEditorDialog dialog(kerb, prompts);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize size = dialog.SketchView()->size();
+        const CommandSketch sketch = kerb.Sketch(size.width(), size.height());
+        const SketchLabel& two = sketch.labels.at(1);
+        QCOMPARE(two.text, std::string("2"));
+        // The point with room for its label's half width.
+        QVERIFY2(two.x >= 0 && two.x + 6 < size.width() && two.y > 12 && two.y < size.height(),
+                 qPrintable(QString("distance 2 = %1: point 2 at (%2, %3) in %4 x %5")
+                                .arg(distance2)
+                                .arg(two.x)
+                                .arg(two.y)
+                                .arg(size.width())
+                                .arg(size.height())));
+    }
+}
+
+void TestSketchCommandEditors::zoomSlidersAreLabelled() {
+    auto labelOf = [](QDialog& dialog, QSlider* slider) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy() == slider) return label->text();
+        return QString();
+    };
+    SetUp(0xCA, {0, 100, 50, 380, 0, 10, 20});
+    KerbEditorState kerb;
+    QVERIFY(kerb.Load(*doc, ref));
+    CKerbEditorDialog kerbDialog(kerb, prompts);
+    QCOMPARE(labelOf(kerbDialog, kerbDialog.ZoomSlider()), QString("Zoom"));
+    SetUp(0xEE, {0, 1000, 0});
+    RibbonEditorState ribbon;
+    QVERIFY(ribbon.Load(*doc, ref));
+    CRibbonEditorDialog ribbonDialog(ribbon, prompts);
+    QCOMPARE(labelOf(ribbonDialog, ribbonDialog.ZoomSlider()), QString("Zoom"));
 }
 
 void TestSketchCommandEditors::ribbonBoxesShowTheBitValue() {

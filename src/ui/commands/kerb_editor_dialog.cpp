@@ -36,13 +36,7 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
     }
     grid->setRowStretch(KerbEditorState::kFieldCount, 1);
 
-    // The range comes before the position, and both before the first paint:
-    // the sketch divides by the position.
-    m_zoom = new QSlider(Qt::Vertical, this);
-    m_zoom->setObjectName("zoom");
-    m_zoom->setAccessibleName("Zoom");
-    m_zoom->setRange(KerbEditorState::kZoomMin, KerbEditorState::kZoomMax);
-    m_zoom->setValue(m_state.Zoom());
+    m_zoom = NewZoomSlider(this, KerbEditorState::kZoomMin, KerbEditorState::kZoomMax, m_state.Zoom());
     connect(m_zoom, &QSlider::valueChanged, this, [this](int zoom) {
         m_state.SetZoom(zoom);
         m_sketch->update();
@@ -50,11 +44,13 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
 
     m_sketch = new CSketchView([this](int w, int h) { return m_state.Sketch(w, h); }, this);
     m_sketch->setObjectName("kerbSketch");
-    m_sketch->setMinimumSize(320, 160);
+    // The opening zoom (distance 2 / 38 + 1) puts point 2 less than 380
+    // pixels from the left: the area is wide enough for it and its mark.
+    m_sketch->setMinimumSize(400, 160);
 
     auto* top = new QHBoxLayout;
     top->addLayout(grid);
-    top->addWidget(m_zoom);
+    top->addLayout(LabelledSlider(m_zoom));
     top->addWidget(Framed(m_sketch), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);

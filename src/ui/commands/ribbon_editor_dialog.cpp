@@ -46,20 +46,14 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
     }
     grid->setColumnMinimumWidth(4, 24);
 
-    // Range before position, both before the first paint: the profile divides
-    // by the position.
-    m_zoom = new QSlider(Qt::Vertical, this);
-    m_zoom->setObjectName("zoom");
-    m_zoom->setAccessibleName("Zoom");
-    m_zoom->setRange(RibbonEditorState::kZoomMin, RibbonEditorState::kZoomMax);
-    m_zoom->setValue(m_state.Zoom());
+    m_zoom = NewZoomSlider(this, RibbonEditorState::kZoomMin, RibbonEditorState::kZoomMax, m_state.Zoom());
     connect(m_zoom, &QSlider::valueChanged, this, [this](int zoom) {
         m_state.SetZoom(zoom);
         m_sketch->update();
     });
 
     auto* fields = new QHBoxLayout;
-    fields->addWidget(m_zoom);
+    fields->addLayout(LabelledSlider(m_zoom));
     fields->addLayout(grid);
     fields->addStretch();
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,9 @@
 #include "ui/commands/sketch_view.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QSlider>
+#include <QVBoxLayout>
 
 #include "ui/panes/navigator_list.h"
 
@@ -47,4 +50,24 @@ quill::CommandSketch CSketchView::CurrentSketch() const {
 void CSketchView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintSketch(painter, CurrentSketch(), width(), height());
+}
+
+QSlider* NewZoomSlider(QWidget* parent, int low, int high, int position) {
+    auto* slider = new QSlider(Qt::Vertical, parent);
+    slider->setObjectName("zoom");
+    slider->setAccessibleName("Zoom");
+    // The range comes before the position, and both before the first paint:
+    // the sketches divide by the position.
+    slider->setRange(low, high);
+    slider->setValue(position);
+    return slider;
+}
+
+QLayout* LabelledSlider(QSlider* slider) {
+    auto* label = new QLabel("Zoom", slider->parentWidget());
+    label->setBuddy(slider);
+    auto* column = new QVBoxLayout;
+    column->addWidget(label, 0, Qt::AlignHCenter);
+    column->addWidget(slider, 1, Qt::AlignHCenter);
+    return column;
 }

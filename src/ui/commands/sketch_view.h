@@ -8,7 +8,9 @@
 
 #include "core/commands/command_sketch.h"
 
+class QLayout;
 class QPainter;
+class QSlider;
 
 // A size given in dialog units (a quarter of the average character width,
 // an eighth of the character height) in pixels of the widget's font.
@@ -16,6 +18,12 @@ QSize DialogUnitsToPixels(const QWidget& widget, int width, int height);
 
 // Fills width x height white at the painter's origin, then draws the sketch.
 void PaintSketch(QPainter& painter, const quill::CommandSketch& sketch, int width, int height);
+
+// A vertical zoom slider of a sketch under its label "Zoom", range set; the
+// caller connects it.
+QSlider* NewZoomSlider(QWidget* parent, int low, int high, int position);
+// The slider with its label above it, for the dialog's layout.
+QLayout* LabelledSlider(QSlider* slider);
 
 class CSketchView : public QFrame {
     Q_OBJECT
