@@ -152,6 +152,33 @@ private slots:
         QVERIFY(std::abs(f.view->Transform().Map({50, 0}).y() - 250) <= 1);
     }
 
+    void aCircuitBeyondTheWorldCanBeShownAndScrolledTo() {
+        ViewFixture f(QSize(400, 300));
+        f.doc->m_trackHeader.startWidth = 1260;
+        for (int i = 0; i < 4; ++i) f.doc->m_trackSectors[f.doc->m_trackSectorCount++].length = 250;
+        f.doc->OnTrackDataReplaced();  // a straight from (0, 0) to (1000, 0)
+
+        // "Zoom Best" frames all of it.
+        f.view->OnZoomBest();
+        const QRect shown = f.view->viewport()->rect();
+        QVERIFY(shown.contains(f.At({0, 0})) && shown.contains(f.At({1000, 0})));
+
+        // At zoom one the canvas reaches past the far end, and scrolling
+        // there shows it.
+        f.view->OnZoomHome();
+        QVERIFY(f.view->ScrollExtent() >= 2 * 1000);
+        f.view->horizontalScrollBar()->setValue(f.view->horizontalScrollBar()->maximum());
+        QVERIFY(shown.contains(f.At({1000, 0})));
+        QVERIFY(f.At({1000, 0}).x() < shown.right() - 8);  // with a margin beyond it
+
+        // A circuit within the world keeps the world's canvas.
+        f.doc->m_trackSectorCount = 1;
+        f.doc->m_trackSectors[0].length = 200;
+        f.doc->OnTrackDataReplaced();
+        f.view->OnZoomHome();
+        QCOMPARE(f.view->ScrollExtent(), 512);
+    }
+
     void wheelZoomsAboutTheCursor() {
         ViewFixture f;
         f.view->OnZoomIn();

@@ -54,7 +54,8 @@ void CTrackView::OnInitialUpdate() {
 }
 
 void CTrackView::ApplyExtent() {
-    m_extent = quill::ScrollExtentFor(m_zoom);
+    m_halfExtent = quill::CanvasHalfExtent(Layout());
+    m_extent = quill::ScrollExtentFor(m_zoom, m_halfExtent);
     m_originX = m_originY = m_extent * 0.5;
     UpdateScrollBars();
 }
@@ -111,7 +112,7 @@ void CTrackView::ZoomKeepingWorld(QPointF client, quill::LayoutPoint world, doub
     UserMovesTheMap();
     m_zoom = zoom;
     ApplyExtent();
-    ShowCanvasFrom(quill::ScrollShowing(world, m_zoom, client.x(), client.y()));
+    ShowCanvasFrom(quill::ScrollShowing(world, m_zoom, client.x(), client.y(), m_halfExtent));
     viewport()->update();
 }
 
@@ -143,7 +144,7 @@ void CTrackView::OnZoomHome() {
 void CTrackView::OnZoomBest() {
     auto bounds = quill::LaidOutBounds(Layout());
     if (!bounds) return;
-    auto fit = quill::FitBounds(*bounds, width(), height());
+    auto fit = quill::FitBounds(*bounds, width(), height(), quill::CanvasHalfExtent(Layout()));
     if (!fit) return;
     m_zoom = fit->zoom;
     ApplyExtent();
@@ -168,7 +169,7 @@ void CTrackView::ZoomAbout(QPoint client, bool zoomIn) {
 }
 
 quill::LayoutPoint CTrackView::WorldAt(QPointF client) const {
-    return quill::WorldAtClient(client.x(), client.y(), m_zoom, CanvasCorner());
+    return quill::WorldAtClient(client.x(), client.y(), m_zoom, CanvasCorner(), m_halfExtent);
 }
 
 const quill::MapHitTest& CTrackView::HitTest() const {
@@ -354,7 +355,14 @@ void CTrackView::paintEvent(QPaintEvent* event) {
         m_zoomBestPending = false;
         OnZoomBest();
     }
-    if (quill::ScrollExtentFor(m_zoom) != m_extent) ApplyExtent();
+    if (quill::ScrollExtentFor(m_zoom, quill::CanvasHalfExtent(Layout())) != m_extent) {
+        // The circuit grew beyond the canvas (or shrank back): the world
+        // point at the centre of the view stays there.
+        const QPointF centre(viewport()->width() * 0.5, viewport()->height() * 0.5);
+        const quill::LayoutPoint world = WorldAt(centre);
+        ApplyExtent();
+        ShowCanvasFrom(quill::ScrollShowing(world, m_zoom, centre.x(), centre.y(), m_halfExtent));
+    }
     m_originX = m_originY = m_extent * 0.5;
 
     m_picture.Update(Frame());

@@ -140,6 +140,7 @@ private:
     mutable quill::NumberLabels m_numberLabels;  // the picture lays them out when it draws
     quill::MapPicture m_picture;                 // kept between repaints
     int m_extent = 512;
+    double m_halfExtent = quill::kWorldHalfExtent;  // of the canvas, in world units
     int m_viewId = 0;
     mutable std::optional<quill::MapHitTest> m_hitTest;  // dropped whenever the document changes
     bool m_zoomBestPending = false;

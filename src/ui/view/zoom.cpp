@@ -25,8 +25,8 @@ void Widen(WorldBounds& b, const LayoutPoint& p) {
 
 }  // namespace
 
-int ScrollExtentFor(double zoom) {
-    return std::max(0, TruncateToInt(zoom * 2.0 * kWorldHalfExtent));
+int ScrollExtentFor(double zoom, double halfExtent) {
+    return std::max(0, TruncateToInt(zoom * 2.0 * halfExtent));
 }
 
 int CanvasInset(int extent, int viewSize) {
@@ -46,14 +46,14 @@ ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition corner, double 
     return {TruncateToInt((x + corner.x) * factor) - x, TruncateToInt((y + corner.y) * factor) - y};
 }
 
-LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition corner) {
+LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition corner, double halfExtent) {
     if (!(zoom > 0)) return {};
-    const double origin = ScrollExtentFor(zoom) * 0.5;
+    const double origin = ScrollExtentFor(zoom, halfExtent) * 0.5;
     return {(x + corner.x - origin) / zoom, (y + corner.y - origin) / zoom};
 }
 
-ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y) {
-    const double origin = ScrollExtentFor(zoom) * 0.5;
+ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y, double halfExtent) {
+    const double origin = ScrollExtentFor(zoom, halfExtent) * 0.5;
     return {TruncateToInt(std::round(world.x * zoom + origin - x)),
             TruncateToInt(std::round(world.y * zoom + origin - y))};
 }
@@ -69,7 +69,16 @@ std::optional<WorldBounds> LaidOutBounds(const TrackLayout& layout) {
     return b;
 }
 
-std::optional<ZoomFit> FitBounds(const WorldBounds& b, int outerWidth, int outerHeight) {
+double CanvasHalfExtent(const TrackLayout& layout) {
+    const std::optional<WorldBounds> b = LaidOutBounds(layout);
+    if (!b) return kWorldHalfExtent;
+    const double reach = std::max({-b->minX, b->maxX, -b->minY, b->maxY});
+    // NaN or absurd coordinates keep the game's world.
+    if (!(reach + kCanvasMargin > kWorldHalfExtent) || !(reach < 1e6)) return kWorldHalfExtent;
+    return std::ceil(reach + kCanvasMargin);
+}
+
+std::optional<ZoomFit> FitBounds(const WorldBounds& b, int outerWidth, int outerHeight, double halfExtent) {
     double mx = (b.maxX - b.minX) * kZoomBestMargin;
     double my = (b.maxY - b.minY) * kZoomBestMargin;
     double spanX = b.maxX - b.minX + 2 * mx;
@@ -85,7 +94,7 @@ std::optional<ZoomFit> FitBounds(const WorldBounds& b, int outerWidth, int outer
 
     // The framed box fills the limiting axis from its edge; along the other
     // one the spare room is shared on both sides.
-    double half = ScrollExtentFor(zoom) * 0.5;
+    double half = ScrollExtentFor(zoom, halfExtent) * 0.5;
     double centreX = (b.minX + b.maxX) * 0.5, centreY = (b.minY + b.maxY) * 0.5;
     return ZoomFit{
         zoom,

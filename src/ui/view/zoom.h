@@ -17,8 +17,9 @@ inline constexpr double kZoomBestMargin = 0.07;
 // "Zoom Best" keeps this many pixels of the view's outer size free.
 inline constexpr int kZoomBestSlack = 16;
 
-// Side of the square scroll extent: the 512-unit world at this zoom, truncated.
-int ScrollExtentFor(double zoom);
+// Side of the square scroll extent: the world square of ±halfExtent units
+// (the game's 512-unit world by default) at this zoom, truncated.
+int ScrollExtentFor(double zoom, double halfExtent = kWorldHalfExtent);
 
 struct ScrollPosition {
     int x = 0;
@@ -45,8 +46,10 @@ ScrollPosition ScrollAfterZoomAbout(int x, int y, ScrollPosition corner, double 
 // The world point under client point (x, y) at this zoom and canvas corner,
 // and the canvas corner that puts a world point under client point (x, y):
 // zooming with one keeps that point where it was (up to a pixel).
-LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition corner);
-ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y);
+LayoutPoint WorldAtClient(double x, double y, double zoom, ScrollPosition corner,
+                          double halfExtent = kWorldHalfExtent);
+ScrollPosition ScrollShowing(LayoutPoint world, double zoom, double x, double y,
+                             double halfExtent = kWorldHalfExtent);
 
 // The wheel zooms within these: in no further than a click does, out not so
 // far that the world shrinks to a speck.
@@ -60,6 +63,13 @@ struct WorldBounds {
 // Box of the laid-out track and pit lane; nothing when no unit is laid out.
 std::optional<WorldBounds> LaidOutBounds(const TrackLayout& layout);
 
+// Half the side of the square the map's canvas spans, centred on the world
+// origin: the game's world (±256 units) or, for a circuit that reaches
+// beyond it, as far as the circuit goes and a margin, so that it can be
+// shown and scrolled to whole.
+inline constexpr double kCanvasMargin = 16.0;
+double CanvasHalfExtent(const TrackLayout& layout);
+
 struct ZoomFit {
     double zoom = kInitialZoom;
     ScrollPosition scroll;
@@ -68,6 +78,7 @@ struct ZoomFit {
 // Zoom and canvas corner that frame the box with a 7 % margin in a view whose outer
 // size is outerWidth x outerHeight, the box centred in it. Nothing when the box has neither width nor
 // height or the window is too small to hold anything: the zoom then stays.
-std::optional<ZoomFit> FitBounds(const WorldBounds& bounds, int outerWidth, int outerHeight);
+std::optional<ZoomFit> FitBounds(const WorldBounds& bounds, int outerWidth, int outerHeight,
+                                 double halfExtent = kWorldHalfExtent);
 
 }  // namespace quill
