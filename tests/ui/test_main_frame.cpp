@@ -44,8 +44,8 @@ const int kSwitches[] = {
     cmd::kShowCameras,          cmd::kShowBumps,         cmd::kLoResScenery,    cmd::kHiResScenery,
     cmd::kShowBackgroundPicture};
 
-const int kNeverEnabled[] = {cmd::kFileNew,    cmd::kCcCarSetup,  cmd::kCarSetupInfo, cmd::kHeightTuner,
-                             cmd::kExportData, cmd::kShowObjects, cmd::kFilePrint,    cmd::kFilePrintPreview};
+const int kNeverEnabled[] = {cmd::kFileNew,     cmd::kCcCarSetup, cmd::kCarSetupInfo,
+                             cmd::kHeightTuner, cmd::kExportData, cmd::kShowObjects};
 
 struct Editor {
     quill::SettingsStore& settings;
@@ -243,7 +243,10 @@ private slots:
         Editor again(settings);
         QVERIFY(!again.Action(cmd::kShowKerbs)->isChecked());
         QVERIFY(again.Action(cmd::kShowCameras)->isChecked());
-        QVERIFY(again.Doc().m_showBackgroundPicture);
+        // The picture switch was read back on; its path is not remembered,
+        // so the start says so and turns it off.
+        QCOMPARE(again.prompts.messages, QStringList{QStringLiteral("Bitmap not found!")});
+        QVERIFY(!again.Doc().m_showBackgroundPicture);
     }
 
     void highResolutionOffTurnsLowResolutionOn() {
@@ -279,7 +282,8 @@ private slots:
             for (int id : {cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste})
                 QVERIFY(!editor.Action(id)->isEnabled());
             QVERIFY(editor.Action(cmd::kShowBumps)->isEnabled());
-            for (int id : {cmd::kZoomIn, cmd::kZoomOut, cmd::kZoomHome, cmd::kZoomBest, cmd::kRedraw})
+            for (int id : {cmd::kZoomIn, cmd::kZoomOut, cmd::kZoomHome, cmd::kZoomBest, cmd::kRedraw,
+                           cmd::kFilePrint, cmd::kFilePrintPreview})
                 QVERIFY(editor.Action(id)->isEnabled());
         };
         check();

@@ -77,6 +77,8 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFilePrint();
+    void OnFilePrintPreview();
     void OnFilePrintSetup();
     void OnAppExit();
     void OnImportGp2();

@@ -143,9 +143,16 @@ void CMainFrame::OnSeeLicence() {
     m_prompts->RunDialog(dialog);
 }
 
+void CMainFrame::OnFilePrint() {
+    PrintMapDialog(*m_trackView, m_doc, *m_prompts, this);
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    PrintPreviewDialog(*m_trackView, m_doc, *m_prompts, this);
+}
+
 void CMainFrame::OnFilePrintSetup() {
-    // The map is not printed, so the page set-up only records the user's
-    // choice of printer for this run.
+    // The choice of printer and page lasts for the run's prints.
     PrintSetup(this, *m_prompts);
 }
 

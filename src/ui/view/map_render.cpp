@@ -32,11 +32,28 @@ MapTransform BestFitTransform(const TrackLayout& layout, QSize size) {
     return t;
 }
 
+MapTransform SameScaleTransform(const MapTransform& view, QSize viewSize, QSize target, double scale) {
+    const LayoutPoint centre{(viewSize.width() * 0.5 + view.scroll.x() - view.originX) / view.zoom,
+                             (viewSize.height() * 0.5 + view.scroll.y() - view.originY) / view.zoom};
+    MapTransform t;
+    t.zoom = view.zoom * scale;
+    t.originX = view.originX * scale;
+    t.originY = view.originY * scale;
+    t.scroll = QPoint(0, 0);
+    t.scroll = t.Map(centre) - QPoint(target.width() / 2, target.height() / 2);
+    return t;
+}
+
 void RenderMap(const CQuillandrixDoc& doc, QPainter& painter, QSize size, const MapSwitches& switches,
                bool patterns, const BackgroundPicture* background) {
+    RenderMapWith(doc, painter, size, BestFitTransform(doc.Layout(), size), switches, patterns, background);
+}
+
+void RenderMapWith(const CQuillandrixDoc& doc, QPainter& painter, QSize size, const MapTransform& transform,
+                   const MapSwitches& switches, bool patterns, const BackgroundPicture* background) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const TrackLayout& layout = doc.Layout();
-    TrackPainter trackPainter(doc, layout, BestFitTransform(layout, size), switches);
+    TrackPainter trackPainter(doc, layout, transform, switches);
     trackPainter.SetPatternFills(patterns);
     if (background) {
         const BackgroundSettings settings = BackgroundSettings::From(doc);

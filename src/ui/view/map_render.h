@@ -20,6 +20,17 @@ class TrackLayout;
 // to frame.
 MapTransform BestFitTransform(const TrackLayout& layout, QSize size);
 
+// The view's scale on another target: the world point at the centre of the
+// view (of viewSize pixels) at the target's centre, `scale` target pixels to
+// one pixel of the view (a printer's dots per inch over the screen's).
+MapTransform SameScaleTransform(const MapTransform& view, QSize viewSize, QSize target, double scale);
+
+// Fills the target white and draws the circuit from the document's layout
+// with the given transform (see RenderMap for the rest).
+void RenderMapWith(const CQuillandrixDoc& doc, QPainter& painter, QSize size, const MapTransform& transform,
+                   const MapSwitches& switches, bool patterns = true,
+                   const BackgroundPicture* background = nullptr);
+
 // Fills the target white and draws the circuit from the document's layout.
 // Without patterns, sectors get plain fills (an SVG cannot repeat the checker
 // bitmaps). A loaded background picture is drawn under the circuit, placed

@@ -78,6 +78,7 @@ public:
 
     // The picture under the map (loaded by whoever turns it on).
     quill::BackgroundPicture& Background() { return *m_background; }
+    const quill::BackgroundPicture& Background() const { return *m_background; }
 
     // The navigator published a new selection: repaints only the highlights
     // that came or went.
