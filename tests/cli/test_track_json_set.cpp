@@ -149,8 +149,9 @@ TEST(TrackJsonSet, CodesKerbColoursAndCcTypesBringTheirValuesAlong) {
     EXPECT_EQ(s.form["trackSectors"][1]["commands"][0]["args"], Json::array({1}));
     EXPECT_EQ(s.Check(), std::vector<std::string>{});
     EXPECT_EQ(s.Set("trackSectors[1].commands[0].code=0xFF"), "");
-    EXPECT_EQ(s.Check(), std::vector<std::string>{"trackSectors[1].commands[0].code: 255 (0xFF) is no command "
-                                                  "code (0x80..0xFE)"});
+    EXPECT_EQ(s.Check(),
+              std::vector<std::string>{"trackSectors[1].commands[0].code: 255 (0xFF) is no command "
+                                       "code (0x80..0xFE)"});
 }
 
 }  // namespace

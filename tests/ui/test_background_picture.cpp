@@ -150,7 +150,6 @@ private slots:
         QCOMPARE(prompts.messages, QStringList{QStringLiteral("Bitmap not found!")});
         QCOMPARE(app.Document()->m_showBackgroundPicture, 0);
         QVERIFY(!app.MainFrame()->Action(cmd::kShowBackgroundPicture)->isChecked());
-
     }
 
     void dialogKeepsTypedNumbersOverBrowseAndLoadsOnOk() {

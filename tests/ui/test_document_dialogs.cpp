@@ -277,7 +277,8 @@ private slots:
                 d.List()->item(0, 0)->setText(QStringLiteral("44"));
                 QVERIFY(d.Problem()->text().isEmpty());
             });
-        QCOMPARE(editor.prompts.messages.value(0), QStringLiteral("Please enter an integer between 0 and 255."));
+        QCOMPARE(editor.prompts.messages.value(0),
+                 QStringLiteral("Please enter an integer between 0 and 255."));
 
         // "Remove" asks, naming the bumps, and takes both.
         editor.prompts.yesNoAnswers = {true};

@@ -116,8 +116,9 @@ void TestInsertItem::theCountCanBeTypedWithinItsRange() {
         QVERIFY(dialog.isVisible());
         QCOMPARE(edit->text(), QString(bad));
     }
-    QCOMPARE(prompts.messages, (QStringList{"Please enter an integer between 1 and 127.",
-                                            "Please enter an integer between 1 and 127.", "Please enter an integer."}));
+    QCOMPARE(prompts.messages,
+             (QStringList{"Please enter an integer between 1 and 127.",
+                          "Please enter an integer between 1 and 127.", "Please enter an integer."}));
     Type(edit, "12");
     dialog.accept();
     QCOMPARE(dialog.Result().count, 12u);

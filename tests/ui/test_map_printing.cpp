@@ -69,7 +69,8 @@ private slots:
             };
             frame.Action(cmd::kFilePrint)->trigger();
             QVERIFY(printDialog);
-            QVERIFY(prompts.questions.value(0).startsWith(QStringLiteral("Fit the whole circuit to the page?")));
+            QVERIFY(
+                prompts.questions.value(0).startsWith(QStringLiteral("Fit the whole circuit to the page?")));
             QVERIFY(QFileInfo(pdf).size() > 1000);
         }
 

@@ -62,8 +62,8 @@ std::string CommandRemovalState::Report(const CommandCodeCounts& removed) const 
     if (total == 0)
         return std::string("No command was removed: ") + where + " holds no command of the " +
                (codes.size() == 1 ? "selected code." : "selected codes.");
-    return "Removed " + std::to_string(total) + (total == 1 ? " command" : " commands") + " from " + where + ":" +
-           lines;
+    return "Removed " + std::to_string(total) + (total == 1 ? " command" : " commands") + " from " + where +
+           ":" + lines;
 }
 
 PendingEdit CommandRemovalState::MakeEdit() const {
@@ -74,7 +74,8 @@ PendingEdit CommandRemovalState::MakeEdit() const {
                 const CommandCodeCounts pit = CountCommandCodes(doc, SectorList::Pit);
                 CommandCodeCounts removed{};
                 for (uint8_t code : values.ChosenCodes())
-                    removed[code] = (values.m_fromTrack ? track[code] : 0) + (values.m_fromPit ? pit[code] : 0);
+                    removed[code] =
+                        (values.m_fromTrack ? track[code] : 0) + (values.m_fromPit ? pit[code] : 0);
                 values.Apply(doc);
                 Outcome outcome;
                 outcome.Add(values.Report(removed));

@@ -26,22 +26,23 @@ PrintScale AskPrintScale(quill::UserPrompts& prompts) {
                : PrintScale::ViewZoom;
 }
 
-void PrintMap(QPrinter& printer, const quill::CQuillandrixDoc& doc, const CTrackView& view, PrintScale scale) {
+void PrintMap(QPrinter& printer, const quill::CQuillandrixDoc& doc, const CTrackView& view,
+              PrintScale scale) {
     QPainter painter(&printer);
     if (!painter.isActive()) return;
     const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     const quill::MapSwitches switches = quill::MapSwitches::FromDocument(doc);
-    const quill::BackgroundPicture* background =
-        switches.backgroundPicture ? &view.Background() : nullptr;
+    const quill::BackgroundPicture* background = switches.backgroundPicture ? &view.Background() : nullptr;
     if (scale == PrintScale::FitPage) {
         quill::RenderMap(doc, painter, page, switches, true, background);
         return;
     }
     // As large on paper as on the screen: printer dots per screen pixel.
     const double dotsPerPixel = double(printer.resolution()) / std::max(1, view.viewport()->logicalDpiX());
-    quill::RenderMapWith(doc, painter, page,
-                         quill::SameScaleTransform(view.Transform(), view.viewport()->size(), page, dotsPerPixel),
-                         switches, true, background);
+    quill::RenderMapWith(
+        doc, painter, page,
+        quill::SameScaleTransform(view.Transform(), view.viewport()->size(), page, dotsPerPixel), switches,
+        true, background);
 }
 
 void PrintSetup(QWidget* parent, quill::UserPrompts& prompts) {

@@ -10,8 +10,8 @@
 #include "ui/app/user_prompts.h"
 #include "ui/commands/command_choice_list.h"
 
-CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandRemovalState& state, quill::UserPrompts& prompts,
-                                             QWidget* parent)
+CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandRemovalState& state,
+                                             quill::UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts) {
     setObjectName("removeCommandsDialog");
     setWindowTitle("Remove Commands");

@@ -37,10 +37,10 @@ CInsertItemDialog::CInsertItemDialog(quill::UserPrompts& prompts, QWidget* paren
     // Typed or stepped; the arrows stop at 1 and at 127.
     m_count = new SpinField(this);
     m_count->setObjectName("numberOfNewItems");
-    m_fields->Add(m_count, QStringLiteral("Number of New Items"),
-                  {InsertItemState::kMinCount, InsertItemState::kMaxCount,
-                   [this] { return int64_t(m_state.Count()); }, [this](int64_t n) { return m_state.SetCount(n); },
-                   [this](int delta) { m_state.Step(delta); }});
+    m_fields->Add(
+        m_count, QStringLiteral("Number of New Items"),
+        {InsertItemState::kMinCount, InsertItemState::kMaxCount, [this] { return int64_t(m_state.Count()); },
+         [this](int64_t n) { return m_state.SetCount(n); }, [this](int delta) { m_state.Step(delta); }});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -64,8 +64,9 @@ void CMagicDataDialog::ShowProblem() {
                                .arg(QString::fromLatin1(MagicRowDescription(row)))
                                .arg(QString::fromStdString(m_state.ProblemMessage(row))));
     else if (!m_state.CanEditValues())
-        m_problem->setText(QStringLiteral("This track has no magic data: \"Import\" reads it from a text file; "
-                                          "then its values can be edited."));
+        m_problem->setText(
+            QStringLiteral("This track has no magic data: \"Import\" reads it from a text file; "
+                           "then its values can be edited."));
     else
         m_problem->clear();
     m_problem->setVisible(!m_problem->text().isEmpty());

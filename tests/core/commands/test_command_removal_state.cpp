@@ -98,15 +98,17 @@ TEST_F(CommandRemovalStateTest, CountsEachCodeAndReportsWhatWent) {
 
     state.SetFromTrack(true);
     Outcome outcome = ApplyEdit(*doc, state.MakeEdit());
-    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Removed 5 commands from the track and the pit lane:\n"
-                                                         "0x8e Left Kerbs Begin/Length: 4\n"
-                                                         "0xee Ribbon structure: 1"});
+    EXPECT_EQ(outcome.messages,
+              std::vector<std::string>{"Removed 5 commands from the track and the pit lane:\n"
+                                       "0x8e Left Kerbs Begin/Length: 4\n"
+                                       "0xee Ribbon structure: 1"});
     // Again: nothing left to remove, and no step for it.
     doc->SetModifiedFlag(false);
     state.SetFromPit(false);
     outcome = ApplyEdit(*doc, state.MakeEdit());
-    EXPECT_EQ(outcome.messages, std::vector<std::string>{"No command was removed: the track holds no command of "
-                                                         "the selected codes."});
+    EXPECT_EQ(outcome.messages,
+              std::vector<std::string>{"No command was removed: the track holds no command of "
+                                       "the selected codes."});
     EXPECT_FALSE(doc->IsModified());
     state.SetSelectedRows({});
     EXPECT_EQ(state.Report({}), "No command was removed: no command was selected in the list.");

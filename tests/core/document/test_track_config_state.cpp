@@ -209,13 +209,13 @@ TEST(TrackConfigState, TypedKerbDefsWarnOfABareFirstSectorOnce) {
     doc.m_trackHeader.kerbColourCount = 8;
     doc.m_trackHeader.kerbDefinitions = 4;
     TrackConfigState state = TrackConfigState::From(doc);
-    EXPECT_EQ(state.TakeTypedKerbWarning(), "");  // nothing typed yet
+    EXPECT_EQ(state.TakeTypedKerbWarning(), "");            // nothing typed yet
     ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 3));  // selects 6 colours
     ASSERT_EQ(state.KerbCount(), 6);
     const std::string warning = state.TakeTypedKerbWarning();
     EXPECT_NE(warning.find("Track sector 0 begins the track list without a command"), std::string::npos);
     EXPECT_NE(warning.find("kerb colour 7"), std::string::npos);
-    EXPECT_EQ(state.TakeTypedKerbWarning(), "");  // said once
+    EXPECT_EQ(state.TakeTypedKerbWarning(), "");            // said once
     ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 2));  // 4 colours: news again
     EXPECT_NE(state.TakeTypedKerbWarning().find("kerb colour 5"), std::string::npos);
     ASSERT_TRUE(state.Set(TrackConfigField::KerbDefs, 4));  // back to 8: fine
