@@ -42,6 +42,8 @@ int RunSet(const std::vector<std::string>& given) {
     if (output && !OutputIsNoInput("set", *output, {CompanionInfoPath(args[0])})) return kExitFailed;
     auto tool = OpenForEditing("set", args[0]);
     if (!tool) return kExitFailed;
+    // What the read could not hold would be gone from the file itself.
+    if (replaceInput && !force && !SavesOverWithoutLoss("set", args[0])) return kExitFailed;
     CQuillandrixDoc& doc = *tool->doc;
     Json form = TrackDumpJson(doc, Outcome{});
     std::vector<std::string> problems;

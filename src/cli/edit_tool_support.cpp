@@ -5,6 +5,8 @@
 #include "cli/cli_registry.h"
 #include "core/document/file_io.h"
 #include "core/document/format_text.h"
+#include "core/document/input_limits.h"
+#include "core/document/track_file_check.h"
 #include "core/document/track_file_reader.h"
 
 namespace quill::cli {
@@ -38,6 +40,24 @@ bool SaveEdited(const std::string& command, ToolDocument& tool, const std::strin
     PrintMessages(command, saved);
     if (!saved.ok) HintForce(command, path, force);
     return saved.ok;
+}
+
+bool SavesOverWithoutLoss(const std::string& command, const std::string& path) {
+    const FileRead read = ReadInputFile(path, kMaxTrackFileBytes);
+    std::vector<std::string> lost;
+    if (read.Ok())
+        lost = WhatASaveWouldLose(CheckTrackFile(read.bytes));
+    else
+        lost.push_back(ReadFailureMessage(read, "a track file", kMaxTrackFileBytes));
+    if (lost.empty()) return true;
+    std::fprintf(stderr,
+                 "quill %s: \"%s\" was not saved over: it does not read back as stored, so a save would lose "
+                 "or change what it holds:\n",
+                 command.c_str(), EscapeControlBytes(path).c_str());
+    for (const std::string& line : lost) std::fprintf(stderr, "quill %s:   %s\n", command.c_str(), line.c_str());
+    std::fprintf(stderr, "quill %s: add --force to save over it all the same, or write another file with -o\n",
+                 command.c_str());
+    return false;
 }
 
 bool WriteOutputFile(const std::string& command, const std::string& path, const std::vector<uint8_t>& bytes,

@@ -30,6 +30,12 @@ std::unique_ptr<ToolDocument> OpenForEditing(const std::string& command, const s
 // read-only file is saved over only when force is set (the option --force).
 bool SaveEdited(const std::string& command, ToolDocument& tool, const std::string& path, bool force = false);
 
+// For a track about to be saved over the file it was read from: true when
+// the file reads back as stored; else false, with what a save would lose or
+// change printed (the reader dropped or cut something, or bytes it did not
+// understand would go).
+bool SavesOverWithoutLoss(const std::string& command, const std::string& path);
+
 // Writes an output file (a shape, an image, a map) as saving does: all or
 // nothing, keeping what the target is; false (message printed) when it fails.
 bool WriteOutputFile(const std::string& command, const std::string& path, const std::vector<uint8_t>& bytes,

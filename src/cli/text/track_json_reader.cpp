@@ -19,7 +19,7 @@ constexpr int64_t kMaxCcLinePadding = 1 << 20;
 // A text fills its slot with its NUL.
 constexpr size_t kInfoTextBytes = kInfoTextSize - 1;
 constexpr size_t kJamNameBytes = kJamNameTextSize - 1;
-constexpr size_t kAnyLength = size_t(-1);
+constexpr size_t kHistoryStringBytes = kHistoryStringSize - 1;
 // Marks of the information text and the history block.
 constexpr std::string_view kTextMarks = "|#";
 
@@ -474,7 +474,7 @@ private:
         if (!m_in.Array(list, "history", kMaxHistoryStrings)) return;
         for (size_t i = 0; i < list.size(); ++i) {
             std::optional<std::string> text =
-                m_in.Text(list[i], ElementPath("history", i), kAnyLength, kTextMarks);
+                m_in.Text(list[i], ElementPath("history", i), kHistoryStringBytes, kTextMarks);
             if (text) m_t.m_history[i] = *text;
         }
         m_t.m_historyCount = int(list.size());

@@ -80,18 +80,23 @@ std::string CompanionInfoPath(const std::string& trackPath) {
 }
 
 Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
+    // A save in place that was killed may have left a torn file and the copy
+    // of the old one beside it.
+    Outcome beforeRead;
+    if (std::string restored = RestoreInterruptedSave(path); !restored.empty())
+        beforeRead.Add(std::move(restored));
     FileRead file = ReadInputFile(path, kMaxTrackFileBytes);
     if (!file.Ok()) {
         ResetHistory();
-        return Outcome{}.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
+        beforeRead.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
+        return beforeRead;
     }
-    Outcome companionProblem;
     FileRead companionFile;
     if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty()) {
         companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
         // A companion file too large to be one is left out, as a missing one is.
         if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
-            companionProblem.Add(
+            beforeRead.Add(
                 ReadFailureMessage(companionFile, "a companion information file", kMaxCompanionFileBytes));
     }
     std::optional<std::span<const uint8_t>> companion;
@@ -105,8 +110,8 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     if (!scratch) scratch = std::make_unique<TrackData>();
     const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
     Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
-    outcome.messages.insert(outcome.messages.begin(), companionProblem.messages.begin(),
-                            companionProblem.messages.end());
+    outcome.messages.insert(outcome.messages.begin(), beforeRead.messages.begin(),
+                            beforeRead.messages.end());
     if (!outcome.ok) {
         m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
         ResetHistory();  // the data stays; the user has moved on from its steps

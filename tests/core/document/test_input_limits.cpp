@@ -161,5 +161,28 @@ TEST_F(InputLimits, TheLargestTrackTheEditorHoldsIsNotRefused) {
     EXPECT_TRUE(doc.OnOpenDocument(saved).ok);
 }
 
+// Whatever the document holds, the save never writes a file the reader
+// refuses: the target stays as it was, and so does the document.
+TEST_F(InputLimits, ASaveLargerThanTheReaderTakesIsRefusedAndChangesNothing) {
+    const std::string saved = Utf8FromPath(dir / "track.dat");
+    const std::vector<uint8_t> old = fixtures::BuildTrackBytes(fixtures::MinimalTrackSpec());
+    ASSERT_TRUE(fixtures::WriteBytesToFile(saved, old));
+    CQuillandrixDoc& doc = *document.doc;
+    ASSERT_TRUE(doc.OnOpenDocument(saved).ok);
+    // The save drops the last three strings (the previous save's) and keeps the others.
+    doc.m_historyCount = 5;
+    doc.m_history[1] = std::string(kMaxTrackFileBytes, 'h');
+    const int historyCount = doc.m_historyCount;
+
+    const Outcome outcome = doc.OnSaveDocument(saved);
+    EXPECT_FALSE(outcome.ok);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_NE(outcome.messages[0].find("Not saved: the track would take"), std::string::npos)
+        << outcome.messages[0];
+    EXPECT_EQ(ReadWholeFile(saved), old);
+    EXPECT_EQ(doc.m_historyCount, historyCount);
+    EXPECT_EQ(doc.m_history[1].size(), kMaxTrackFileBytes);
+}
+
 }  // namespace
 }  // namespace quill
