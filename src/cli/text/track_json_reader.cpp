@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/text/json_bounded_parse.h"
 #include "cli/text/json_fields.h"
 #include "core/document/format_text.h"
 #include "core/document/track_take_over.h"
@@ -497,16 +498,8 @@ JsonProblems ReadTrackJson(const Json& form, TrackData& track, const CommandCata
 
 JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const CommandCatalogue& catalogue) {
     Json form;
-    try {
-        form = Json::parse(text);
-    } catch (const Json::exception& e) {
-        // "[json.exception.parse_error.101] parse error at line 1, ...": the part after the tag.
-        std::string message = e.what();
-        const size_t tagEnd = message.find("] ");
-        JsonProblems problems;
-        problems.Add("", tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
-        return problems;
-    }
+    JsonProblems problems;
+    if (!ParseJsonBounded(text, form, problems)) return problems;
     return ReadTrackJson(form, track, catalogue);
 }
 

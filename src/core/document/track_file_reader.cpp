@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
@@ -80,52 +81,58 @@ std::string CompanionInfoPath(const std::string& trackPath) {
 }
 
 Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
-    // A save in place that was killed may have left a torn file and the copy
-    // of the old one beside it.
-    Outcome beforeRead;
-    if (std::string restored = RestoreInterruptedSave(path); !restored.empty())
-        beforeRead.Add(std::move(restored));
-    FileRead file = ReadInputFile(path, kMaxTrackFileBytes);
-    if (!file.Ok()) {
-        ResetHistory();
-        beforeRead.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
-        return beforeRead;
-    }
-    FileRead companionFile;
-    if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty()) {
-        companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
-        // A companion file too large to be one is left out, as a missing one is.
-        if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
-            beforeRead.Add(
-                ReadFailureMessage(companionFile, "a companion information file", kMaxCompanionFileBytes));
-    }
-    std::optional<std::span<const uint8_t>> companion;
-    if (companionFile.Ok()) companion = std::span<const uint8_t>(companionFile.bytes);
+    // Running out of memory is a message like any failed open.
+    try {
+        // A save in place that was killed may have left a torn file and the copy
+        // of the old one beside it.
+        Outcome beforeRead;
+        if (std::string restored = RestoreInterruptedSave(path); !restored.empty())
+            beforeRead.Add(std::move(restored));
+        FileRead file = ReadInputFile(path, kMaxTrackFileBytes);
+        if (!file.Ok()) {
+            ResetHistory();
+            beforeRead.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
+            return beforeRead;
+        }
+        FileRead companionFile;
+        if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty()) {
+            companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
+            // A companion file too large to be one is left out, as a missing one is.
+            if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
+                beforeRead.Add(
+                    ReadFailureMessage(companionFile, "a companion information file", kMaxCompanionFileBytes));
+        }
+        std::optional<std::span<const uint8_t>> companion;
+        if (companionFile.Ok()) companion = std::span<const uint8_t>(companionFile.bytes);
 
-    // A failed read must leave the open document as it was: read into
-    // scratch space and take the track over only when the whole file was
-    // read. The scratch record (several MB) is kept for the next open, as
-    // allocating and clearing it would cost more than reading the file.
-    static std::unique_ptr<TrackData> scratch;
-    if (!scratch) scratch = std::make_unique<TrackData>();
-    const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
-    Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
-    outcome.messages.insert(outcome.messages.begin(), beforeRead.messages.begin(),
-                            beforeRead.messages.end());
-    if (!outcome.ok) {
-        m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
-        ResetHistory();  // the data stays; the user has moved on from its steps
+        // A failed read must leave the open document as it was: read into
+        // scratch space and take the track over only when the whole file was
+        // read. The scratch record (several MB) is kept for the next open, as
+        // allocating and clearing it would cost more than reading the file.
+        static std::unique_ptr<TrackData> scratch;
+        if (!scratch) scratch = std::make_unique<TrackData>();
+        const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
+        Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
+        outcome.messages.insert(outcome.messages.begin(), beforeRead.messages.begin(),
+                                beforeRead.messages.end());
+        if (!outcome.ok) {
+            m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
+            ResetHistory();  // the data stays; the user has moved on from its steps
+            return outcome;
+        }
+
+        TakeOverTrack(*this, *scratch);
+        SetPathName(path);
+        SetModifiedFlag(false);
+        m_selectionKind = 0;
+        m_selectionCount = 0;
+        m_jamsLoaded = 0;
+        OnTrackDataReplaced();
         return outcome;
+    } catch (const std::bad_alloc&) {
+        ResetHistory();
+        return Outcome{}.Fail("There is not enough memory to open the file.");
     }
-
-    TakeOverTrack(*this, *scratch);
-    SetPathName(path);
-    SetModifiedFlag(false);
-    m_selectionKind = 0;
-    m_selectionCount = 0;
-    m_jamsLoaded = 0;
-    OnTrackDataReplaced();
-    return outcome;
 }
 
 }  // namespace quill
