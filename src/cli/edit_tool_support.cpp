@@ -72,7 +72,8 @@ bool WriteOutputFile(const std::string& command, const std::string& path, const 
 bool OutputIsNoInput(const std::string& command, const std::string& output,
                      const std::vector<std::string>& inputs) {
     for (const std::string& input : inputs) {
-        if (!IsSameFile(output, input)) continue;
+        // "-" is the standard input, which may be a file too.
+        if (input == "-" ? !IsStandardInput(output) : !IsSameFile(output, input)) continue;
         std::fprintf(stderr, "quill %s: \"%s\" is one of the command's inputs; it was not written over\n",
                      command.c_str(), EscapeControlBytes(output).c_str());
         return false;
@@ -101,6 +102,11 @@ std::optional<std::string> TakeOutputOption(std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 == args.size()) return std::nullopt;
+        // Which of two outputs was meant cannot be guessed.
+        if (output) {
+            std::fprintf(stderr, "quill: -o is given twice\n");
+            return std::nullopt;
+        }
         output = args[++i];
     }
     args = std::move(rest);

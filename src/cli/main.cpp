@@ -19,13 +19,13 @@ void PrintUsage(std::FILE* out) {
 // Standard output is a file like any other: what could not be written, to a
 // full disk or a closed pipe, fails the command. The final flush and close
 // are where buffered output meets the disk.
-int FinishStandardOutput(const std::string& name, int status) {
+int FinishStandardOutput(const std::string& name, int status, int troubleStatus = quill::cli::kExitFailed) {
     bool failed = std::ferror(stdout) != 0 || std::fflush(stdout) != 0;
     // A closed descriptor matters only when something was to go through it.
     if (std::fclose(stdout) != 0 && errno != EBADF) failed = true;
     if (!failed) return status;
     std::fprintf(stderr, "quill %s: the output could not be written\n", name.c_str());
-    return quill::cli::kExitFailed;
+    return troubleStatus;
 }
 
 int Run(const std::string& name, const quill::cli::CommandEntry& command, std::vector<std::string> args) {
@@ -36,7 +36,7 @@ int Run(const std::string& name, const quill::cli::CommandEntry& command, std::v
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quill %s: %s\n", name.c_str(), e.what());
     }
-    return quill::cli::kExitFailed;
+    return command.troubleStatus;
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& command : quill::cli::Commands()) {
         if (command.name == name)
-            return FinishStandardOutput(name,
-                                        Run(name, command, std::vector<std::string>(argv + 2, argv + argc)));
+            return FinishStandardOutput(name, Run(name, command, std::vector<std::string>(argv + 2, argv + argc)),
+                                        command.troubleStatus);
     }
     std::fprintf(stderr, "quill: unknown command '%s'\n", name.c_str());
     PrintUsage(stderr);

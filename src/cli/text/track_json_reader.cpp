@@ -503,6 +503,16 @@ JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const Co
     return ReadTrackJson(form, track, catalogue);
 }
 
+std::vector<std::string> TrackJsonWarnings(const TrackData& track) {
+    std::vector<std::string> warnings;
+    for (int i = 0; i < std::min<int>(track.m_trackSectorCount, kMaxTrackSectors); ++i)
+        if (track.m_trackSectors[i].length == 0)
+            warnings.push_back(ElementPath("trackSectors", size_t(i)) +
+                               ".length: 0; opening the file reports \"ERROR, length=0\", and quill check calls "
+                               "it unsound");
+    return warnings;
+}
+
 void TakeOverJsonTrack(CQuillandrixDoc& doc, const TrackData& track) {
     TakeOverTrack(doc, track);
     doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);

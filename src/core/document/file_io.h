@@ -97,6 +97,8 @@ bool IsReadOnlyFile(const std::string& path);
 
 // True when both paths name one existing file (through links too).
 bool IsSameFile(const std::string& a, const std::string& b);
+// True when path names the existing file the standard input reads.
+bool IsStandardInput(const std::string& path);
 
 namespace testing_hooks {
 // When 0 or more, WriteFileAtomically fails after writing this many bytes,

@@ -243,4 +243,8 @@ bool IsSameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec) && !ec;
 }
 
+bool IsStandardInput(const std::string& path) {
+    return fsys::IsStandardInput(PathFromUtf8(path));
+}
+
 }  // namespace quill
