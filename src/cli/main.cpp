@@ -28,6 +28,20 @@ int FinishStandardOutput(const std::string& name, int status, int troubleStatus 
     return troubleStatus;
 }
 
+// Room kept for what running out of memory still needs: the destructors
+// that unwind the command may allocate (a JSON value frees its children
+// through a list of them), and an allocation failing in a destructor would
+// abort the program. The first failure frees the room and is thrown.
+char* g_memoryReserve = nullptr;
+constexpr size_t kMemoryReserveBytes = size_t(16) << 20;
+
+void OnOutOfMemory() {
+    delete[] g_memoryReserve;
+    g_memoryReserve = nullptr;
+    std::set_new_handler(nullptr);
+    throw std::bad_alloc();
+}
+
 int Run(const std::string& name, const quill::cli::CommandEntry& command, std::vector<std::string> args) {
     try {
         return command.run(args);
@@ -42,6 +56,8 @@ int Run(const std::string& name, const quill::cli::CommandEntry& command, std::v
 }  // namespace
 
 int main(int argc, char** argv) {
+    g_memoryReserve = new (std::nothrow) char[kMemoryReserveBytes];
+    if (g_memoryReserve) std::set_new_handler(OnOutOfMemory);
     if (argc < 2) {
         PrintUsage(stderr);
         return quill::cli::kExitUsage;
