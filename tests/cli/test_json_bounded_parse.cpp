@@ -45,6 +45,12 @@ TEST(JsonBoundedParse, RefusesWhatPassesABoundWithItsPath) {
     EXPECT_EQ(Problems(list + ",0]}"),
               Lines{"trackSectors: more than 1000 entries; no list of a track holds more than 500"});
 
+    std::string keys = "{\"trackHeader\": {\"k0\": 0";
+    for (size_t i = 1; i < kMaxJsonObjectKeys; ++i) keys += ", \"k" + std::to_string(i) + "\": 0";
+    EXPECT_EQ(Problems(keys + "}}"), Lines{});
+    EXPECT_EQ(Problems(keys + ", \"more\": 0}}"),
+              Lines{"trackHeader: more than 100 keys; no object of a track's form has more than 20"});
+
     EXPECT_EQ(Problems(R"({"trackHeader": {"pole": 1, "flags": 2, "pole": 3}})"),
               Lines{"trackHeader.pole: the key is given twice"});
     EXPECT_EQ(Problems(R"({"magic": {"longs": [1, 1e400]}})"),

@@ -38,6 +38,9 @@ public:
         Frame& top = m_stack.back();
         top.key = std::move(key);
         if (top.node->contains(top.key)) return Refuse(PathOfNext(), "the key is given twice");
+        if (top.node->size() >= kMaxJsonObjectKeys)
+            return Refuse(PathOfTop(), "more than " + std::to_string(kMaxJsonObjectKeys) +
+                                           " keys; no object of a track's form has more than 20");
         return true;
     }
 

@@ -1,8 +1,10 @@
 // The JSON form parsed within the bounds of the largest track's form, so
 // that no input, however built, takes the tool deeper or further than that:
 // nesting (the form has six levels), lists (none holds more than 500
-// entries), values in all (the largest form has about 1.5 million) and keys
-// given twice in one object are refused while parsing, each with its path.
+// entries), keys of one object (none has more than 20; an object's keys are
+// searched one by one), values in all (the largest form has about 1.5
+// million) and keys given twice in one object are refused while parsing,
+// each with its path.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +17,7 @@ namespace quill::cli {
 
 inline constexpr size_t kMaxJsonDepth = 8;
 inline constexpr size_t kMaxJsonListEntries = 1000;
+inline constexpr size_t kMaxJsonObjectKeys = 100;
 inline constexpr size_t kMaxJsonValues = 2'000'000;
 
 // Parses text into form. False, with the one problem in problems (a syntax
