@@ -37,7 +37,8 @@ int RunDiff(const std::vector<std::string>& given) {
     return differences.empty() ? kExitOk : kExitFailed;
 }
 
-QUILL_REGISTER_COMMAND({"diff", kUsage, "show what differs between two tracks, by meaning", RunDiff, kExitUsage});
+QUILL_REGISTER_COMMAND({"diff", kUsage, "show what differs between two tracks, by meaning", RunDiff,
+                        kExitUsage});
 
 }  // namespace
 }  // namespace quill::cli

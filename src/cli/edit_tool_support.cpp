@@ -54,8 +54,10 @@ bool SavesOverWithoutLoss(const std::string& command, const std::string& path) {
                  "quill %s: \"%s\" was not saved over: it does not read back as stored, so a save would lose "
                  "or change what it holds:\n",
                  command.c_str(), EscapeControlBytes(path).c_str());
-    for (const std::string& line : lost) std::fprintf(stderr, "quill %s:   %s\n", command.c_str(), line.c_str());
-    std::fprintf(stderr, "quill %s: add --force to save over it all the same, or write another file with -o\n",
+    for (const std::string& line : lost)
+        std::fprintf(stderr, "quill %s:   %s\n", command.c_str(), line.c_str());
+    std::fprintf(stderr,
+                 "quill %s: add --force to save over it all the same, or write another file with -o\n",
                  command.c_str());
     return false;
 }

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& command : quill::cli::Commands()) {
         if (command.name == name)
-            return FinishStandardOutput(name, Run(name, command, std::vector<std::string>(argv + 2, argv + argc)),
+            return FinishStandardOutput(name,
+                                        Run(name, command, std::vector<std::string>(argv + 2, argv + argc)),
                                         command.troubleStatus);
     }
     std::fprintf(stderr, "quill: unknown command '%s'\n", name.c_str());

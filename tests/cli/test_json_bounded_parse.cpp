@@ -58,8 +58,9 @@ TEST(JsonBoundedParse, RefusesWhatPassesABoundWithItsPath) {
     // A key's control characters are shown escaped, never sent to the terminal.
     EXPECT_EQ(Problems("{\"\\u001b[2J\": 1, \"\\u001b[2J\": 2}"),
               Lines{"\\u001b[2J: the key is given twice"});
-    EXPECT_EQ(Problems(R"({"a": [1,)"), Lines{"parse error at line 1, column 10: syntax error while parsing value - "
-                                              "unexpected end of input; expected '[', '{', or a literal"});
+    EXPECT_EQ(Problems(R"({"a": [1,)"),
+              Lines{"parse error at line 1, column 10: syntax error while parsing value - "
+                    "unexpected end of input; expected '[', '{', or a literal"});
 }
 
 TEST(JsonBoundedParse, TooManyValuesAndNoMemoryAreMessages) {
@@ -71,7 +72,8 @@ TEST(JsonBoundedParse, TooManyValuesAndNoMemoryAreMessages) {
     std::string lists = "[" + list;
     for (size_t i = 1; i < kMaxJsonListEntries; ++i) lists += "," + list;
     lists += "]";
-    std::vector<std::string> lines = Problems("{\"a\": " + lists + ", \"b\": " + lists + ", \"c\": " + lists + "}");
+    std::vector<std::string> lines =
+        Problems("{\"a\": " + lists + ", \"b\": " + lists + ", \"c\": " + lists + "}");
     EXPECT_EQ(lines, std::vector<std::string>{
                          "more than 2000000 values; the form of the largest track has about 1.5 million"});
 

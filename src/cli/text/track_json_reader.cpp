@@ -507,9 +507,10 @@ std::vector<std::string> TrackJsonWarnings(const TrackData& track) {
     std::vector<std::string> warnings;
     for (int i = 0; i < std::min<int>(track.m_trackSectorCount, kMaxTrackSectors); ++i)
         if (track.m_trackSectors[i].length == 0)
-            warnings.push_back(ElementPath("trackSectors", size_t(i)) +
-                               ".length: 0; opening the file reports \"ERROR, length=0\", and quill check calls "
-                               "it unsound");
+            warnings.push_back(
+                ElementPath("trackSectors", size_t(i)) +
+                ".length: 0; opening the file reports \"ERROR, length=0\", and quill check calls "
+                "it unsound");
     return warnings;
 }
 

@@ -61,9 +61,10 @@ Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path, bool overwriteR
     // road to a save (editor, import, quill) ends here, so none writes one.
     if (bytes.size() > kMaxTrackFileBytes) {
         before.Restore(*this);
-        return outcome.Fail(FormatText("Not saved: the track would take %zu bytes, and a track file holds at most "
-                                       "%ju; it could not be read again.",
-                                       bytes.size(), kMaxTrackFileBytes));
+        return outcome.Fail(
+            FormatText("Not saved: the track would take %zu bytes, and a track file holds at most "
+                       "%ju; it could not be read again.",
+                       bytes.size(), kMaxTrackFileBytes));
     }
     WriteReport written = WriteFileAtomically(path, bytes, WriteOptions{overwriteReadOnly});
     if (!written.Ok()) {

@@ -58,8 +58,8 @@ std::string WithReason(const std::string& text, const std::error_code& ec) {
 fs::path TemporaryName(const fs::path& target) {
     std::random_device device;
     const uint64_t random = uint64_t(device()) << 32 | device();
-    return target.parent_path() /
-           PathFromUtf8(HiddenNameStem(target) + FormatText(".quill-save-%016llx", (unsigned long long)random));
+    return target.parent_path() / PathFromUtf8(HiddenNameStem(target) +
+                                               FormatText(".quill-save-%016llx", (unsigned long long)random));
 }
 
 // The bytes as the testing hook lets them through.

@@ -64,8 +64,8 @@ bool Is(const std::vector<uint8_t>& bytes, uint64_t size, uint64_t hash) {
 bool PutBack(const fs::path& target, const Journal& j, std::error_code& ec) {
     const int fd = fsys::OpenForOverwrite(target, ec);
     if (fd < 0) return false;
-    const bool ok = fsys::WriteAll(fd, j.oldBytes, size_t(j.oldSize), ec) && fsys::Truncate(fd, j.oldSize, ec) &&
-                    fsys::Sync(fd, ec);
+    const bool ok = fsys::WriteAll(fd, j.oldBytes, size_t(j.oldSize), ec) &&
+                    fsys::Truncate(fd, j.oldSize, ec) && fsys::Sync(fd, ec);
     std::error_code closeError;
     return fsys::Close(fd, closeError) && ok;
 }
@@ -86,8 +86,9 @@ fs::path SaveJournalPath(const fs::path& target) {
     return target.parent_path() / PathFromUtf8(HiddenNameStem(target) + ".quill-restore");
 }
 
-bool WriteSaveJournal(const fs::path& target, const fsys::FileFacts& facts, const std::vector<uint8_t>& oldBytes,
-                      const std::vector<uint8_t>& newBytes, std::error_code& ec) {
+bool WriteSaveJournal(const fs::path& target, const fsys::FileFacts& facts,
+                      const std::vector<uint8_t>& oldBytes, const std::vector<uint8_t>& newBytes,
+                      std::error_code& ec) {
     std::vector<uint8_t> journal(kMagic, kMagic + sizeof kMagic);
     journal.reserve(kHeaderBytes + oldBytes.size() + kHashBytes);
     PutU64(journal, oldBytes.size());
@@ -131,8 +132,8 @@ std::string SettleSaveJournal(const fs::path& target) {
     const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
     const std::string shown = "\"" + EscapeControlBytes(Utf8FromPath(target)) + "\"";
     if (!bytes)
-        return "A save of " + shown + " was interrupted, and its copy of the old file cannot be read: " +
-               Utf8FromPath(path);
+        return "A save of " + shown +
+               " was interrupted, and its copy of the old file cannot be read: " + Utf8FromPath(path);
     const std::optional<Journal> journal = Parse(*bytes);
     // A torn journal: the save died before it wrote a byte of the target.
     if (!journal) {
@@ -140,13 +141,14 @@ std::string SettleSaveJournal(const fs::path& target) {
         return {};
     }
     const std::optional<std::vector<uint8_t>> now = ReadWholeFile(target);
-    if (now && (Is(*now, journal->oldSize, journal->oldHash) || Is(*now, journal->newSize, journal->newHash))) {
+    if (now &&
+        (Is(*now, journal->oldSize, journal->oldHash) || Is(*now, journal->newSize, journal->newHash))) {
         RemoveSaveJournal(target);
         return {};
     }
     if (!PutBack(target, *journal, ec))
-        return "A save of " + shown + " was interrupted, and the old file could not be put back (" + ec.message() +
-               "); its copy is kept in " + Utf8FromPath(path);
+        return "A save of " + shown + " was interrupted, and the old file could not be put back (" +
+               ec.message() + "); its copy is kept in " + Utf8FromPath(path);
     RemoveSaveJournal(target);
     return "A save of " + shown + " was interrupted; the file was put back as it was before that save.";
 }

@@ -99,8 +99,8 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
             companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
             // A companion file too large to be one is left out, as a missing one is.
             if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
-                beforeRead.Add(
-                    ReadFailureMessage(companionFile, "a companion information file", kMaxCompanionFileBytes));
+                beforeRead.Add(ReadFailureMessage(companionFile, "a companion information file",
+                                                  kMaxCompanionFileBytes));
         }
         std::optional<std::span<const uint8_t>> companion;
         if (companionFile.Ok()) companion = std::span<const uint8_t>(companionFile.bytes);

@@ -84,8 +84,8 @@ bool ReadList(Context& c, uint16_t word, const ListRules& rules) {
         if (!c.Intact(rules.listName)) return false;
     }
     if (lengthZero > kMaxRepeatedReports)
-        c.Report(FormatText("%d%s%s were not reported.",
-                            lengthZero - kMaxRepeatedReports, kMoreLengthZero, rules.listName));
+        c.Report(FormatText("%d%s%s were not reported.", lengthZero - kMaxRepeatedReports, kMoreLengthZero,
+                            rules.listName));
     if (unknown > kMaxRepeatedReports)
         c.Report(FormatText("%d more unknown words in the %s were skipped.", unknown - kMaxRepeatedReports,
                             rules.listName));
