@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/version.h"
 #include "ui/app/app_icons.h"
 
 namespace {
@@ -25,9 +26,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(quill::AppIcon("app").pixmap(32, 32));
     auto* text = new QVBoxLayout;
-    text->addWidget(
-        new QLabel(QStringLiteral("Quillandrix Version %1").arg(QStringLiteral(QUILL_VERSION_TEXT)), this));
+    text->addWidget(new QLabel(QStringLiteral("Quillandrix Version %1").arg(QLatin1String(quill::kVersionText)), this));
     text->addWidget(new QLabel(QStringLiteral("An editor for the circuit files of GP3"), this));
+    // The Qt the editor runs on (a packaged build takes the system's).
+    auto* qt = new QLabel(QStringLiteral("Qt %1").arg(QLatin1String(qVersion())), this);
+    qt->setObjectName(QStringLiteral("qtVersion"));
+    text->addWidget(qt);
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(text, 1);
