@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(quill::kVersionText));
     // Ties the windows to the installed desktop entry (and so its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrovale.Quillandrix"));
-    QApplication::setWindowIcon(quill::AppIcon("app"));
+    QApplication::setWindowIcon(quill::ApplicationIcon());
 
     StartOptions options = ParseCommandLine(QApplication::arguments());
     if (!options.error.isEmpty()) {
