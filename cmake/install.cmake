@@ -50,7 +50,7 @@ endforeach()
 # The icon at the theme's fixed sizes, drawn from the SVG by render_icon.
 set(QUILL_ICON_PNGS)
 if(TARGET Qt6::Svg)
-  add_executable(render_icon ${QUILL_PACKAGING_SOURCE}/render_icon.cpp)
+  add_executable(render_icon EXCLUDE_FROM_ALL ${QUILL_PACKAGING_SOURCE}/render_icon.cpp)
   target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg quill_warnings)
   foreach(size ${QUILL_ICON_SIZES})
     set(png ${QUILL_PACKAGING_BINARY}/icons/${size}x${size}/${QUILL_APP_ID}.png)
@@ -65,7 +65,13 @@ else()
   message(STATUS "Qt SVG not found: only the scalable icon is installed")
 endif()
 
-add_custom_target(desktop_files ALL DEPENDS ${QUILL_MAN_PAGES} ${QUILL_ICON_PNGS})
+# A build instrumented with sanitizers is for the tests and never installed:
+# it leaves the files out of its full build.
+if(QUILL_SANITIZE OR QUILL_BUILD_FUZZ)
+  add_custom_target(desktop_files DEPENDS ${QUILL_MAN_PAGES} ${QUILL_ICON_PNGS})
+else()
+  add_custom_target(desktop_files ALL DEPENDS ${QUILL_MAN_PAGES} ${QUILL_ICON_PNGS})
+endif()
 
 install(FILES ${QUILL_PACKAGING_SOURCE}/${QUILL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUILL_PACKAGING_SOURCE}/${QUILL_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages

@@ -17,11 +17,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zentrovale GP3")
 set(CPACK_PACKAGE_CONTACT ${QUILL_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the circuit files of the racing game GP3")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quillandrix opens a GP3 track file, draws the circuit as a plan map and edits its sectors, pit lane, "
-    "track commands, computer-car line, cameras, scenery, object shapes, bumps and textures, and saves a file "
-    "the game loads. The command-line tool quill prints, builds, checks, compares and renders tracks.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The long description, one line per line of the control file.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Quillandrix opens a GP3 track file, draws the circuit as a plan map and\n"
+       "edits its sectors, pit lane, track commands, computer-car line, cameras,\n"
+       "scenery, object shapes, bumps and textures, and saves a file the game loads.\n"
+       "The command-line tool quill prints, builds, checks, compares and renders\n"
+       "tracks for scripts and batch work.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
