@@ -74,6 +74,7 @@ while read -r command usage; do
 done <<<"$help"
 
 # --- bash completion, driven as bash-completion drives it ----------------------
+[ -f /usr/share/bash-completion/bash_completion ] || fail "bash-completion is needed (scripts/setup.sh)"
 completion() {
   bash -c '
     source /usr/share/bash-completion/bash_completion
