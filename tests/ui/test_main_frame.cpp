@@ -178,7 +178,8 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("About Quillandrix")), qPrintable(shown.join('|')));
         QVERIFY2(shown.contains(QStringLiteral("Quillandrix Version " QUILL_PROJECT_VERSION)),
                  qPrintable(shown.join('|')));
-        QVERIFY2(shown.contains(QStringLiteral("Using Qt %1").arg(QLatin1String(qVersion()))), qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(QStringLiteral("Using Qt %1").arg(QLatin1String(qVersion()))),
+                 qPrintable(shown.join('|')));
     }
 
     void menusAndToolbarsFollowTheTable() {

@@ -26,7 +26,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(quill::ApplicationIcon().pixmap(48, 48));
     auto* text = new QVBoxLayout;
-    text->addWidget(new QLabel(QStringLiteral("Quillandrix Version %1").arg(QLatin1String(quill::kVersionText)), this));
+    text->addWidget(
+        new QLabel(QStringLiteral("Quillandrix Version %1").arg(QLatin1String(quill::kVersionText)), this));
     text->addWidget(new QLabel(QStringLiteral("An editor for the circuit files of GP3"), this));
     // The Qt the editor runs on (a packaged build takes the system's).
     auto* qt = new QLabel(QStringLiteral("Using Qt %1").arg(QLatin1String(qVersion())), this);

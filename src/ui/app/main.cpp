@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
 
     StartOptions options = ParseCommandLine(QApplication::arguments());
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "quillandrix: %s\n%s", options.error.toLocal8Bit().constData(), CommandLineHelp());
+        std::fprintf(stderr, "quillandrix: %s\n%s", options.error.toLocal8Bit().constData(),
+                     CommandLineHelp());
         return 2;
     }
     if (const int status = PrintInformation(options); status >= 0) return status;

@@ -15,7 +15,8 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     parser.addOption(gp3);
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version."));
     parser.addOption(version);
-    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print the options."));
+    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Print the options."));
     parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Track file to open."));
     StartOptions options;
