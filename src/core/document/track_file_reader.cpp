@@ -6,6 +6,7 @@
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
 #include "core/document/input_limits.h"
+#include "core/document/track_file_check.h"
 #include "core/document/track_read_context.h"
 #include "core/document/track_take_over.h"
 
@@ -114,6 +115,8 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     }
 
     TakeOverTrack(*this, *scratch);
+    m_openReports = outcome.messages;
+    m_fileCheckProblems = CheckTrackFile(file.bytes).problems;
     SetPathName(path);
     SetModifiedFlag(false);
     m_selectionKind = 0;
