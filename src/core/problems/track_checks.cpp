@@ -9,6 +9,7 @@
 #include "core/document/track_file_writer.h"
 #include "core/geometry/track_layout.h"
 #include "core/textures/jam_loader.h"
+#include "core/textures/jam_slots.h"
 
 namespace quill::checks {
 
@@ -211,7 +212,7 @@ void KerbColours(const CQuillandrixDoc& doc, std::vector<Finding>& out) {
 void Textures(const CQuillandrixDoc& doc, std::vector<Finding>& out) {
     if (!doc.m_jamsLoaded || TexturesNeedLoading(doc)) return;
     for (const MissingJamFile& file : doc.m_textures.MissingFiles())
-        out.push_back({FindingSeverity::Warning, "jamFileMissing", {FindingList::JamFile, file.fileIndex},
+        out.push_back({FindingSeverity::Warning, "jamFileMissing", {FindingList::JamFile, file.fileIndex - kFirstFixedJamIndex},
                        file.message, {}});
     TextureIds(doc, doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors),
                FindingList::Track, out);

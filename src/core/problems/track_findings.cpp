@@ -8,6 +8,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
 #include "core/problems/track_checks.h"
+#include "core/textures/jam_slots.h"
 
 namespace quill {
 
@@ -92,7 +93,8 @@ std::string PlaceText(const FindingPlace& place) {
     if (place.list == FindingList::Nowhere) return {};
     if (place.index < 0 || place.list == FindingList::Header) return kWholeLists[static_cast<int>(place.list)];
     std::string text = Names(place.list).text;
-    text += place.list == FindingList::JamFile ? FormatText(" [%i]", place.index) : FormatText(" %i", place.index);
+    text += place.list == FindingList::JamFile ? FormatText(" [%i]", place.index + kFirstFixedJamIndex)
+                                                : FormatText(" %i", place.index);
     if (place.command >= 0) text += FormatText(", command %i", place.command);
     return text;
 }

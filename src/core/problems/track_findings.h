@@ -13,8 +13,9 @@ class TrackLayout;
 
 enum class FindingSeverity { Error, Warning, Info };
 
-// The list a finding points into. Where the navigator lists it, the place
-// is one of its rows (a jam file by its file index, -5..-1 the fixed files).
+// The list a finding points into. Where the navigator lists it, the index
+// is one of its rows (jam files: rows 0..4 the fixed files, whose file
+// indices are -5..-1, then the track's own).
 enum class FindingList { Nowhere, Track, Pit, CcLine, Camera, Bump, Scenery, ObjectSetup, JamFile, Header };
 
 struct FindingPlace {
