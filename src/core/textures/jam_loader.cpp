@@ -53,6 +53,26 @@ std::string GameDirectoryWrongMessage(const std::string& directory) {
     return std::string(kGp3DirectoryWrongMessage) + "\n\nGame directory: " + EscapeControlBytes(directory);
 }
 
+std::string MissingJamFilesMessage(size_t count, const std::string& directory) {
+    return std::to_string(count) + (count == 1 ? " jam file is" : " jam files are") +
+           " missing from the game directory " + EscapeControlBytes(directory) +
+           ".\nThe list of problems (View > Problems) names each.";
+}
+
+std::vector<std::string> MessagesBesidesMissingFiles(const CQuillandrixDoc& doc, const Outcome& outcome) {
+    // The missing files were reported in the order the catalogue lists them.
+    const std::vector<MissingJamFile>& missing = doc.m_textures.MissingFiles();
+    std::vector<std::string> others;
+    size_t next = 0;
+    for (const std::string& message : outcome.messages) {
+        if (next < missing.size() && message == missing[next].message)
+            ++next;
+        else
+            others.push_back(message);
+    }
+    return others;
+}
+
 std::string JamMessage(int fileIndex, const std::string& text) {
     return "Jamfile [" + std::to_string(fileIndex) + "]: " + EscapeControlBytes(text);
 }

@@ -75,6 +75,14 @@ bool TexturesNeedLoading(const CQuillandrixDoc& doc);
 // fixed text, then the directory that was looked in.
 std::string GameDirectoryWrongMessage(const std::string& directory);
 
+// The one message for the files a load did not find (the files themselves
+// are listed among the track's problems): how many, and in which directory.
+std::string MissingJamFilesMessage(size_t count, const std::string& directory);
+
+// The messages of a finished load without those of the files it did not
+// find (MissingFiles() of the catalogue), which come once in the message above.
+std::vector<std::string> MessagesBesidesMissingFiles(const CQuillandrixDoc& doc, const Outcome& outcome);
+
 // "Jamfile [i]: " + text, the prefix of every loading message about a file.
 std::string JamMessage(int fileIndex, const std::string& text);
 
