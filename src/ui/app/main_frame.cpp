@@ -72,6 +72,7 @@ CMainFrame::~CMainFrame() {
     // Hiding the window while it goes moves the focus; the frame must not
     // hear of that any more.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_problemsDock, nullptr, this, nullptr);
     m_doc.RemoveView(m_viewId);
 }
 
