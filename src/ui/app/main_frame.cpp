@@ -190,7 +190,14 @@ void CMainFrame::CreateProblemsDock() {
     m_problemsDock->hide();
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
     connect(m_problemsDock, &CProblemsDock::placeChosen, m_leftForm, &CLeftForm::ShowEditFocus);
-    connect(m_problemsDock, &QDockWidget::visibilityChanged, this, [this] { UpdateActionStates(); });
+    connect(m_problemsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        // A few rows high the first time it shows, so the map keeps most of the window.
+        if (visible && !m_problemsDockSized) {
+            m_problemsDockSized = true;
+            resizeDocks({m_problemsDock}, {m_problemsDock->fontMetrics().height() * 9}, Qt::Vertical);
+        }
+        UpdateActionStates();
+    });
 }
 
 void CMainFrame::ConnectMap() {

@@ -148,6 +148,7 @@ private:
     CTrackView* m_trackView = nullptr;
     CDataForm* m_dataForm = nullptr;
     CProblemsDock* m_problemsDock = nullptr;
+    bool m_problemsDockSized = false;
     int m_viewId = 0;
     bool m_initialSplitDone = false;
     bool m_closed = false;
