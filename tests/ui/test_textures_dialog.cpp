@@ -218,8 +218,8 @@ private slots:
         };
         QCOMPARE(CTexturesDialog::Choose(*sample.doc, prompts, nullptr, 51), std::nullopt);
         // The fixed text, then the directory that holds no jam file.
-        QCOMPARE(prompts.messages,
-                 QStringList{QString::fromStdString(quill::GameDirectoryWrongMessage(sample.doc->m_gp3Directory))});
+        QCOMPARE(prompts.messages, QStringList{QString::fromStdString(
+                                       quill::GameDirectoryWrongMessage(sample.doc->m_gp3Directory))});
         QVERIFY(prompts.messages[0].startsWith(quill::kGp3DirectoryWrongMessage));
         QVERIFY(prompts.messages[0].contains(sample.dir.filePath("nowhere")));
         QVERIFY(!sample.doc->m_jamsLoaded);
@@ -240,8 +240,8 @@ private slots:
             return false;
         };
         CTexturesDialog::Browse(*sample.doc, prompts, nullptr);
-        QCOMPARE(prompts.messages,
-                 QStringList{QString::fromStdString(quill::MissingJamFilesMessage(size_t(count), sample.doc->m_gp3Directory))});
+        QCOMPARE(prompts.messages, QStringList{QString::fromStdString(quill::MissingJamFilesMessage(
+                                       size_t(count), sample.doc->m_gp3Directory))});
         QCOMPARE(int(sample.doc->m_textures.MissingFiles().size()), count);
     }
 

@@ -50,7 +50,11 @@ Closure Between(LayoutPoint end, double endHeading, LayoutPoint start, double st
 void LapClosure(const CQuillandrixDoc& doc, const TrackLayout& layout, std::vector<Finding>& out) {
     const int sectors = std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
     if (sectors == 0) {
-        out.push_back({FindingSeverity::Error, "noTrackSectors", {FindingList::Track}, "The track has no track sector.", {}});
+        out.push_back({FindingSeverity::Error,
+                       "noTrackSectors",
+                       {FindingList::Track},
+                       "The track has no track sector.",
+                       {}});
         out.push_back({FindingSeverity::Info,
                        "lapClosure",
                        {FindingList::Track},
@@ -70,7 +74,9 @@ void LapClosure(const CQuillandrixDoc& doc, const TrackLayout& layout, std::vect
                               "and its height %.2f m off.",
                               closes ? "The lap closes" : "The lap does not close", Shown(c.gapMetres),
                               Shown(c.headingDegrees), Shown(c.heightMetres)),
-                   {{"gapMetres", c.gapMetres}, {"headingDegrees", c.headingDegrees}, {"heightMetres", c.heightMetres}}});
+                   {{"gapMetres", c.gapMetres},
+                    {"headingDegrees", c.headingDegrees},
+                    {"heightMetres", c.heightMetres}}});
 }
 
 // The computer-car line has no heights of its own: gap and heading only.
@@ -81,22 +87,28 @@ void CcLineClosure(const CQuillandrixDoc& doc, const TrackLayout& layout, std::v
     const CcSectorLayout& last = layout.m_ccLayout[sectors - 1];
     const Closure c = Between(last.end, last.headingEnd, first.start, first.headingStart);
     const bool closes = c.Closes();
-    out.push_back({closes ? FindingSeverity::Info : FindingSeverity::Warning,
-                   "ccLineClosure",
-                   {FindingList::CcLine, sectors - 1},
-                   FormatText("%s: its last sector ends %.2f m from its start, its heading %.2f degrees off.",
-                              closes ? "The computer-car line closes" : "The computer-car line does not close",
-                              Shown(c.gapMetres), Shown(c.headingDegrees)),
-                   {{"gapMetres", c.gapMetres}, {"headingDegrees", c.headingDegrees}}});
+    out.push_back(
+        {closes ? FindingSeverity::Info : FindingSeverity::Warning,
+         "ccLineClosure",
+         {FindingList::CcLine, sectors - 1},
+         FormatText("%s: its last sector ends %.2f m from its start, its heading %.2f degrees off.",
+                    closes ? "The computer-car line closes" : "The computer-car line does not close",
+                    Shown(c.gapMetres), Shown(c.headingDegrees)),
+         {{"gapMetres", c.gapMetres}, {"headingDegrees", c.headingDegrees}}});
 }
 
-void Capacity(std::vector<Finding>& out, FindingPlace where, const std::string& what, int count, int capacity) {
+void Capacity(std::vector<Finding>& out, FindingPlace where, const std::string& what, int count,
+              int capacity) {
     if (count > capacity) {
-        out.push_back({FindingSeverity::Error, "listCapacity", where,
+        out.push_back({FindingSeverity::Error,
+                       "listCapacity",
+                       where,
                        FormatText("%s holds %i, more than its %i places.", what.c_str(), count, capacity),
                        {{"count", double(count)}, {"capacity", double(capacity)}}});
     } else if (count * 100 >= capacity * 95) {
-        out.push_back({FindingSeverity::Info, "listCapacity", where,
+        out.push_back({FindingSeverity::Info,
+                       "listCapacity",
+                       where,
                        FormatText("%s holds %i of its %i places.", what.c_str(), count, capacity),
                        {{"count", double(count)}, {"capacity", double(capacity)}}});
     }
@@ -105,19 +117,24 @@ void Capacity(std::vector<Finding>& out, FindingPlace where, const std::string& 
 void CommandCapacities(const TrackSector* sectors, int count, FindingList list, const char* name,
                        std::vector<Finding>& out) {
     for (int i = 0; i < count; ++i)
-        Capacity(out, {list, i}, FormatText("%s %i", name, i), sectors[i].commandCount, kMaxCommandsPerSector);
+        Capacity(out, {list, i}, FormatText("%s %i", name, i), sectors[i].commandCount,
+                 kMaxCommandsPerSector);
 }
 
 // Past the layout's units the rest of a lane is neither drawn nor picked.
 void UnitCapacity(std::vector<Finding>& out, FindingList list, const char* lane, int units, int capacity) {
     if (units > capacity) {
-        out.push_back({FindingSeverity::Error, "listCapacity", {list},
+        out.push_back({FindingSeverity::Error,
+                       "listCapacity",
+                       {list},
                        FormatText("The %s runs %i units, past the %i the layout holds: the units beyond are "
                                   "neither drawn nor found on the map.",
                                   lane, units, capacity),
                        {{"count", double(units)}, {"capacity", double(capacity)}}});
     } else if (units * 100 >= capacity * 95) {
-        out.push_back({FindingSeverity::Info, "listCapacity", {list},
+        out.push_back({FindingSeverity::Info,
+                       "listCapacity",
+                       {list},
                        FormatText("The %s runs %i units of the %i the layout holds.", lane, units, capacity),
                        {{"count", double(units)}, {"capacity", double(capacity)}}});
     }
@@ -133,14 +150,34 @@ void TextureIds(const CQuillandrixDoc& doc, const TrackSector* sectors, int coun
                 std::end(kTextureCodes))
                 continue;
             const int id = command.args[kTextureIdArgument];
-            if (doc.m_textures.LastSoftwareWithId(id) >= 0 || doc.m_textures.LastHardwareWithId(id) >= 0) continue;
+            if (doc.m_textures.LastSoftwareWithId(id) >= 0 || doc.m_textures.LastHardwareWithId(id) >= 0)
+                continue;
             const FindingPlace where{list, i, j};
-            out.push_back({FindingSeverity::Warning, "textureIdMissing", where,
+            out.push_back({FindingSeverity::Warning,
+                           "textureIdMissing",
+                           where,
                            FormatText("%s (0x%02X) maps texture %i, which no loaded jam file holds.",
                                       PlaceText(where).c_str(), command.code, id),
                            {{"textureId", double(id)}}});
         }
     }
+}
+
+// An item at `position`, when that is not below `limit` units ("the track's
+// 144 units": `limitText` is the words around the number).
+struct LimitText {
+    const char* before;
+    const char* after;
+};
+void Beyond(std::vector<Finding>& out, const char* kind, FindingPlace where, const char* verb, int position,
+            int limit, LimitText limitText) {
+    if (position < limit) return;
+    out.push_back({FindingSeverity::Warning,
+                   kind,
+                   where,
+                   PlaceText(where) + FormatText(" %s at unit %i, beyond ", verb, position) +
+                       limitText.before + std::to_string(limit) + limitText.after + ".",
+                   {{"position", double(position)}, {"trackUnits", double(limit)}}});
 }
 
 }  // namespace
@@ -151,30 +188,17 @@ void Closures(const CQuillandrixDoc& doc, const TrackLayout& layout, std::vector
 }
 
 void Positions(const CQuillandrixDoc& doc, const TrackLayout& layout, std::vector<Finding>& out) {
-    const int length = layout.m_lengthUnits;
     if (doc.m_trackSectorCount == 0) return;  // everything lies beyond an empty track: said once above
-    for (int i = 0; i < std::min<int>(doc.m_cameraCount, kMaxCameras); ++i) {
-        const int position = doc.m_cameras[i].words[0] & kCameraPositionMask;
-        if (position < length) continue;
-        out.push_back({FindingSeverity::Warning, "cameraBeyondTrack", {FindingList::Camera, i},
-                       FormatText("Camera %i stands at unit %i, beyond the track's %i units.", i, position, length),
-                       {{"position", double(position)}, {"trackUnits", double(length)}}});
-    }
-    for (int i = 0; i < std::min<int>(doc.m_bumpCount, kMaxBumps); ++i) {
-        const int position = doc.m_bumps[i].position;
-        if (position < length) continue;
-        out.push_back({FindingSeverity::Warning, "bumpBeyondTrack", {FindingList::Bump, i},
-                       FormatText("Bump %i lies at unit %i, beyond the track's %i units.", i, position, length),
-                       {{"position", double(position)}, {"trackUnits", double(length)}}});
-    }
-    const int units = layout.m_trackUnitCount;
-    for (int i = 0; i < std::min(layout.m_trackSceneryCount, kMaxTrackScenery); ++i) {
-        const int unit = layout.m_trackScenery[i].unit;
-        if (unit < units) continue;
-        out.push_back({FindingSeverity::Warning, "sceneryBeyondUnits", {FindingList::Scenery, i},
-                       FormatText("Scenery %i lies at unit %i, beyond the %i units laid out.", i, unit, units),
-                       {{"position", double(unit)}, {"trackUnits", double(units)}}});
-    }
+    const int length = layout.m_lengthUnits, units = layout.m_trackUnitCount;
+    for (int i = 0; i < std::min<int>(doc.m_cameraCount, kMaxCameras); ++i)
+        Beyond(out, "cameraBeyondTrack", {FindingList::Camera, i}, "stands",
+               doc.m_cameras[i].words[0] & kCameraPositionMask, length, LimitText{"the track's ", " units"});
+    for (int i = 0; i < std::min<int>(doc.m_bumpCount, kMaxBumps); ++i)
+        Beyond(out, "bumpBeyondTrack", {FindingList::Bump, i}, "lies", doc.m_bumps[i].position, length,
+               LimitText{"the track's ", " units"});
+    for (int i = 0; i < std::min(layout.m_trackSceneryCount, kMaxTrackScenery); ++i)
+        Beyond(out, "sceneryBeyondUnits", {FindingList::Scenery, i}, "lies", layout.m_trackScenery[i].unit,
+               units, LimitText{"the ", " units laid out"});
 }
 
 void Capacities(const CQuillandrixDoc& doc, const TrackLayout& layout, std::vector<Finding>& out) {
@@ -203,7 +227,8 @@ void KerbColours(const CQuillandrixDoc& doc, std::vector<Finding>& out) {
     const int colours = std::clamp(int(doc.m_trackHeader.kerbColourCount), 4, 8);
     const bool firstSector =
         doc.m_trackSectorCount > 0 && warning == FirstSectorKerbWarning(colours, &doc.m_trackSectors[0]);
-    out.push_back({FindingSeverity::Warning, firstSector ? "firstSectorKerbColour" : "kerbColourValue",
+    out.push_back({FindingSeverity::Warning,
+                   firstSector ? "firstSectorKerbColour" : "kerbColourValue",
                    firstSector ? FindingPlace{FindingList::Track, 0} : FindingPlace{FindingList::Header},
                    std::move(warning),
                    {{"kerbColours", double(colours)}}});
@@ -212,8 +237,11 @@ void KerbColours(const CQuillandrixDoc& doc, std::vector<Finding>& out) {
 void Textures(const CQuillandrixDoc& doc, std::vector<Finding>& out) {
     if (!doc.m_jamsLoaded || TexturesNeedLoading(doc)) return;
     for (const MissingJamFile& file : doc.m_textures.MissingFiles())
-        out.push_back({FindingSeverity::Warning, "jamFileMissing", {FindingList::JamFile, file.fileIndex - kFirstFixedJamIndex},
-                       file.message, {}});
+        out.push_back({FindingSeverity::Warning,
+                       "jamFileMissing",
+                       {FindingList::JamFile, file.fileIndex - kFirstFixedJamIndex},
+                       file.message,
+                       {}});
     TextureIds(doc, doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors),
                FindingList::Track, out);
     TextureIds(doc, doc.m_pitSectors, std::min<int>(doc.m_pitSectorCount, kMaxPitSectors), FindingList::Pit,

@@ -72,8 +72,9 @@ constexpr ListNames kLists[] = {
     {FindingList::Header, "header", "Track header", -1},
 };
 // The whole list, for a place without an index.
-constexpr const char* kWholeLists[] = {"",        "Track sectors", "Pit sectors",    "CC line",      "Cameras",
-                                       "Bumps",   "Scenery",       "Object settings", "Jamfiles",     "Track header"};
+constexpr const char* kWholeLists[] = {"",         "Track sectors", "Pit sectors", "CC line",
+                                       "Cameras",  "Bumps",         "Scenery",     "Object settings",
+                                       "Jamfiles", "Track header"};
 
 const ListNames& Names(FindingList list) {
     return kLists[static_cast<int>(list)];
@@ -91,10 +92,11 @@ int NavigatorCategory(FindingList list) {
 
 std::string PlaceText(const FindingPlace& place) {
     if (place.list == FindingList::Nowhere) return {};
-    if (place.index < 0 || place.list == FindingList::Header) return kWholeLists[static_cast<int>(place.list)];
+    if (place.index < 0 || place.list == FindingList::Header)
+        return kWholeLists[static_cast<int>(place.list)];
     std::string text = Names(place.list).text;
     text += place.list == FindingList::JamFile ? FormatText(" [%i]", place.index + kFirstFixedJamIndex)
-                                                : FormatText(" %i", place.index);
+                                               : FormatText(" %i", place.index);
     if (place.command >= 0) text += FormatText(", command %i", place.command);
     return text;
 }

@@ -29,11 +29,15 @@ CProblemsDock::CProblemsDock(quill::CQuillandrixDoc& doc, QWidget* parent)
     m_list->sortByColumn(CFindingsModel::kSeverityColumn, Qt::AscendingOrder);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(CFindingsModel::kMessageColumn, QHeaderView::Stretch);
-    m_list->header()->resizeSection(CFindingsModel::kSeverityColumn, m_list->fontMetrics().horizontalAdvance("Warning") + 40);
-    m_list->header()->resizeSection(CFindingsModel::kPlaceColumn, m_list->fontMetrics().horizontalAdvance("CC-line sector 000, command 00") + 12);
+    m_list->header()->resizeSection(CFindingsModel::kSeverityColumn,
+                                    m_list->fontMetrics().horizontalAdvance("Warning") + 40);
+    m_list->header()->resizeSection(
+        CFindingsModel::kPlaceColumn,
+        m_list->fontMetrics().horizontalAdvance("CC-line sector 000, command 00") + 12);
     setWidget(m_list);
     // activated: a double-click, or Enter on the current row.
-    connect(m_list, &QTreeView::activated, this, [this](const QModelIndex& index) { ActivateRow(index.row()); });
+    connect(m_list, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { ActivateRow(index.row()); });
     m_viewId = doc.AddView([this] { Refresh(); });
     Refresh();
 }

@@ -1,5 +1,3 @@
-#include "core/problems/track_findings.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "../textures/game_dir_fixture.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
+#include "core/problems/track_findings.h"
 #include "core/textures/jam_loader.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/test_document.h"
@@ -66,7 +65,8 @@ TEST(LapClosure, SquareClosesAndTenUnitsShortLeavesTheGap) {
     EXPECT_NEAR(lap->Figure("gapMetres"), 48.768, 1e-6);
     EXPECT_NEAR(lap->Figure("headingDegrees"), 0.0, 1e-6);
     EXPECT_NEAR(lap->Figure("heightMetres"), 0.0, 1e-9);
-    EXPECT_EQ(lap->message.rfind("The lap does not close: the last sector ends 48.77 m", 0), 0u) << lap->message;
+    EXPECT_EQ(lap->message.rfind("The lap does not close: the last sector ends 48.77 m", 0), 0u)
+        << lap->message;
 }
 
 TEST(LapClosure, HeadingAndHeightAreSignedDifferences) {
@@ -107,23 +107,44 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
     using S = FindingSeverity;
     using L = FindingList;
     const KindCase cases[] = {
-        {"noTrackSectors", S::Error, [](CQuillandrixDoc& d) { d.m_trackSectorCount = 0; }, {L::Track}, nullptr, 0},
-        {"readerReport", S::Error, [](CQuillandrixDoc& d) { d.m_openReports = {"Bad camera"}; }, {}, nullptr, 0},
-        {"fileCheck", S::Error, [](CQuillandrixDoc& d) { d.m_fileCheckProblems = {"Bad checksum"}; }, {}, nullptr,
+        {"noTrackSectors",
+         S::Error,
+         [](CQuillandrixDoc& d) { d.m_trackSectorCount = 0; },
+         {L::Track},
+         nullptr,
          0},
-        {"cameraBeyondTrack", S::Warning,
+        {"readerReport",
+         S::Error,
+         [](CQuillandrixDoc& d) { d.m_openReports = {"Bad camera"}; },
+         {},
+         nullptr,
+         0},
+        {"fileCheck",
+         S::Error,
+         [](CQuillandrixDoc& d) { d.m_fileCheckProblems = {"Bad checksum"}; },
+         {},
+         nullptr,
+         0},
+        {"cameraBeyondTrack",
+         S::Warning,
          [](CQuillandrixDoc& d) {
              d.m_cameraCount = 2;
              d.m_cameras[1].words[0] = 0x4000 | 144;  // a flag bit over position 144, the track's length
          },
-         {L::Camera, 1}, "position", 144},
-        {"bumpBeyondTrack", S::Warning,
+         {L::Camera, 1},
+         "position",
+         144},
+        {"bumpBeyondTrack",
+         S::Warning,
          [](CQuillandrixDoc& d) {
              d.m_bumpCount = 1;
              d.m_bumps[0].position = 500;
          },
-         {L::Bump, 0}, "trackUnits", 144},
-        {"sceneryBeyondUnits", S::Warning,
+         {L::Bump, 0},
+         "trackUnits",
+         144},
+        {"sceneryBeyondUnits",
+         S::Warning,
          [](CQuillandrixDoc& d) {
              TrackSector& s = d.m_trackSectors[7];
              s.commandCount = 2;
@@ -131,35 +152,58 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
              s.commands[1].code = 0xEE;
              s.commands[1].args[0] = 30;  // 10 units past the sector's end
          },
-         {L::Scenery, 0}, "position", 154},
-        {"listCapacity", S::Info, [](CQuillandrixDoc& d) { d.m_cameraCount = 285; }, {L::Camera}, "count", 285},
-        {"listCapacity", S::Info, [](CQuillandrixDoc& d) { d.m_trackSectors[3].commandCount = 95; }, {L::Track, 3},
-         "capacity", 100},
-        {"listCapacity", S::Error,
+         {L::Scenery, 0},
+         "position",
+         154},
+        {"listCapacity",
+         S::Info,
+         [](CQuillandrixDoc& d) { d.m_cameraCount = 285; },
+         {L::Camera},
+         "count",
+         285},
+        {"listCapacity",
+         S::Info,
+         [](CQuillandrixDoc& d) { d.m_trackSectors[3].commandCount = 95; },
+         {L::Track, 3},
+         "capacity",
+         100},
+        {"listCapacity",
+         S::Error,
          [](CQuillandrixDoc& d) {
              for (int i = 0; i < 8; ++i) d.m_trackSectors[i].length = 255;
          },
-         {L::Track}, "count", 2040},
-        {"firstSectorKerbColour", S::Warning,
+         {L::Track},
+         "count",
+         2040},
+        {"firstSectorKerbColour",
+         S::Warning,
          [](CQuillandrixDoc& d) {
              d.m_trackHeader.kerbColourCount = 6;
              d.m_trackHeader.kerbColours[4] = d.m_trackHeader.kerbColours[5] = 7;
              d.m_trackSectors[0].commandCount = 0;
          },
-         {L::Track, 0}, "kerbColours", 6},
-        {"kerbColourValue", S::Warning,
+         {L::Track, 0},
+         "kerbColours",
+         6},
+        {"kerbColourValue",
+         S::Warning,
          [](CQuillandrixDoc& d) {
              d.m_trackHeader.kerbColourCount = 8;
              d.m_trackHeader.kerbColours[6] = 0x100;
          },
-         {L::Header}, "kerbColours", 8},
-        {"ccLineClosure", S::Warning,
+         {L::Header},
+         "kerbColours",
+         8},
+        {"ccLineClosure",
+         S::Warning,
          [](CQuillandrixDoc& d) {
              d.m_ccSectorCount = 1;
              d.m_ccSectors[0] = CcLineSector{};
              d.m_ccSectors[0].length = 10;
          },
-         {L::CcLine, 0}, "headingDegrees", 0},
+         {L::CcLine, 0},
+         "headingDegrees",
+         0},
     };
     for (const KindCase& c : cases) {
         fixtures::TestDocument t;

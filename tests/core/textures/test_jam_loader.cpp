@@ -94,9 +94,10 @@ TEST_F(JamLoader, WrongGameDirectoryLoadsNothing) {
     Outcome outcome = LoadAllJams(*m_doc);
     EXPECT_FALSE(outcome.ok);
     ASSERT_EQ(outcome.messages.size(), 1u);
-    EXPECT_EQ(outcome.messages[0], "It seems that GP3 directory is not correct.\nPlease check the path and try "
-                                   "again\n\nGame directory: " +
-                                       m_doc->m_gp3Directory);
+    EXPECT_EQ(outcome.messages[0],
+              "It seems that GP3 directory is not correct.\nPlease check the path and try "
+              "again\n\nGame directory: " +
+                  m_doc->m_gp3Directory);
     EXPECT_EQ(m_doc->m_jamsLoaded, 0);
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 0);
 }
