@@ -74,6 +74,7 @@ Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path, bool overwriteR
     std::string warning = KerbColourWarning(*this);
     if (!warning.empty()) outcome.Add(std::move(warning));
     m_fileChecksum = FinalChecksumField(bytes);
+    m_fileCheckProblems.clear();  // the file now holds what the editor wrote
     SetPathName(path);
     MarkSaved();
     return outcome;

@@ -7,6 +7,8 @@
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
 #include "core/document/input_limits.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_check.h"
 #include "core/document/track_read_context.h"
 #include "core/document/track_take_over.h"
 
@@ -80,6 +82,20 @@ std::string CompanionInfoPath(const std::string& trackPath) {
     return trackPath.substr(0, cut) + "inf";
 }
 
+namespace {
+
+// The file check's findings on a file just opened (checksum, offsets, sections
+// that would not read back). The check reads into a document of its own,
+// kept for the next open like the scratch track below.
+std::vector<std::string> CheckOpenedFile(std::span<const uint8_t> file) {
+    static MemorySettingsStore settings;
+    static std::unique_ptr<CQuillandrixDoc> checked;
+    if (!checked) checked = std::make_unique<CQuillandrixDoc>(settings);
+    return CheckTrackFile(file, *checked).problems;
+}
+
+}  // namespace
+
 Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
     // Running out of memory is a message like any failed open.
     try {
@@ -122,6 +138,8 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
         }
 
         TakeOverTrack(*this, *scratch);
+        m_openReports = outcome.messages;
+        m_fileCheckProblems = CheckOpenedFile(file.bytes);
         SetPathName(path);
         SetModifiedFlag(false);
         m_selectionKind = 0;
