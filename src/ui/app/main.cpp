@@ -1,11 +1,14 @@
 // quillandrix: the editor. Everything but start-up lives in the quillui library.
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 #include "ui/app/app_icons.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/qt_settings_store.h"
 #include "ui/app/quillandrix_app.h"
+#include "ui/app/work_guard.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -21,7 +24,10 @@ int main(int argc, char** argv) {
     }
     quill::QtSettingsStore settings;
     CQuillandrixApp app(settings);
+    app.SetDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!app.InitInstance(options)) return 1;
     app.MainFrame()->showMaximized();
+    // Work a dead editor left behind is offered over the shown window.
+    QTimer::singleShot(0, app.MainFrame(), [&app] { app.MainFrame()->WorkGuard()->OfferRecovery(); });
     return application.exec();
 }

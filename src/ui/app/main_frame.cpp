@@ -22,6 +22,7 @@
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
 #include "ui/view/track_view.h"
+#include "ui/app/work_guard.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
     insertToolBarBreak(m_viewSwitchesToolBar);
     CreateStatusBar();
     CreateClientArea();
+    m_guard = new CWorkGuard(*this, m_doc, m_settings);
     setMinimumSize(640, 480);
     setAcceptDrops(true);
     RestoreBarState();

@@ -17,6 +17,7 @@ class CDataForm;
 class CLeftForm;
 class CRightFrame;
 class CTrackView;
+class CWorkGuard;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -49,6 +50,8 @@ public:
     CDataForm* GetDataForm() const { return m_dataForm; }
     CRightFrame* GetRightFrame() const { return m_rightFrame; }
     const quill::RecentFileList& RecentFiles() const { return m_recentFiles; }
+    // Autosave, recovery, the watch on the open file and its lock.
+    CWorkGuard* WorkGuard() const { return m_guard; }
 
     // Opens a track as the document, after offering to save a modified one.
     // Every message of the reader is shown. True when the file was opened.
@@ -69,6 +72,7 @@ public:
     void UpdateActionStates();
 
     // Handlers named in the action table.
+    void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -143,6 +147,7 @@ private:
     CRightFrame* m_rightFrame = nullptr;
     CTrackView* m_trackView = nullptr;
     CDataForm* m_dataForm = nullptr;
+    CWorkGuard* m_guard = nullptr;  // a child of the frame
     int m_viewId = 0;
     bool m_initialSplitDone = false;
     bool m_closed = false;

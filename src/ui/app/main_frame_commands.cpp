@@ -10,6 +10,7 @@
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/autosave.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/main_frame.h"
@@ -21,6 +22,7 @@
 #include "ui/view/background_dialog.h"
 #include "ui/view/background_picture.h"
 #include "ui/view/track_view.h"
+#include "ui/app/work_guard.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -109,9 +111,12 @@ void CMainFrame::OnPreferences() {
         return m_prompts->ChooseFileToOpen(filter, start);
     });
     dialog.SetZoomBestOnOpen(ZoomBestOnOpen());
+    dialog.SetAutosaveSeconds(AutosaveSeconds(m_settings));
     if (!m_prompts->RunDialog(dialog)) return;
     m_doc.m_gp3Directory = dialog.Directory().toStdString();
     SetZoomBestOnOpen(dialog.ZoomBestOnOpen());
+    SetAutosaveSeconds(m_settings, dialog.AutosaveSeconds());
+    if (m_guard->Autosave()) m_guard->Autosave()->ApplyInterval();
 }
 
 void CMainFrame::OnBackgroundPicture() {
