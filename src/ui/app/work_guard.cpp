@@ -122,7 +122,7 @@ void CWorkGuard::DocumentReplaced(const QString& path, bool readOnly) {
         if (TakeOpenLock(path, lock)) m_openLock = std::move(lock);
     }
     m_stamp = path.isEmpty() ? quill::FileStamp{} : quill::StampOfFile(path.toStdString());
-    m_answeredFor = {};
+    m_answeredFor.reset();
     Watch(path);
     if (m_autosave) {
         m_autosave->SetOriginalStamp(m_stamp);
@@ -245,7 +245,7 @@ void CWorkGuard::OfferRecovery() {
     m_doc.OnTrackDataReplaced();
     DocumentReplaced(original, false);
     m_stamp = record.original;  // Save asks when the original changed since the copy's editor read it
-    m_answeredFor = original.isEmpty() ? quill::FileStamp{} : quill::StampOfFile(original.toStdString());
+    if (!original.isEmpty()) m_answeredFor = quill::StampOfFile(original.toStdString());
     m_autosave->SetOriginalStamp(m_stamp);
     m_autosave->NoteChange();
     m_autosave->WriteIfBehind(true);  // this editor's copy first, then the old one goes

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/document/recovery_folder.h"
 
@@ -68,7 +69,7 @@ private:
     QFileSystemWatcher m_watcher;
     QString m_watched;
     quill::FileStamp m_stamp;        // the open file as last read or written here
-    quill::FileStamp m_answeredFor;  // an outside version the user chose to keep theirs over
+    std::optional<quill::FileStamp> m_answeredFor;  // an outside version already answered or told of
     bool m_readOnly = false;
     bool m_asking = false;
     int m_viewId = 0;
