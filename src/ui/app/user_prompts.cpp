@@ -57,7 +57,11 @@ int QtUserPrompts::AskChoice(const QString& question, const QStringList& buttons
     QList<QAbstractButton*> pressable;
     for (const QString& text : buttons) pressable << box.addButton(text, QMessageBox::AcceptRole);
     // Escape and the close button take the last answer, the one that changes nothing.
-    if (!pressable.isEmpty()) box.setEscapeButton(pressable.last());
+    // Enter too: a slip of the key must not take the answer that drops work.
+    if (!pressable.isEmpty()) {
+        box.setEscapeButton(pressable.last());
+        box.setDefaultButton(qobject_cast<QPushButton*>(pressable.last()));
+    }
     box.exec();
     return int(pressable.indexOf(box.clickedButton()));
 }

@@ -24,8 +24,8 @@ public:
     // A question with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const QString& question) = 0;
     // A question with buttons of its own; the index of the one pressed, or
-    // -1 when the box was closed without an answer (treat it as the last,
-    // the one that changes nothing).
+    // -1 when the box was closed without an answer. The last button must be
+    // the answer that changes nothing: Escape and Enter take it.
     virtual int AskChoice(const QString& question, const QStringList& buttons) = 0;
     // The chosen file's path, or an empty text when the user cancels.
     // Filters use Qt's form: "GP3 Track Files (*.dat);;All Files (*.*)".

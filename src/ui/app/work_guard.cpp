@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "core/document/quillandrix_doc.h"
@@ -16,6 +17,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/recovery_dialog.h"
 #include "ui/app/user_prompts.h"
+#include "ui/view/track_view.h"
 
 namespace {
 
@@ -202,7 +204,15 @@ void CWorkGuard::OfferRecovery() {
         std::unique_ptr<QLockFile> lock;  // held while offered, so no other editor offers it too
     };
     std::vector<Left> left;
-    for (const std::string& id : folder.SessionIds()) {
+    const std::vector<std::string> ids = folder.SessionIds();
+    // The lock of an editor that died with nothing unsaved is all it left: tidy it away.
+    for (const QFileInfo& lockFile :
+         QDir(QString::fromStdString(quill::Utf8FromPath(folder.Dir()))).entryInfoList({"*.lock"}, QDir::Files)) {
+        const std::string id = lockFile.completeBaseName().toStdString();
+        if (id == m_autosave->SessionId() || std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        if (auto lock = LockFileAt(lockFile.filePath()); lock->tryLock(0)) lock->unlock();
+    }
+    for (const std::string& id : ids) {
         if (id == m_autosave->SessionId()) continue;
         auto lock = LockFileAt(QString::fromStdString(quill::Utf8FromPath(folder.LockPath(id))));
         if (!lock->tryLock(0)) continue;  // its editor runs
@@ -252,6 +262,7 @@ void CWorkGuard::OfferRecovery() {
     if (m_autosave->HasCopy()) folder.Remove(chosen.entry.id);
     m_doc.UpdateAllViews();
     m_frame.UpdateTitle();
+    if (m_frame.ZoomBestOnOpen()) m_frame.GetTrackView()->ZoomBestWhenShown();
     m_frame.statusBar()->showMessage(
         QStringLiteral("Recovered the unsaved work on %1 written %2.").arg(Title(), items[dialog.Chosen()].time),
         kStatusMillis);
