@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -20,6 +21,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "ui/app/autosave.h"
+#include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/app/recovery_dialog.h"
@@ -146,6 +148,26 @@ private slots:
         editor.prompts.saveAnswers = {quill::SaveAnswer::No};
         QVERIFY(editor.Frame().close());
         QVERIFY(!autosave.HasCopy());
+    }
+
+    // Track Setup > Preferences shows the interval and stores what the user typed.
+    void preferencesSetTheInterval() {
+        QTemporaryDir data;
+        Editor editor(data.path());
+        int shown = -1;
+        for (int typed : {0, 3, 120}) {
+            editor.prompts.onDialog = [&](QDialog& dialog) {
+                auto* seconds = dialog.findChild<QSpinBox*>("autosaveSeconds");
+                shown = seconds->value();
+                seconds->setValue(typed);
+                return true;
+            };
+            editor.Frame().Action(quill::cmd::kPreferences)->trigger();
+            QCOMPARE(editor.Autosave().Timer().isActive(), typed != 0);
+        }
+        QCOMPARE(shown, 5);  // 3 was taken as the shortest interval, 5
+        QCOMPARE(AutosaveSeconds(editor.settings), 120);
+        QCOMPARE(editor.Autosave().Timer().interval(), 120 * 1000);
     }
 
     // Copies of dead editors are offered in one dialog; a live editor's is
