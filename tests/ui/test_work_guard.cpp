@@ -58,10 +58,11 @@ bool WriteSample(const QString& path, int length) {
 }
 
 void EditFirstSector(quill::CQuillandrixDoc& doc, int length) {
-    quill::ApplyEdit(doc, quill::PendingEdit{"Track Sector 0", quill::EditFocus{}, [length](quill::CQuillandrixDoc& d) {
-                                                 d.m_trackSectors[0].length = uint8_t(length);
-                                                 return quill::Outcome{};
-                                             }});
+    quill::ApplyEdit(
+        doc, quill::PendingEdit{"Track Sector 0", quill::EditFocus{}, [length](quill::CQuillandrixDoc& d) {
+                                    d.m_trackSectors[0].length = uint8_t(length);
+                                    return quill::Outcome{};
+                                }});
 }
 
 int FirstSectorOnDisk(const QString& path) {
@@ -72,8 +73,8 @@ int FirstSectorOnDisk(const QString& path) {
 }
 
 // A copy as a killed editor leaves it: written, its lock never taken.
-void LeaveCopy(const quill::RecoveryFolder& folder, const std::string& id, const QString& original, int length,
-               const std::string& step) {
+void LeaveCopy(const quill::RecoveryFolder& folder, const std::string& id, const QString& original,
+               int length, const std::string& step) {
     quill::MemorySettingsStore settings;
     auto doc = std::make_unique<quill::CQuillandrixDoc>(settings);
     quill::BuildSampleCircuit(*doc);
@@ -120,8 +121,8 @@ private slots:
         QCOMPARE(entry.problem, std::string());
         QCOMPARE(QString::fromStdString(entry.record.originalPath), path);
         QCOMPARE(entry.record.lastStep, std::string("Track Sector 0"));
-        QCOMPARE(FirstSectorOnDisk(QString::fromStdString(quill::Utf8FromPath(
-                     autosave.Folder().TrackPath(autosave.SessionId())))),
+        QCOMPARE(FirstSectorOnDisk(QString::fromStdString(
+                     quill::Utf8FromPath(autosave.Folder().TrackPath(autosave.SessionId())))),
                  33);
         QCOMPARE(FirstSectorOnDisk(path), 70);  // the user's file is untouched
 
@@ -198,7 +199,8 @@ private slots:
             auto* recover = offer.findChild<QPushButton*>("recoverButton");
             if (!Select(list, "Untitled")) return false;
             offer.findChild<QPushButton*>("discardButton")->click();
-            if (!Select(list, QDir::toNativeSeparators(folder.TrackPath("dead-broken").c_str()))) return false;
+            if (!Select(list, QDir::toNativeSeparators(folder.TrackPath("dead-broken").c_str())))
+                return false;
             brokenRecoverable = recover->isEnabled();
             if (!Select(list, QDir::toNativeSeparators(park))) return false;
             recover->click();
@@ -219,7 +221,8 @@ private slots:
         QVERIFY(editor.Status().startsWith("Recovered the unsaved work on park.dat"));
         // This editor keeps the work now; the discarded and the recovered copies are gone, the rest kept.
         QVERIFY(editor.Autosave().HasCopy());
-        QCOMPARE(folder.SessionIds(), (std::vector<std::string>{"dead-broken", "live", editor.Autosave().SessionId()}));
+        QCOMPARE(folder.SessionIds(),
+                 (std::vector<std::string>{"dead-broken", "live", editor.Autosave().SessionId()}));
 
         // The original changed since the copy was written: Save asks first.
         QTest::qWait(10);
@@ -227,7 +230,8 @@ private slots:
         editor.prompts.yesNoAnswers = {false};
         QVERIFY(!editor.Frame().DoSave(park));
         QCOMPARE(editor.prompts.questions.size(), 1);
-        QVERIFY(editor.prompts.questions[0].contains("has changed on disk since it was opened or last saved here"));
+        QVERIFY(editor.prompts.questions[0].contains(
+            "has changed on disk since it was opened or last saved here"));
         QCOMPARE(FirstSectorOnDisk(park), 80);
         editor.prompts.yesNoAnswers = {true};
         QVERIFY(editor.Frame().DoSave(park));
@@ -256,8 +260,9 @@ private slots:
         QVERIFY(WriteSample(path, 31));
         QTRY_COMPARE(doc.m_trackSectors[0].length, uint8_t(31));
         QVERIFY(!doc.IsModified() && !doc.CanUndo());
-        QCOMPARE(editor.Status(),
-                 QStringLiteral("park.dat changed on disk and was read again; the undo history starts afresh."));
+        QCOMPARE(
+            editor.Status(),
+            QStringLiteral("park.dat changed on disk and was read again; the undo history starts afresh."));
 
         // Modified: asked; keeping mine leaves the document, Save then asks.
         EditFirstSector(doc, 44);
@@ -284,7 +289,8 @@ private slots:
 
         // Deleted underneath: said so; the next Save writes it anew without asking.
         QVERIFY(QFile::remove(path));
-        QTRY_COMPARE(editor.Status(), QStringLiteral("park.dat was deleted or renamed on disk. Save writes it anew."));
+        QTRY_COMPARE(editor.Status(),
+                     QStringLiteral("park.dat was deleted or renamed on disk. Save writes it anew."));
         QVERIFY(editor.Frame().DoSave(path));
         QCOMPARE(editor.prompts.questions.size(), 1);
         QCOMPARE(FirstSectorOnDisk(path), 33);

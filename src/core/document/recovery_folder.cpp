@@ -37,10 +37,17 @@ std::optional<std::string> Unescaped(const std::string& value) {
         }
         if (++i == value.size()) return std::nullopt;
         switch (value[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -103,7 +110,8 @@ std::optional<RecoveryRecord> ParseRecoveryRecord(const std::string& text) {
     auto step = Unescaped(values["step"]);
     int exists = 0;
     if (!path || !step || !ParseNumber(values["time"], r.savedAt) || !ParseNumber(values["exists"], exists) ||
-        !ParseNumber(values["size"], r.original.size) || !ParseNumber(values["modified"], r.original.modified))
+        !ParseNumber(values["size"], r.original.size) ||
+        !ParseNumber(values["modified"], r.original.modified))
         return std::nullopt;
     r.originalPath = *path;
     r.lastStep = *step;

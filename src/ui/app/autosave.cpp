@@ -83,9 +83,9 @@ void CAutosave::WriteIfBehind(bool wait) {
         return;
     }
     if (!m_behind && HasCopy()) return;
-    if (m_write.valid()) {  // the last copy is still being written: the next tick takes this one
-        if (wait) CollectWrite(true);
-        else return;
+    if (m_write.valid()) {
+        if (!wait) return;  // the last copy is still being written: the next tick takes this one
+        CollectWrite(true);
     }
     m_behind = false;
     auto snapshot = std::make_shared<quill::RecoverySnapshot>(

@@ -16,13 +16,13 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/print_setup.h"
 #include "ui/app/user_prompts.h"
+#include "ui/app/work_guard.h"
 #include "ui/document/preferences_dialog.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/view/background_dialog.h"
 #include "ui/view/background_picture.h"
 #include "ui/view/track_view.h"
-#include "ui/app/work_guard.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

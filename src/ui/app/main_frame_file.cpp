@@ -18,8 +18,8 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
-#include "ui/view/track_view.h"
 #include "ui/app/work_guard.h"
+#include "ui/view/track_view.h"
 
 namespace {
 

@@ -20,13 +20,15 @@ CRecoveryDialog::CRecoveryDialog(const QList<Item>& items, std::function<void(in
     m_list->setObjectName(QStringLiteral("recoveryList"));
     m_list->setAccessibleName(QStringLiteral("Unsaved work"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Track"), QStringLiteral("Written"), QStringLiteral("Last step")});
+    m_list->setHeaderLabels(
+        {QStringLiteral("Track"), QStringLiteral("Written"), QStringLiteral("Last step")});
     for (int i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
         auto* row = new QTreeWidgetItem(
             m_list, {item.track, item.time, item.problem.isEmpty() ? item.step : item.problem});
         row->setData(0, Qt::UserRole, i);
-        if (!item.problem.isEmpty()) row->setForeground(2, palette().color(QPalette::Disabled, QPalette::Text));
+        if (!item.problem.isEmpty())
+            row->setForeground(2, palette().color(QPalette::Disabled, QPalette::Text));
     }
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);

@@ -172,7 +172,8 @@ void CWorkGuard::CheckOpenFile() {
     m_answeredFor = now;
     if (!now.exists) {
         m_frame.statusBar()->showMessage(
-            QStringLiteral("%1 was deleted or renamed on disk. Save writes it anew.").arg(Title()), kStatusMillis);
+            QStringLiteral("%1 was deleted or renamed on disk. Save writes it anew.").arg(Title()),
+            kStatusMillis);
         return;
     }
     if (m_doc.IsModified()) {
@@ -206,8 +207,8 @@ void CWorkGuard::OfferRecovery() {
     std::vector<Left> left;
     const std::vector<std::string> ids = folder.SessionIds();
     // The lock of an editor that died with nothing unsaved is all it left: tidy it away.
-    for (const QFileInfo& lockFile :
-         QDir(QString::fromStdString(quill::Utf8FromPath(folder.Dir()))).entryInfoList({"*.lock"}, QDir::Files)) {
+    for (const QFileInfo& lockFile : QDir(QString::fromStdString(quill::Utf8FromPath(folder.Dir())))
+                                         .entryInfoList({"*.lock"}, QDir::Files)) {
         const std::string id = lockFile.completeBaseName().toStdString();
         if (id == m_autosave->SessionId() || std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
         if (auto lock = LockFileAt(lockFile.filePath()); lock->tryLock(0)) lock->unlock();
@@ -234,7 +235,8 @@ void CWorkGuard::OfferRecovery() {
         }
         items << item;
     }
-    CRecoveryDialog dialog(items, [&](int i) { folder.Remove(left[size_t(i)].entry.id); }, &m_frame);
+    CRecoveryDialog dialog(
+        items, [&](int i) { folder.Remove(left[size_t(i)].entry.id); }, &m_frame);
     m_frame.Prompts().RunDialog(dialog);
     if (dialog.Chosen() < 0 || !m_frame.SaveModified()) return;
 
@@ -263,7 +265,7 @@ void CWorkGuard::OfferRecovery() {
     m_doc.UpdateAllViews();
     m_frame.UpdateTitle();
     if (m_frame.ZoomBestOnOpen()) m_frame.GetTrackView()->ZoomBestWhenShown();
-    m_frame.statusBar()->showMessage(
-        QStringLiteral("Recovered the unsaved work on %1 written %2.").arg(Title(), items[dialog.Chosen()].time),
-        kStatusMillis);
+    m_frame.statusBar()->showMessage(QStringLiteral("Recovered the unsaved work on %1 written %2.")
+                                         .arg(Title(), items[dialog.Chosen()].time),
+                                     kStatusMillis);
 }

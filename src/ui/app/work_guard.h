@@ -68,7 +68,7 @@ private:
     std::unique_ptr<QLockFile> m_openLock;
     QFileSystemWatcher m_watcher;
     QString m_watched;
-    quill::FileStamp m_stamp;        // the open file as last read or written here
+    quill::FileStamp m_stamp;                       // the open file as last read or written here
     std::optional<quill::FileStamp> m_answeredFor;  // an outside version already answered or told of
     bool m_readOnly = false;
     bool m_asking = false;

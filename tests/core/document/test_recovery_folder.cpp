@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 struct TempDir {
     fs::path path = fs::temp_directory_path() /
-                    ("quill_recovery_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                    ("quill_recovery_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() { fs::remove_all(path); }
     ~TempDir() { fs::remove_all(path); }
 };
