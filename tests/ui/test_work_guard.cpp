@@ -257,6 +257,7 @@ private slots:
         quill::CQuillandrixDoc& doc = editor.Doc();
 
         // Unmodified: read again, and said so.
+        QTest::qWait(10);  // a later modification time than the last write's, on any clock
         QVERIFY(WriteSample(path, 31));
         QTRY_COMPARE(doc.m_trackSectors[0].length, uint8_t(31));
         QVERIFY(!doc.IsModified() && !doc.CanUndo());
@@ -267,6 +268,7 @@ private slots:
         // Modified: asked; keeping mine leaves the document, Save then asks.
         EditFirstSector(doc, 44);
         editor.prompts.choiceAnswers = {1};
+        QTest::qWait(10);  // a later modification time than the last write's, on any clock
         QVERIFY(WriteSample(path, 32));
         QTRY_COMPARE(editor.prompts.choiceQuestions.size(), 1);
         QCOMPARE(editor.prompts.choiceQuestions[0],
@@ -282,6 +284,7 @@ private slots:
         // Reload discards mine.
         EditFirstSector(doc, 45);
         editor.prompts.choiceAnswers = {0};
+        QTest::qWait(10);  // a later modification time than the last write's, on any clock
         QVERIFY(WriteSample(path, 33));
         QTRY_COMPARE(doc.m_trackSectors[0].length, uint8_t(33));
         QCOMPARE(editor.prompts.choiceQuestions.size(), 2);
