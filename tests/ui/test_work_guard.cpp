@@ -316,6 +316,8 @@ private slots:
         second.prompts.choiceAnswers = {0};
         QVERIFY(second.Frame().OpenDocumentFile(path));
         QVERIFY(second.Guard().ReadOnly());
+        QCOMPARE(second.Status(),
+                 QStringLiteral("park.dat is open read-only here: Save asks for a new name."));
         EditFirstSector(second.Doc(), 12);
         QVERIFY(!second.Frame().DoSave(path));  // the name chooser was cancelled
         QCOMPARE(second.prompts.filters.size(), 1);

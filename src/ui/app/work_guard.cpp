@@ -130,6 +130,10 @@ void CWorkGuard::DocumentReplaced(const QString& path, bool readOnly) {
         m_autosave->SetOriginalStamp(m_stamp);
         m_autosave->Discard();  // the work it kept was saved or dropped by the user's choice
     }
+    if (readOnly)
+        m_frame.statusBar()->showMessage(
+            QStringLiteral("%1 is open read-only here: Save asks for a new name.").arg(Title()),
+            kStatusMillis);
 }
 
 bool CWorkGuard::MaySaveOver(const QString& path) {
