@@ -7,6 +7,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/track_file_writer.h"
+#include "core/document/track_take_over.h"
 
 namespace quill {
 
@@ -119,14 +120,26 @@ std::optional<RecoveryRecord> ParseRecoveryRecord(const std::string& text) {
     return r;
 }
 
+RecoveryRecord RecoveryRecordOf(const CQuillandrixDoc& doc, const FileStamp& original, long long now) {
+    RecoveryRecord record;
+    record.originalPath = doc.GetPathName();
+    record.savedAt = now;
+    record.lastStep = doc.UndoName();
+    record.original = original;
+    return record;
+}
+
 RecoverySnapshot TakeRecoverySnapshot(CQuillandrixDoc& doc, const FileStamp& original, long long now) {
-    RecoverySnapshot snapshot;
-    snapshot.track = BuildTrackFileCopy(doc, DrawHistoryKey());
-    snapshot.record.originalPath = doc.GetPathName();
-    snapshot.record.savedAt = now;
-    snapshot.record.lastStep = doc.UndoName();
-    snapshot.record.original = original;
-    return snapshot;
+    return RecoverySnapshot{BuildTrackFileCopy(doc, DrawHistoryKey()), RecoveryRecordOf(doc, original, now)};
+}
+
+void CopyForRecovery(const CQuillandrixDoc& doc, CQuillandrixDoc& copy) {
+    TakeOverTrack(copy, doc);
+    copy.m_lastAuthor = doc.m_lastAuthor;
+    // The writer takes each command's argument count from the catalogue, and
+    // 0xC5's follows the header flags.
+    copy.m_commandCatalogue.SetFarViewArgumentCount(doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection));
+    copy.SetPathName(doc.GetPathName());
 }
 
 WriteReport RecoveryFolder::Write(const std::string& id, const RecoverySnapshot& snapshot) const {

@@ -43,13 +43,19 @@ struct RecoveryRecord {
 std::string RecoveryRecordText(const RecoveryRecord& record);
 std::optional<RecoveryRecord> ParseRecoveryRecord(const std::string& text);
 
-// What a save of the document would write, and the record beside it, taken
-// without changing the document: all the editor does on its own thread.
+// What a save of the document would write, and the record beside it.
 struct RecoverySnapshot {
     std::vector<uint8_t> track;
     RecoveryRecord record;
 };
+RecoveryRecord RecoveryRecordOf(const CQuillandrixDoc& doc, const FileStamp& original, long long now);
+// Taken without changing the document.
 RecoverySnapshot TakeRecoverySnapshot(CQuillandrixDoc& doc, const FileStamp& original, long long now);
+// The editor's own thread copies what a save writes into a document of the
+// autosave's own, as far as the counts reach (a millisecond or two on a full
+// track); building the file from that copy (BuildTrackFile, some 10 ms on a
+// full track) can then run on another thread.
+void CopyForRecovery(const CQuillandrixDoc& doc, CQuillandrixDoc& copy);
 
 class RecoveryFolder {
 public:

@@ -7,6 +7,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/document/track_file_writer.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ CAutosave::CAutosave(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings
     // its process has gone.
     m_lock.setStaleLockTime(0);
     m_lock.tryLock(0);
+    m_copy = std::make_unique<quill::CQuillandrixDoc>(m_copySettings);
+    m_copy->OnNewDocument();
     connect(&m_timer, &QTimer::timeout, this, [this] { WriteIfBehind(); });
     ApplyInterval();
 }
@@ -88,10 +91,13 @@ void CAutosave::WriteIfBehind(bool wait) {
         CollectWrite(true);
     }
     m_behind = false;
-    auto snapshot = std::make_shared<quill::RecoverySnapshot>(
-        quill::TakeRecoverySnapshot(m_doc, m_original, QDateTime::currentSecsSinceEpoch()));
-    m_write = std::async(std::launch::async,
-                         [folder = m_folder, id = m_id, snapshot] { return folder.Write(id, *snapshot); });
+    quill::CopyForRecovery(m_doc, *m_copy);
+    m_write = std::async(std::launch::async, [folder = m_folder, id = m_id, copy = m_copy.get(),
+                                              record = quill::RecoveryRecordOf(
+                                                  m_doc, m_original, QDateTime::currentSecsSinceEpoch())] {
+        return folder.Write(
+            id, quill::RecoverySnapshot{quill::BuildTrackFile(*copy, quill::DrawHistoryKey()), record});
+    });
     if (wait) CollectWrite(true);
 }
 

@@ -1,8 +1,9 @@
 // Autosave: while the document has unsaved changes, a copy of it goes to the
 // recovery folder every N seconds ("Settings"/"AutosaveSeconds", 60 unless
-// set, 0 turns it off, at least 5 when on). The copy is built on the user
-// interface thread (measured in bench_autosave) and written to disk on a
-// thread of its own, so a slow disk never stalls the window. The session's
+// set, 0 turns it off, at least 5 when on). The window's thread only copies
+// the track into a document of the autosave's own; the file is built from
+// that copy and written to disk on a thread of its own, so neither a large
+// track nor a slow disk stalls the window (bench/bench_ui_autosave). The session's
 // lock is held for the editor's life: a copy whose lock nobody holds is work
 // a dead editor left behind (recovery_offer.h).
 #pragma once
@@ -15,10 +16,10 @@
 #include <memory>
 
 #include "core/document/recovery_folder.h"
+#include "core/document/settings_store.h"
 
 namespace quill {
 class CQuillandrixDoc;
-class SettingsStore;
 }  // namespace quill
 
 // The autosave interval in seconds as stored, brought into its range.
@@ -72,5 +73,9 @@ private:
     quill::FileStamp m_original;
     bool m_behind = false;
     bool m_failureShown = false;
+    // The copy the writing thread builds the file from; touched by this
+    // thread only while no write runs.
+    quill::MemorySettingsStore m_copySettings;
+    std::unique_ptr<quill::CQuillandrixDoc> m_copy;
     std::future<quill::WriteReport> m_write;
 };

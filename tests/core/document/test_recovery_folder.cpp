@@ -88,6 +88,30 @@ TEST(RecoverySnapshot, ReadsBackAsTheDocumentAndLeavesItAlone) {
     testing_support::ExpectSameTrack(*read.doc, doc);
 }
 
+// The autosave builds its file from a copy on another thread: the copy must
+// write the bytes the document would, also after holding a larger track.
+TEST(RecoverySnapshot, ACopyWritesWhatTheDocumentWould) {
+    fixtures::TestDocument t, copy;
+    CQuillandrixDoc& doc = *t.doc;
+    BuildSampleCircuit(*copy.doc);
+    copy.doc->m_commandCatalogue.SetFarViewArgumentCount(7);  // as a track without flag 0x0200 leaves it
+    BuildSampleCircuit(doc);
+    ApplyEdit(doc,
+              PendingEdit{"Delete Sector", EditFocus{}, [](CQuillandrixDoc& d) {
+                              d.m_trackSectorCount = 20;
+                              d.m_trackSectors[2].commandCount = 1;
+                              d.m_objectShapes[0].byteLength = 8;
+                              TrackSector& s = d.m_trackSectors[1];
+                              s.commands[s.commandCount++] = TrackCommand{0xC5, {0, 1, 2, 3, 4, 5, 6, 7}};
+                              return Outcome{};
+                          }});
+    doc.m_lastAuthor = "someone";
+    const HistoryKey key = {1, 8, 0, 64};
+    CopyForRecovery(doc, *copy.doc);
+    EXPECT_EQ(copy.doc->GetPathName(), doc.GetPathName());
+    EXPECT_EQ(BuildTrackFile(*copy.doc, key), BuildTrackFileCopy(doc, key));
+}
+
 TEST(RecoveryFolder, ListsReadsAndRemovesSessions) {
     TempDir dir;
     const RecoveryFolder folder(dir.path);
