@@ -4,11 +4,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/app_icons.h"
 #include "ui/app/main_frame.h"
 #include "ui/panes/left_form.h"
 #include "ui/profile/profile_view.h"
+#include "ui/view3d/road_view.h"
+#include "ui/view3d/road_view_pane.h"
 
 namespace quill {
 
@@ -35,15 +39,35 @@ CircuitViews::CircuitViews(CMainFrame& frame) : QObject(&frame), m_frame(frame) 
     frame.resizeDocks({m_profileDock}, {m_profile->sizeHint().height()}, Qt::Vertical);
     m_profileDock->hide();
 
+    // The 3-D view waits in a dock of its own on the right until asked for.
+    m_roadDock = new QDockWidget(QStringLiteral("3-D View"), &frame);
+    m_roadDock->setObjectName(QStringLiteral("RoadViewDock"));
+    m_roadDock->setAccessibleName(QStringLiteral("3-D View"));
+    m_road = new CRoadViewPane(&frame.Document(), m_roadDock);
+    m_roadDock->setWidget(m_road);
+    frame.addDockWidget(Qt::RightDockWidgetArea, m_roadDock);
+    m_roadDock->hide();
+
+    QAction* profileToggle = m_profileDock->toggleViewAction();
+    profileToggle->setStatusTip(QStringLiteral("Show or hide the elevation profile"));
+    QAction* roadToggle = m_roadDock->toggleViewAction();
+    roadToggle->setStatusTip(QStringLiteral("Show or hide the circuit in three dimensions"));
+    roadToggle->setToolTip(QStringLiteral("3-D View"));
+    roadToggle->setIcon(AppIcon("view3d"));
     if (QMenu* view = ViewMenu(frame)) {
         view->addSeparator();
-        QAction* toggle = m_profileDock->toggleViewAction();
-        toggle->setStatusTip(QStringLiteral("Show or hide the elevation profile"));
-        view->addAction(toggle);
+        view->addAction(profileToggle);
+        view->addAction(roadToggle);
+    }
+    if (auto* bar = frame.findChild<QToolBar*>(QStringLiteral("MainToolbar"))) {
+        bar->addSeparator();
+        bar->addAction(roadToggle);
     }
     connect(m_profile, &CProfileView::sectorPicked, this, &CircuitViews::Pick);
     connect(m_profile, &CProfileView::positionChanged, this, &CircuitViews::ShowPosition);
     connect(frame.GetLeftForm(), &CLeftForm::selectionPublished, m_profile, &CProfileView::ShowSelection);
+    connect(frame.GetLeftForm(), &CLeftForm::selectionPublished, m_road, &CRoadViewPane::ShowSelection);
+    if (CRoadView* road = m_road->View()) connect(road, &CRoadView::sectorPicked, this, &CircuitViews::Pick);
     m_viewId = frame.Document().AddView([this] { OnDocumentUpdated(); });
     OnDocumentUpdated();
 }

@@ -10,6 +10,7 @@
 
 class CMainFrame;
 class CProfileView;
+class CRoadViewPane;
 class QDockWidget;
 
 namespace quill {
@@ -22,6 +23,8 @@ public:
 
     QDockWidget* ProfileDock() const { return m_profileDock; }
     CProfileView* Profile() const { return m_profile; }
+    QDockWidget* RoadDock() const { return m_roadDock; }
+    CRoadViewPane* Road() const { return m_road; }
 
 private:
     void OnDocumentUpdated();
@@ -34,6 +37,8 @@ private:
     bool m_firstUpdate = true;
     QDockWidget* m_profileDock = nullptr;
     CProfileView* m_profile = nullptr;
+    QDockWidget* m_roadDock = nullptr;
+    CRoadViewPane* m_road = nullptr;
 };
 
 // Adds the circuit views to the frame (owned by it) and returns them.
