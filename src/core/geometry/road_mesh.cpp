@@ -85,7 +85,7 @@ Point3 Across(const Section& s, double offset) {
 
 class Builder {
 public:
-    explicit Builder(RoadMesh& mesh) : m_(mesh) {}
+    Builder(RoadMesh& mesh, size_t units) : m_(mesh) { m_extras.reserve(units * 60); }
 
     uint32_t Vertex(Point3 p, uint8_t colour, uint8_t side) {
         MeshVertex v;
@@ -115,7 +115,10 @@ public:
     }
 
     static void Quad(std::vector<uint32_t>& to, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-        to.insert(to.end(), {a, b, c, a, c, d});
+        const size_t n = to.size();
+        to.resize(n + 6);
+        uint32_t* at = to.data() + n;
+        at[0] = a, at[1] = b, at[2] = c, at[3] = a, at[4] = c, at[5] = d;
     }
 
     void Surface(uint32_t a, uint32_t b) {
@@ -135,15 +138,30 @@ public:
         Quad(m_extras, i, i + 1, i + 2, i + 3);
     }
 
+    // Four blocks a side, grey and red (blue with "Selector") by turns, as
+    // the map draws them; the five quarter sections are shared by both sides.
     void Kerbs(const UnitLayout& u, const Section& a, const Section& b) {
+        if (!u.leftKerb && !u.rightKerb) return;
+        Section quarter[5] = {a, {}, {}, {}, b};
+        for (int q = 1; q < 4; ++q) quarter[q] = Lerp(a, b, q / 4.0);
         for (bool left : {true, false}) {
             if (!(left ? u.leftKerb : u.rightKerb)) continue;
+            Point3 inner[5], outer[5];
+            for (int q = 0; q < 5; ++q) {
+                const double edge = left ? -quarter[q].leftWidth : quarter[q].rightWidth;
+                inner[q] = Across(quarter[q], edge);
+                outer[q] = Across(quarter[q], edge + (left ? -kKerbDepth : kKerbDepth));
+                inner[q].z += kKerbRise;
+                outer[q].z += kKerbRise;
+            }
+            const uint8_t side = left ? 1 : 2;
             for (int q = 0; q < 4; ++q) {
-                const Section s = Lerp(a, b, q / 4.0);
-                const double edge = left ? -s.leftWidth : s.rightWidth;
-                const double out = left ? -kKerbDepth : kKerbDepth;
                 const uint8_t colour = q % 2 == 0 ? kMeshKerbGrey : u.kerbSelector ? kMeshKerbBlue : kMeshKerbRed;
-                Patch(a, b, q / 4.0, (q + 1) / 4.0, edge, edge + out, kKerbRise, colour, left ? 1 : 2);
+                const uint32_t i = Vertex(inner[q], colour, side);
+                Vertex(outer[q], colour, side);
+                Vertex(outer[q + 1], colour, side);
+                Vertex(inner[q + 1], colour, side);
+                Quad(m_extras, i, i + 1, i + 2, i + 3);
             }
         }
     }
@@ -360,9 +378,10 @@ std::vector<double> LaneBanking(const TrackSector* sectors, const SectorLayout* 
 void BuildRoadMesh(const TrackData& track, const TrackLayout& l, RoadMesh& mesh) {
     mesh.Clear();
     const size_t units = size_t(l.m_trackUnitCount + l.m_pitUnitCount);
-    mesh.vertices.reserve(units * 40);
-    mesh.triangles.reserve(units * 60);
-    Builder b(mesh);
+    // Enough for kerbs and walls on both sides of every unit: no growing.
+    mesh.vertices.reserve(units * 56 + 4096);
+    mesh.triangles.reserve(units * 84 + 4096);
+    Builder b(mesh, units);
     b.Lane(track.m_trackSectors, l.m_trackSectorLayout, std::min<int>(track.m_trackSectorCount, kMaxTrackSectors),
            l.m_trackUnits, l.m_trackUnitCount, false, mesh.trackSectors, mesh.trackCentre);
     b.Lane(track.m_pitSectors, l.m_pitSectorLayout, std::min<int>(track.m_pitSectorCount, kMaxPitSectors),

@@ -20,6 +20,13 @@ const QColor kShade(100, 200, 100, 110);  // the map's selection green, see thro
 const QColor kGrid(225, 225, 225);
 const QColor kAxisText(60, 60, 60);
 const QColor kHandle(200, 0, 0);
+const QColor kGroundFill(0, 60, 160, 28);
+
+QPen Thin(const QColor& colour) {
+    QPen pen(colour, 0);
+    pen.setCosmetic(true);
+    return pen;
+}
 
 constexpr double kLeftMargin = 58, kRightMargin = 12, kTopMargin = 26, kBottomMargin = 30;
 
@@ -123,10 +130,17 @@ void DrawSectorTicks(QPainter& painter, const CQuillandrixDoc& doc, const Profil
     }
 }
 
-void DrawCurve(QPainter& painter, const std::vector<ProfilePoint>& points, const ProfileFrame& f,
-               const QPen& pen) {
+// A lane's curve; with a fill, the area under it too. The pens are thin
+// (cosmetic): a wide or dashed pen costs a stroke of every point, several
+// times the whole repaint.
+void DrawCurve(QPainter& painter, const std::vector<ProfilePoint>& points, ProfileFrame f, const QPen& pen,
+               const QColor& fill = Qt::transparent, double shift = 0.0) {
+    // Drawn `shift` units further along: the frame moves back instead.
+    f.distanceFrom -= shift;
+    f.distanceTo -= shift;
     if (points.size() < 2) return;
     QPainterPath path;
+    QPointF previous;
     bool started = false;
     for (size_t i = 0; i < points.size(); ++i) {
         const ProfilePoint& p = points[i];
@@ -135,11 +149,24 @@ void DrawCurve(QPainter& painter, const std::vector<ProfilePoint>& points, const
         const bool after = i > 0 && points[i - 1].distance > f.distanceTo;
         if (before || after) continue;
         const QPointF at(f.X(p.distance), f.Y(p.height));
+        // Points closer than half a pixel along add nothing to a smooth
+        // curve: a lap of 2000 units on a narrow plot keeps one per column.
+        const bool last = i + 1 == points.size() || points[i + 1].distance > f.distanceTo;
+        if (started && !last && std::abs(at.x() - previous.x()) < 0.5) continue;
         if (started)
             path.lineTo(at);
         else
             path.moveTo(at);
+        previous = at;
         started = true;
+    }
+    if (fill.alpha() > 0 && !path.isEmpty()) {
+        // The ground under the road, down to the plot's bottom.
+        QPainterPath area = path;
+        area.lineTo(path.currentPosition().x(), f.plot.bottom());
+        area.lineTo(path.elementAt(0).x, f.plot.bottom());
+        area.closeSubpath();
+        painter.fillPath(area, fill);
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -227,9 +254,13 @@ void PaintProfile(QPainter& painter, const CQuillandrixDoc& doc, const HeightPro
     DrawGrid(painter, frame);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(frame.plot.adjusted(-1, -1, 1, 1));
-    DrawCurve(painter, profile.pit, frame, QPen(kPitCurve, 1.5, Qt::DashLine));
-    DrawCurve(painter, profile.track, frame, QPen(drag ? kGrid.darker(130) : kTrackCurve, 2));
-    if (drag) DrawCurve(painter, drag->track, frame, QPen(kDragCurve, 2));
+    DrawCurve(painter, profile.track, frame, Thin(drag ? kGrid.darker(130) : kTrackCurve), kGroundFill);
+    // A pit lane that runs on past the line goes on at the start of the lap.
+    DrawCurve(painter, profile.pit, frame, Thin(kPitCurve));
+    const double lap = profile.track.empty() ? 0.0 : profile.track.back().distance;
+    if (!profile.pit.empty() && lap > 0 && profile.pit.back().distance > lap)
+        DrawCurve(painter, profile.pit, frame, Thin(kPitCurve), Qt::transparent, -lap);
+    if (drag) DrawCurve(painter, drag->track, frame, Thin(kDragCurve));
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kAxisText);
