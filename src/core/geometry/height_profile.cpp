@@ -10,20 +10,26 @@ namespace quill {
 namespace {
 
 // Every unit boundary of a lane whose first `sectorCount` sectors were laid
-// out into `unitCount` units, shifted by `offset` along the track.
+// out into `unitCount` units, shifted by `offset` along the track. With a
+// sector's word replaced (`changed` >= 0), that sector and the later ones
+// climb from where the one before ends, as the layout pass chains them.
 std::vector<ProfilePoint> SampleLane(const TrackSector* sectors, const SectorLayout* laid, int sectorCount,
-                                     int unitCount, double offset) {
+                                     int unitCount, double offset, int changed = -1, int16_t word = 0) {
     std::vector<ProfilePoint> points;
     if (unitCount <= 0) return points;
     points.reserve(size_t(unitCount) + 1);
+    layout::Elevation chained;
     for (int i = 0; i < sectorCount; ++i) {
         const SectorLayout& s = laid[i];
+        const int16_t bend = i == changed ? word : sectors[i].height;
+        const layout::Elevation start =
+            changed >= 0 && i > changed ? chained : layout::Elevation{s.heightStart, s.gradientStart};
+        chained = layout::ClimbAlong(start, bend, sectors[i].length);
         // A sector cut short by the unit capacity still shows the units it has.
         const int units = std::clamp(unitCount - s.firstUnit, 0, std::min(s.unitCount, 255));
         const bool last = s.firstUnit + units >= unitCount;
         for (int k = 0; k < units + (last ? 1 : 0); ++k) {
-            const layout::Elevation e =
-                layout::ClimbAlong({s.heightStart, s.gradientStart}, sectors[i].height, k);
+            const layout::Elevation e = layout::ClimbAlong(start, bend, k);
             points.push_back({s.firstUnit + k, offset + s.firstUnit + k, e.height, e.gradient, i});
         }
         if (last) break;
@@ -58,6 +64,13 @@ int TrackSectorAtDistance(const TrackData& track, const TrackLayout& layout, dou
         found = i;
     }
     return found;
+}
+
+std::vector<ProfilePoint> TrackHeightsWith(const TrackData& track, const TrackLayout& layout, int sector,
+                                           int16_t word) {
+    return SampleLane(track.m_trackSectors, layout.m_trackSectorLayout,
+                      std::min<int>(track.m_trackSectorCount, kMaxTrackSectors), layout.m_trackUnitCount, 0.0,
+                      sector, word);
 }
 
 }  // namespace quill

@@ -4,6 +4,7 @@
 // sector's vertical arc (vertical_arc.h) within it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/geometry/track_layout.h"
@@ -26,6 +27,12 @@ struct HeightProfile {
 };
 
 HeightProfile SampleHeights(const TrackData& track, const TrackLayout& layout);
+
+// The track's profile as it would be with sector `sector`'s height word set
+// to `word`: the sectors before it as laid out, it and those after climbing
+// from where the one before ends, as the layout pass chains them.
+std::vector<ProfilePoint> TrackHeightsWith(const TrackData& track, const TrackLayout& layout, int sector,
+                                           int16_t word);
 
 // The track sector whose units cover `distance` (track units from the start
 // line); the last sector at the lap's end, -1 off the lap or without units.
