@@ -14,6 +14,7 @@
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
 #include "ui/app/circuit_views.h"
+#include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
@@ -92,6 +93,48 @@ private slots:
         QTest::mouseClick(view, Qt::RightButton, {}, at);
         QCOMPARE(view->Frame().distanceFrom, 0.0);
         QCOMPARE(view->Frame().distanceTo, lap);
+    }
+
+    void HeightTunerDragsASectorsEndAsOneStep() {
+        ProfileFixture f;
+        CProfileView* view = f.Profile();
+        QAction* tuner = f.frame->Action(quill::cmd::kHeightTuner);
+        QVERIFY(tuner->isEnabled());
+        QCOMPARE(tuner->statusTip(), QStringLiteral("Edit heights in visual view"));
+        tuner->trigger();
+        QVERIFY(view->Tuning());
+        const int sector = 4;
+        const int16_t old = f.doc->m_trackSectors[sector].height;
+        const QPoint handle = view->HandleAt(sector).toPoint();
+        QVERIFY(!handle.isNull());
+
+        // Escape drops a drag: nothing stored.
+        QTest::mousePress(view, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(view, handle - QPoint(0, 30));
+        QCOMPARE(view->DragSector(), sector);
+        QVERIFY(view->DragWord() != old);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(view->DragSector(), -1);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, handle - QPoint(0, 30));
+        QCOMPARE(f.doc->m_trackSectors[sector].height, old);
+        QVERIFY(!f.doc->CanUndo());
+
+        // A drag up raises the sector's end: one step, the word shown while dragging.
+        QTest::mousePress(view, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(view, handle - QPoint(0, 10));
+        QTest::mouseMove(view, handle - QPoint(0, 25));
+        const int shown = view->DragWord();
+        const quill::ProfileFrame dragFrame = view->Frame();
+        QTest::mouseRelease(view, Qt::LeftButton, {}, handle - QPoint(0, 25));
+        QCOMPARE(int(f.doc->m_trackSectors[sector].height), shown);
+        QCOMPARE(f.doc->UndoName(), std::string("Height Tuner"));
+        const quill::SectorLayout& s = f.doc->Layout().m_trackSectorLayout[sector];
+        // The sector now ends where it was dragged to, within a pixel.
+        QVERIFY(std::abs(dragFrame.Y(s.heightEnd) - (handle.y() - 25)) < 1.0);
+        f.doc->Undo();
+        QCOMPARE(f.doc->m_trackSectors[sector].height, old);
+        tuner->trigger();
+        QVERIFY(!view->Tuning());
     }
 
     void FollowsAnEdit() {

@@ -7,8 +7,10 @@
 #include <QToolBar>
 
 #include "core/document/quillandrix_doc.h"
+#include "core/geometry/height_tuner.h"
 #include "ui/app/app_icons.h"
 #include "ui/app/main_frame.h"
+#include "ui/app/outcome_messages.h"
 #include "ui/panes/left_form.h"
 #include "ui/profile/profile_view.h"
 #include "ui/view3d/road_view.h"
@@ -59,12 +61,17 @@ CircuitViews::CircuitViews(CMainFrame& frame) : QObject(&frame), m_frame(frame) 
         view->addAction(profileToggle);
         view->addAction(roadToggle);
     }
-    if (auto* bar = frame.findChild<QToolBar*>(QStringLiteral("MainToolbar"))) {
-        bar->addSeparator();
-        bar->addAction(roadToggle);
-    }
+    // A toolbar of its own, after the frame's: theirs follow the action table.
+    auto* bar = new QToolBar(QStringLiteral("Views"), &frame);
+    bar->setObjectName(QStringLiteral("CircuitViewsToolbar"));
+    bar->setIconSize(QSize(16, 16));
+    bar->addAction(roadToggle);
+    frame.addToolBar(Qt::TopToolBarArea, bar);
     connect(m_profile, &CProfileView::sectorPicked, this, &CircuitViews::Pick);
     connect(m_profile, &CProfileView::positionChanged, this, &CircuitViews::ShowPosition);
+    connect(m_profile, &CProfileView::heightTuned, this, [this](int sector, int word) {
+        ApplyEditAndShow(m_frame.Document(), m_frame.Prompts(), HeightTunerEdit(sector, int16_t(word)));
+    });
     connect(frame.GetLeftForm(), &CLeftForm::selectionPublished, m_profile, &CProfileView::ShowSelection);
     connect(frame.GetLeftForm(), &CLeftForm::selectionPublished, m_road, &CRoadViewPane::ShowSelection);
     if (CRoadView* road = m_road->View()) connect(road, &CRoadView::sectorPicked, this, &CircuitViews::Pick);
@@ -96,6 +103,22 @@ void CircuitViews::ShowPosition(const QString& text) {
         m_frame.statusBar()->clearMessage();
     else
         m_frame.statusBar()->showMessage(text);
+}
+
+void CircuitViews::ToggleHeightTuner() {
+    const bool on = !m_profile->Tuning();
+    m_profile->SetTuning(on);
+    m_profileDock->setWindowTitle(on ? QStringLiteral("Profile - Height Tuner") : QStringLiteral("Profile"));
+    if (on) {
+        m_profileDock->show();
+        m_profileDock->raise();
+        m_frame.statusBar()->showMessage(
+            QStringLiteral("Height Tuner: drag a sector's end up or down; Escape cancels a drag"), 5000);
+    }
+}
+
+void ToggleHeightTuner(CQuillandrixDoc&, UserPrompts&, QWidget* parent) {
+    if (auto* views = parent ? parent->findChild<CircuitViews*>() : nullptr) views->ToggleHeightTuner();
 }
 
 CircuitViews* InstallCircuitViews(CMainFrame& frame) {

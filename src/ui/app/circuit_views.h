@@ -12,6 +12,7 @@ class CMainFrame;
 class CProfileView;
 class CRoadViewPane;
 class QDockWidget;
+class QWidget;
 
 namespace quill {
 
@@ -25,6 +26,10 @@ public:
     CProfileView* Profile() const { return m_profile; }
     QDockWidget* RoadDock() const { return m_roadDock; }
     CRoadViewPane* Road() const { return m_road; }
+
+    // Track > "Height Tuner": the profile becomes an editor of the heights,
+    // or stops being one.
+    void ToggleHeightTuner();
 
 private:
     void OnDocumentUpdated();
@@ -43,5 +48,11 @@ private:
 
 // Adds the circuit views to the frame (owned by it) and returns them.
 CircuitViews* InstallCircuitViews(CMainFrame& frame);
+
+class CQuillandrixDoc;
+class UserPrompts;
+// The action table's launcher of Track > "Height Tuner" (its dialog column):
+// no dialog, the profile of the frame that is `parent` turns into the tuner.
+void ToggleHeightTuner(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
 
 }  // namespace quill

@@ -9,6 +9,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
+#include "core/geometry/height_tuner.h"
 
 CProfileView::CProfileView(const quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("ProfileView"));
@@ -53,12 +54,27 @@ bool CProfileView::HasHeightChange() const {
 }
 
 quill::ProfileFrame CProfileView::Frame() const {
-    return quill::FrameProfile(m_profile, size(), m_from, m_to);
+    return m_drag.sector >= 0 ? m_dragFrame : quill::FrameProfile(m_profile, size(), m_from, m_to);
+}
+
+void CProfileView::SetTuning(bool on) {
+    m_tuning = on;
+    m_drag = {};
+    update();
+}
+
+QPointF CProfileView::HandleAt(int sector) const {
+    if (sector < 0 || sector >= std::min<int>(m_doc->m_trackSectorCount, quill::kMaxTrackSectors)) return {};
+    const quill::SectorLayout& s = m_doc->Layout().m_trackSectorLayout[sector];
+    const int end = s.firstUnit + s.unitCount;
+    if (s.unitCount <= 0 || end >= int(m_profile.track.size())) return {};
+    const quill::ProfileFrame f = Frame();
+    return {f.X(end), f.Y(m_profile.track[size_t(end)].height)};
 }
 
 void CProfileView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    quill::PaintProfile(painter, *m_doc, m_profile, Frame());
+    quill::PaintProfile(painter, *m_doc, m_profile, Frame(), m_tuning, m_drag.sector >= 0 ? &m_drag : nullptr);
 }
 
 void CProfileView::mousePressEvent(QMouseEvent* event) {
@@ -68,6 +84,24 @@ void CProfileView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton) return;
+    if (m_tuning) {
+        // The nearest handle within a few pixels starts a drag.
+        int nearest = -1;
+        double best = 7.0;
+        for (int i = 0; i < std::min<int>(m_doc->m_trackSectorCount, quill::kMaxTrackSectors); ++i) {
+            const QPointF at = HandleAt(i);
+            const double d = QLineF(at, event->position()).length();
+            if (!at.isNull() && d < best) best = d, nearest = i;
+        }
+        if (nearest >= 0) {
+            m_dragFrame = Frame();
+            m_drag.sector = nearest;
+            m_drag.heightWord = m_doc->m_trackSectors[nearest].height;
+            m_drag.track = m_profile.track;
+            update();
+            return;
+        }
+    }
     const quill::ProfileFrame f = Frame();
     if (!f.plot.contains(event->position())) return;
     const int sector = quill::TrackSectorAtDistance(*m_doc, m_doc->Layout(), f.DistanceAt(event->position().x()));
@@ -76,9 +110,30 @@ void CProfileView::mousePressEvent(QMouseEvent* event) {
 
 void CProfileView::mouseMoveEvent(QMouseEvent* event) {
     const quill::ProfileFrame f = Frame();
+    if (m_drag.sector >= 0) {
+        const int sector = m_drag.sector;
+        const quill::SectorLayout& s = m_doc->Layout().m_trackSectorLayout[sector];
+        const int16_t word = quill::SolveHeightWord({s.heightStart, s.gradientStart},
+                                                    m_doc->m_trackSectors[sector].length,
+                                                    f.HeightAt(event->position().y()));
+        if (word != m_drag.heightWord) {
+            m_drag.heightWord = word;
+            m_drag.track = quill::TrackHeightsWith(*m_doc, m_doc->Layout(), sector, word);
+            update();
+        }
+        return;
+    }
     emit positionChanged(f.plot.contains(event->position())
                              ? quill::ProfilePositionText(*m_doc, f.DistanceAt(event->position().x()))
                              : QString());
+}
+
+void CProfileView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_drag.sector < 0) return;
+    const int sector = m_drag.sector, word = m_drag.heightWord;
+    m_drag = {};
+    update();
+    if (word != m_doc->m_trackSectors[sector].height) emit heightTuned(sector, word);
 }
 
 void CProfileView::leaveEvent(QEvent*) {
@@ -106,6 +161,11 @@ void CProfileView::wheelEvent(QWheelEvent* event) {
 }
 
 void CProfileView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_drag.sector >= 0) {
+        m_drag = {};  // nothing was stored
+        update();
+        return;
+    }
     if (event->key() == Qt::Key_Home) {
         ShowWholeLap();
         return;

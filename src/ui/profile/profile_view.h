@@ -4,7 +4,11 @@
 //   Shift extends to it), as a click on the map does;
 // - the wheel zooms along the distance axis about the cursor, a right click
 //   or Home shows the whole lap again (the default);
-// - it reports the cursor's distance, altitude and gradient for the status bar.
+// - it reports the cursor's distance, altitude and gradient for the status bar;
+// - as the Height Tuner, each track sector's end has a handle: dragging it up
+//   or down shows the profile with the sector's `height` word that ends
+//   nearest the cursor, and the release hands that word on as one edit;
+//   Escape cancels the drag.
 #pragma once
 
 #include <QWidget>
@@ -32,12 +36,20 @@ public:
     quill::ProfileFrame Frame() const;
     // Whether the track has any change of height: the dock shows by default then.
     bool HasHeightChange() const;
+    void SetTuning(bool on);
+    bool Tuning() const { return m_tuning; }
+    // The sector being dragged (-1: none) and the word it would get.
+    int DragSector() const { return m_drag.sector; }
+    int DragWord() const { return m_drag.heightWord; }
+    // Where a track sector's end handle is drawn; null point without one.
+    QPointF HandleAt(int sector) const;
 
     QSize sizeHint() const override { return {600, 180}; }
 
 signals:
     void sectorPicked(int kind, int index, Qt::KeyboardModifiers modifiers);
     void positionChanged(const QString& text);
+    void heightTuned(int sector, int heightWord);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +58,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Refresh();
@@ -55,4 +68,7 @@ private:
     int m_viewId = 0;
     quill::HeightProfile m_profile;
     double m_from = 0.0, m_to = 0.0;  // to <= from: the whole lap
+    bool m_tuning = false;
+    quill::ProfileDrag m_drag;
+    quill::ProfileFrame m_dragFrame;  // held still while dragging
 };
