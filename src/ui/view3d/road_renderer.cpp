@@ -151,7 +151,7 @@ void RoadRenderer::Draw(const QMatrix4x4& viewProjection, const std::vector<Inde
     glDrawElements(GL_TRIANGLES, m_groundIndices, GL_UNSIGNED_INT, at(size_t(m_triangleIndices + m_lineIndices)));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDrawElements(GL_TRIANGLES, m_triangleIndices, GL_UNSIGNED_INT, at(0));
-    glLineWidth(2.0f);
+    glLineWidth(1.0f);
     glDrawElements(GL_LINES, m_lineIndices, GL_UNSIGNED_INT, at(size_t(m_triangleIndices)));
 
     // The selection drawn again over the road, in front of it by a little.
