@@ -44,7 +44,7 @@ const int kSwitches[] = {
     cmd::kShowCameras,          cmd::kShowBumps,         cmd::kLoResScenery,    cmd::kHiResScenery,
     cmd::kShowBackgroundPicture};
 
-const int kNeverEnabled[] = {cmd::kFileNew,     cmd::kCcCarSetup, cmd::kCarSetupInfo,     cmd::kExportData,
+const int kNeverEnabled[] = {cmd::kFileNew,     cmd::kCcCarSetup, cmd::kCarSetupInfo,    cmd::kExportData,
                              cmd::kShowObjects, cmd::kFilePrint,  cmd::kFilePrintPreview};
 
 struct Editor {

@@ -84,7 +84,8 @@ private slots:
         CProfileView* view = f.Profile();
         const QPoint at = f.Over(12);
         const double under = view->Frame().DistanceAt(at.x());
-        QWheelEvent wheel(at, view->mapToGlobal(at), {}, {0, 240}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, view->mapToGlobal(at), {}, {0, 240}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
         QCoreApplication::sendEvent(view, &wheel);
         const quill::ProfileFrame zoomed = view->Frame();
         const double lap = view->Profile().track.back().distance;

@@ -107,7 +107,8 @@ private slots:
         f.Select(0);
         QCOMPARE(f.Published(), std::vector<int>{0});
         if (qEnvironmentVariableIsSet("QUILL_SHOT_DIR"))
-            f.Frame().save(qEnvironmentVariable("QUILL_SHOT_DIR") + QStringLiteral("/road_view_selection.png"));
+            f.Frame().save(qEnvironmentVariable("QUILL_SHOT_DIR") +
+                           QStringLiteral("/road_view_selection.png"));
         QTest::mouseClick(f.View(), Qt::LeftButton, {}, f.View()->rect().center());
         QCOMPARE(f.Published(), std::vector<int>{sector});
         // Selections drew again without building or uploading the mesh.

@@ -37,7 +37,8 @@ int RunProfile(const std::vector<std::string>& given) {
     if (csv && output) return UsageError(kUsage, "--csv and -o exclude each other");
     if (!output && (sizeText || force)) return UsageError(kUsage, "--size and --force go with -o");
     QSize size(1200, 400);
-    if (sizeText && !ParseImageSize(*sizeText, size)) return UsageError(kUsage, "--size is WxH, each 1 to 16384");
+    if (sizeText && !ParseImageSize(*sizeText, size))
+        return UsageError(kUsage, "--size is WxH, each 1 to 16384");
 
     if (!output) {
         auto tool = OpenForEditing("profile", args[0]);

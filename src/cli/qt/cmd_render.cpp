@@ -138,7 +138,8 @@ int RunRender(const std::vector<std::string>& given) {
         return UsageError(
             kUsage, "OUT must end in .svg or an image type quill can write: " + WritableImageExtensions());
     QSize size(1024, 768);
-    if (sizeText && !ParseImageSize(*sizeText, size)) return UsageError(kUsage, "--size is WxH, each 1 to 16384");
+    if (sizeText && !ParseImageSize(*sizeText, size))
+        return UsageError(kUsage, "--size is WxH, each 1 to 16384");
     MapSwitches switches;
     if (layersText && !ParseLayers(*layersText, switches))
         return UsageError(kUsage, "unknown layer in --layers");

@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <string>
 #include <vector>
 

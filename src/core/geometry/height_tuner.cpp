@@ -12,8 +12,7 @@ int16_t SolveHeightWord(layout::Elevation start, int length, double targetHeight
     int best = 0;
     double bestMiss = std::abs(layout::ClimbAlong(start, 0, length).height - targetHeight);
     for (int word = -32768; word <= 32767; ++word) {
-        const double miss =
-            std::abs(layout::ClimbAlong(start, int16_t(word), length).height - targetHeight);
+        const double miss = std::abs(layout::ClimbAlong(start, int16_t(word), length).height - targetHeight);
         if (miss < bestMiss || (miss == bestMiss && std::abs(word) < std::abs(best))) {
             best = word;
             bestMiss = miss;

@@ -46,10 +46,10 @@ struct Section {
 
 bool Same(const Section& a, const Section& b, double tolerance) {
     auto near = [tolerance](double x, double y) { return std::abs(x - y) <= tolerance; };
-    return near(a.p.x, b.p.x) && near(a.p.y, b.p.y) && near(std::remainder(a.heading - b.heading, 360.0), 0) &&
-           near(a.leftWidth, b.leftWidth) && near(a.rightWidth, b.rightWidth) &&
-           near(a.leftOuter, b.leftOuter) && near(a.rightOuter, b.rightOuter) && near(a.z, b.z) &&
-           near(a.bank, b.bank);
+    return near(a.p.x, b.p.x) && near(a.p.y, b.p.y) &&
+           near(std::remainder(a.heading - b.heading, 360.0), 0) && near(a.leftWidth, b.leftWidth) &&
+           near(a.rightWidth, b.rightWidth) && near(a.leftOuter, b.leftOuter) &&
+           near(a.rightOuter, b.rightOuter) && near(a.z, b.z) && near(a.bank, b.bank);
 }
 
 // Part of the way along a unit. The direction across is mixed too (a unit
@@ -156,7 +156,9 @@ public:
             }
             const uint8_t side = left ? 1 : 2;
             for (int q = 0; q < 4; ++q) {
-                const uint8_t colour = q % 2 == 0 ? kMeshKerbGrey : u.kerbSelector ? kMeshKerbBlue : kMeshKerbRed;
+                const uint8_t colour = q % 2 == 0       ? kMeshKerbGrey
+                                       : u.kerbSelector ? kMeshKerbBlue
+                                                        : kMeshKerbRed;
                 const uint32_t i = Vertex(inner[q], colour, side);
                 Vertex(outer[q], colour, side);
                 Vertex(outer[q + 1], colour, side);
@@ -179,10 +181,11 @@ public:
 
     void Lane(const TrackSector* sectors, const SectorLayout* laid, int sectorCount, const UnitLayout* units,
               int unitCount, bool pit, std::vector<IndexRange>& ranges, std::vector<uint32_t>& centre) {
-        const bool lap = unitCount > 0 && std::hypot(units[unitCount - 1].end.x - units[0].start.x,
-                                                     units[unitCount - 1].end.y - units[0].start.y) < kLapGap &&
-                         std::abs(std::remainder(units[unitCount - 1].headingEnd - units[0].headingStart, 360.0)) <
-                             kLapGap;
+        const bool lap = unitCount > 0 &&
+                         std::hypot(units[unitCount - 1].end.x - units[0].start.x,
+                                    units[unitCount - 1].end.y - units[0].start.y) < kLapGap &&
+                         std::abs(std::remainder(units[unitCount - 1].headingEnd - units[0].headingStart,
+                                                 360.0)) < kLapGap;
         const std::vector<double> banking = LaneBanking(sectors, laid, sectorCount, unitCount, lap);
         ranges.assign(size_t(std::max(sectorCount, 0)), IndexRange{});
         centre.clear();
@@ -199,10 +202,26 @@ public:
                 const int at = s.firstUnit + k;
                 const UnitLayout& u = units[at];
                 const double zEnd = layout::ClimbAlong(start, sectors[i].height, k + 1).height;
-                Section a{u.start,          u.headingStart,    u.leftWidthStart, u.rightWidthStart,
-                          u.leftOuterStart, u.rightOuterStart, z,                banking[size_t(at)], {}, 0.0};
-                Section b{u.end,          u.headingEnd,    u.leftWidthEnd, u.rightWidthEnd,
-                          u.leftOuterEnd, u.rightOuterEnd, zEnd,           banking[size_t(at) + 1], {}, 0.0};
+                Section a{u.start,
+                          u.headingStart,
+                          u.leftWidthStart,
+                          u.rightWidthStart,
+                          u.leftOuterStart,
+                          u.rightOuterStart,
+                          z,
+                          banking[size_t(at)],
+                          {},
+                          0.0};
+                Section b{u.end,
+                          u.headingEnd,
+                          u.leftWidthEnd,
+                          u.rightWidthEnd,
+                          u.leftOuterEnd,
+                          u.rightOuterEnd,
+                          zEnd,
+                          banking[size_t(at) + 1],
+                          {},
+                          0.0};
                 a.Prepare();
                 b.Prepare();
                 // Units meet where the layout joins them; a width that jumps
@@ -221,7 +240,8 @@ public:
                 if (s.leftWallShown) Wall(a, b, true);
                 if (s.rightWallShown) Wall(a, b, false);
                 if (!pit && at == 0)
-                    Patch(a, b, 0.0, kStartLineLength, -a.leftWidth, a.rightWidth, kKerbRise, kMeshStartLine, 0);
+                    Patch(a, b, 0.0, kStartLineLength, -a.leftWidth, a.rightWidth, kKerbRise, kMeshStartLine,
+                          0);
                 previous = b;
                 previousIndex = ib;
                 started = true;
@@ -294,12 +314,12 @@ public:
             const LayoutPoint across = Dir(u.headingStart + 90);
             const uint32_t foot = Vertex({spot.x, spot.y, z}, kMeshCamera, 0);
             const uint32_t top = Vertex({spot.x, spot.y, z + kCameraPole}, kMeshCamera, 0);
-            const uint32_t a = Vertex({spot.x - kCameraArm * across.x, spot.y - kCameraArm * across.y,
-                                       z + kCameraPole},
-                                      kMeshCamera, 0);
-            const uint32_t b = Vertex({spot.x + kCameraArm * across.x, spot.y + kCameraArm * across.y,
-                                       z + kCameraPole},
-                                      kMeshCamera, 0);
+            const uint32_t a =
+                Vertex({spot.x - kCameraArm * across.x, spot.y - kCameraArm * across.y, z + kCameraPole},
+                       kMeshCamera, 0);
+            const uint32_t b =
+                Vertex({spot.x + kCameraArm * across.x, spot.y + kCameraArm * across.y, z + kCameraPole},
+                       kMeshCamera, 0);
             m_.lines.insert(m_.lines.end(), {foot, top, a, b});
         }
     }
@@ -316,14 +336,16 @@ double RayTriangle(const double o[3], const double d[3], const MeshVertex& a, co
                    const MeshVertex& c) {
     const double e1[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
     const double e2[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
-    const double p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2], d[0] * e2[1] - d[1] * e2[0]};
+    const double p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2],
+                         d[0] * e2[1] - d[1] * e2[0]};
     const double det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
     if (std::abs(det) < 1e-12) return -1;
     const double inv = 1 / det;
     const double s[3] = {o[0] - a.x, o[1] - a.y, o[2] - a.z};
     const double u = (s[0] * p[0] + s[1] * p[1] + s[2] * p[2]) * inv;
     if (u < 0 || u > 1) return -1;
-    const double q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2], s[0] * e1[1] - s[1] * e1[0]};
+    const double q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2],
+                         s[0] * e1[1] - s[1] * e1[0]};
     const double v = (d[0] * q[0] + d[1] * q[1] + d[2] * q[2]) * inv;
     if (v < 0 || u + v > 1) return -1;
     const double t = (e2[0] * q[0] + e2[1] * q[1] + e2[2] * q[2]) * inv;
@@ -382,8 +404,9 @@ void BuildRoadMesh(const TrackData& track, const TrackLayout& l, RoadMesh& mesh)
     mesh.vertices.reserve(units * 56 + 4096);
     mesh.triangles.reserve(units * 84 + 4096);
     Builder b(mesh, units);
-    b.Lane(track.m_trackSectors, l.m_trackSectorLayout, std::min<int>(track.m_trackSectorCount, kMaxTrackSectors),
-           l.m_trackUnits, l.m_trackUnitCount, false, mesh.trackSectors, mesh.trackCentre);
+    b.Lane(track.m_trackSectors, l.m_trackSectorLayout,
+           std::min<int>(track.m_trackSectorCount, kMaxTrackSectors), l.m_trackUnits, l.m_trackUnitCount,
+           false, mesh.trackSectors, mesh.trackCentre);
     b.Lane(track.m_pitSectors, l.m_pitSectorLayout, std::min<int>(track.m_pitSectorCount, kMaxPitSectors),
            l.m_pitUnits, l.m_pitUnitCount, true, mesh.pitSectors, mesh.pitCentre);
     b.AppendExtras();
@@ -394,7 +417,8 @@ void BuildRoadMesh(const TrackData& track, const TrackLayout& l, RoadMesh& mesh)
 RoadPick PickRoad(const RoadMesh& mesh, const double origin[3], const double direction[3]) {
     RoadPick best;
     for (int kind : {int(kCategoryTrackSector), int(kCategoryPitSector)}) {
-        const std::vector<IndexRange>& ranges = kind == kCategoryTrackSector ? mesh.trackSectors : mesh.pitSectors;
+        const std::vector<IndexRange>& ranges =
+            kind == kCategoryTrackSector ? mesh.trackSectors : mesh.pitSectors;
         for (size_t i = 0; i < ranges.size(); ++i) {
             const IndexRange r = ranges[i];
             const size_t end = std::min<size_t>(size_t(r.first) + r.count, mesh.triangles.size());

@@ -51,10 +51,9 @@ void ShadeSelection(QPainter& painter, const CQuillandrixDoc& doc, const Profile
     if (!pit && doc.m_selectionKind != kCategoryTrackSector) return;
     const int count = pit ? std::min<int>(doc.m_pitSectorCount, kMaxPitSectors)
                           : std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
-    const double offset =
-        pit && l.m_pitEntrySector >= 0 && l.m_pitEntrySector < kMaxTrackSectors
-            ? l.m_trackSectorLayout[l.m_pitEntrySector].firstUnit
-            : 0.0;
+    const double offset = pit && l.m_pitEntrySector >= 0 && l.m_pitEntrySector < kMaxTrackSectors
+                              ? l.m_trackSectorLayout[l.m_pitEntrySector].firstUnit
+                              : 0.0;
     for (int i = 0; i < count; ++i) {
         if (!IsSelected(doc, doc.m_selectionKind, i)) continue;
         const SectorLayout& s = pit ? l.m_pitSectorLayout[i] : l.m_trackSectorLayout[i];
@@ -196,7 +195,8 @@ void DrawHandles(QPainter& painter, const CQuillandrixDoc& doc, const HeightProf
                                      .arg(track[size_t(end)].height * kMetresPerUnit, 0, 'f', 2);
             const QFontMetricsF metrics(painter.font());
             const double w = metrics.horizontalAdvance(text) + 8;
-            const double x = std::clamp(at.x() - w / 2, f.plot.left(), std::max(f.plot.left(), f.plot.right() - w));
+            const double x =
+                std::clamp(at.x() - w / 2, f.plot.left(), std::max(f.plot.left(), f.plot.right() - w));
             const double y = at.y() - 24 < f.plot.top() ? at.y() + 8 : at.y() - 24;
             painter.fillRect(QRectF(x, y, w, 16), QColor(255, 255, 230));
             painter.setPen(Qt::black);

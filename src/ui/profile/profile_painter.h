@@ -19,7 +19,7 @@ class CQuillandrixDoc;
 // Where the plot lies in the target and which part of it shows: distances in
 // track units, heights in track units (both shown in metres).
 struct ProfileFrame {
-    QRectF plot;                      // the plotting area inside the axes
+    QRectF plot;  // the plotting area inside the axes
     double distanceFrom = 0.0, distanceTo = 1.0;
     double heightLow = 0.0, heightHigh = 1.0;
 

@@ -74,7 +74,8 @@ QPointF CProfileView::HandleAt(int sector) const {
 
 void CProfileView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    quill::PaintProfile(painter, *m_doc, m_profile, Frame(), m_tuning, m_drag.sector >= 0 ? &m_drag : nullptr);
+    quill::PaintProfile(painter, *m_doc, m_profile, Frame(), m_tuning,
+                        m_drag.sector >= 0 ? &m_drag : nullptr);
 }
 
 void CProfileView::mousePressEvent(QMouseEvent* event) {
@@ -104,7 +105,8 @@ void CProfileView::mousePressEvent(QMouseEvent* event) {
     }
     const quill::ProfileFrame f = Frame();
     if (!f.plot.contains(event->position())) return;
-    const int sector = quill::TrackSectorAtDistance(*m_doc, m_doc->Layout(), f.DistanceAt(event->position().x()));
+    const int sector =
+        quill::TrackSectorAtDistance(*m_doc, m_doc->Layout(), f.DistanceAt(event->position().x()));
     if (sector >= 0) emit sectorPicked(quill::kCategoryTrackSector, sector, event->modifiers());
 }
 
@@ -113,9 +115,9 @@ void CProfileView::mouseMoveEvent(QMouseEvent* event) {
     if (m_drag.sector >= 0) {
         const int sector = m_drag.sector;
         const quill::SectorLayout& s = m_doc->Layout().m_trackSectorLayout[sector];
-        const int16_t word = quill::SolveHeightWord({s.heightStart, s.gradientStart},
-                                                    m_doc->m_trackSectors[sector].length,
-                                                    f.HeightAt(event->position().y()));
+        const int16_t word =
+            quill::SolveHeightWord({s.heightStart, s.gradientStart}, m_doc->m_trackSectors[sector].length,
+                                   f.HeightAt(event->position().y()));
         if (word != m_drag.heightWord) {
             m_drag.heightWord = word;
             m_drag.track = quill::TrackHeightsWith(*m_doc, m_doc->Layout(), sector, word);
@@ -149,8 +151,8 @@ void CProfileView::wheelEvent(QWheelEvent* event) {
     const quill::ProfileFrame f = Frame();
     const double at = std::clamp(f.DistanceAt(event->position().x()), f.distanceFrom, f.distanceTo);
     const double lap = Lap();
-    const double span = std::clamp((f.distanceTo - f.distanceFrom) * std::pow(1.25, -notches),
-                                   std::min(20.0, lap), lap);
+    const double span =
+        std::clamp((f.distanceTo - f.distanceFrom) * std::pow(1.25, -notches), std::min(20.0, lap), lap);
     const double share = (at - f.distanceFrom) / (f.distanceTo - f.distanceFrom);
     double from = std::clamp(at - share * span, 0.0, lap - span);
     m_from = from;

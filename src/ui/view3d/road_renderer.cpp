@@ -76,7 +76,8 @@ void RoadRenderer::Upload(const RoadMesh& mesh) {
     for (size_t t = 0; t + 3 <= mesh.triangles.size(); t += 3) {
         const uint32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
         const QVector3D pa = ViewPoint(mesh.vertices[a]);
-        QVector3D n = QVector3D::crossProduct(ViewPoint(mesh.vertices[b]) - pa, ViewPoint(mesh.vertices[c]) - pa);
+        QVector3D n =
+            QVector3D::crossProduct(ViewPoint(mesh.vertices[b]) - pa, ViewPoint(mesh.vertices[c]) - pa);
         if (n.z() < 0) n = -n;  // the surfaces face up; walls either way
         normals[a] += n;
         normals[b] += n;
@@ -102,7 +103,8 @@ void RoadRenderer::Upload(const RoadMesh& mesh) {
                                  {maxX + margin, maxY + margin},
                                  {minX - margin, maxY + margin}};
     for (int i = 0; i < 4; ++i)
-        gpu[g + size_t(i)] = {{corners[i][0], corners[i][1], z}, {0, 0, 1}, {kGround.x(), kGround.y(), kGround.z()}};
+        gpu[g + size_t(i)] = {
+            {corners[i][0], corners[i][1], z}, {0, 0, 1}, {kGround.x(), kGround.y(), kGround.z()}};
 
     std::vector<uint32_t> indices;
     indices.reserve(mesh.triangles.size() + mesh.lines.size() + 6);
@@ -127,7 +129,8 @@ void RoadRenderer::Clear(QSize size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void RoadRenderer::Draw(const QMatrix4x4& viewProjection, const std::vector<IndexRange>& highlighted, QSize size) {
+void RoadRenderer::Draw(const QMatrix4x4& viewProjection, const std::vector<IndexRange>& highlighted,
+                        QSize size) {
     Clear(size);
     if (!m_ready || m_uploads == 0) return;
     glEnable(GL_DEPTH_TEST);
@@ -148,7 +151,8 @@ void RoadRenderer::Draw(const QMatrix4x4& viewProjection, const std::vector<Inde
     // The ground first and pushed back, so the road always lies on it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(4.0f, 8.0f);
-    glDrawElements(GL_TRIANGLES, m_groundIndices, GL_UNSIGNED_INT, at(size_t(m_triangleIndices + m_lineIndices)));
+    glDrawElements(GL_TRIANGLES, m_groundIndices, GL_UNSIGNED_INT,
+                   at(size_t(m_triangleIndices + m_lineIndices)));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDrawElements(GL_TRIANGLES, m_triangleIndices, GL_UNSIGNED_INT, at(0));
     glLineWidth(1.0f);

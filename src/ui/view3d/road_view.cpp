@@ -52,8 +52,11 @@ void CRoadView::Bounds(const std::vector<quill::IndexRange>& ranges, QVector3D& 
     for (const quill::IndexRange& r : ranges)
         for (uint32_t i = r.first; i < r.first + r.count && i < m_mesh.triangles.size(); ++i) {
             const QVector3D p = quill::ViewPoint(m_mesh.vertices[m_mesh.triangles[i]]);
-            low = any ? QVector3D(std::min(low.x(), p.x()), std::min(low.y(), p.y()), std::min(low.z(), p.z())) : p;
-            high = any ? QVector3D(std::max(high.x(), p.x()), std::max(high.y(), p.y()), std::max(high.z(), p.z()))
+            low =
+                any ? QVector3D(std::min(low.x(), p.x()), std::min(low.y(), p.y()), std::min(low.z(), p.z()))
+                    : p;
+            high = any ? QVector3D(std::max(high.x(), p.x()), std::max(high.y(), p.y()),
+                                   std::max(high.z(), p.z()))
                        : p;
             any = true;
         }
@@ -121,14 +124,17 @@ void CRoadView::ShowSelection() {
         const int count = std::clamp(m_doc->m_selectionCount, 0, quill::kMaxSelection);
         for (int i = 0; i < count; ++i) {
             const int sector = m_doc->m_selection[i];
-            if (sector >= 0 && size_t(sector) < ranges.size()) m_highlighted.push_back(ranges[size_t(sector)]);
+            if (sector >= 0 && size_t(sector) < ranges.size())
+                m_highlighted.push_back(ranges[size_t(sector)]);
         }
         // Driving follows the selected track sector.
         if (Driving() && !pit && count > 0 && m_doc->m_selection[0] >= 0 &&
             m_doc->m_selection[0] < quill::kMaxTrackSectors) {
             const int first = m_doc->Layout().m_trackSectorLayout[m_doc->m_selection[0]].firstUnit;
             const int units = int(m_mesh.trackCentre.size()) - 1;
-            if (units > 0 && (m_driveUnit < first || m_driveUnit >= first + m_doc->Layout().m_trackSectorLayout[m_doc->m_selection[0]].unitCount))
+            if (units > 0 &&
+                (m_driveUnit < first ||
+                 m_driveUnit >= first + m_doc->Layout().m_trackSectorLayout[m_doc->m_selection[0]].unitCount))
                 DriveTo(first);
         }
     }
@@ -202,17 +208,17 @@ void CRoadView::wheelEvent(QWheelEvent* event) {
 void CRoadView::keyPressEvent(QKeyEvent* event) {
     if (Driving()) {
         switch (event->key()) {
-        case Qt::Key_PageUp:
-            DriveTo(m_driveUnit + 1);
-            return;
-        case Qt::Key_PageDown:
-            DriveTo(m_driveUnit - 1);
-            return;
-        case Qt::Key_Home:
-            DriveTo(0);
-            return;
-        default:
-            break;
+            case Qt::Key_PageUp:
+                DriveTo(m_driveUnit + 1);
+                return;
+            case Qt::Key_PageDown:
+                DriveTo(m_driveUnit - 1);
+                return;
+            case Qt::Key_Home:
+                DriveTo(0);
+                return;
+            default:
+                break;
         }
     }
     QOpenGLWidget::keyPressEvent(event);

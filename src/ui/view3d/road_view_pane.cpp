@@ -29,10 +29,10 @@ CRoadViewPane::CRoadViewPane(const quill::CQuillandrixDoc* doc, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     if (!OpenGlAvailable()) {
-        m_notice = new QLabel(
-            QStringLiteral("The 3-D view needs OpenGL, and no OpenGL context can be made here. "
-                           "Everything else works as usual."),
-            this);
+        m_notice =
+            new QLabel(QStringLiteral("The 3-D view needs OpenGL, and no OpenGL context can be made here. "
+                                      "Everything else works as usual."),
+                       this);
         m_notice->setObjectName(QStringLiteral("RoadViewNotice"));
         m_notice->setWordWrap(true);
         m_notice->setAlignment(Qt::AlignCenter);
@@ -50,10 +50,12 @@ CRoadViewPane::CRoadViewPane(const quill::CQuillandrixDoc* doc, QWidget* parent)
         return b;
     };
     QToolButton* fit = button(QStringLiteral("Fit"), QStringLiteral("Show the whole circuit"));
-    QToolButton* look = button(QStringLiteral("Look at selection"), QStringLiteral("Show the selected sectors"));
-    m_drive = button(QStringLiteral("Drive"),
-                     QStringLiteral("Ride 1.2 m above the centre line: Page Up on, Page Down back, Home to the "
-                                    "start line"));
+    QToolButton* look =
+        button(QStringLiteral("Look at selection"), QStringLiteral("Show the selected sectors"));
+    m_drive =
+        button(QStringLiteral("Drive"),
+               QStringLiteral("Ride 1.2 m above the centre line: Page Up on, Page Down back, Home to the "
+                              "start line"));
     m_drive->setCheckable(true);
     buttons->addStretch(1);
     layout->addLayout(buttons);

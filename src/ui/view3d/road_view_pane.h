@@ -21,7 +21,7 @@ class CRoadViewPane : public QWidget {
 public:
     explicit CRoadViewPane(const quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
 
-    CRoadView* View() const { return m_view; }  // null without OpenGL
+    CRoadView* View() const { return m_view; }   // null without OpenGL
     QLabel* Notice() const { return m_notice; }  // null with OpenGL
     void ShowSelection();
 

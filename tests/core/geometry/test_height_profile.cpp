@@ -66,7 +66,8 @@ TEST(HeightProfile, SectorUnderADistance) {
         double distance;
         int sector;
     } cases[] = {{-0.5, -1}, {0, 0}, {9.99, 0}, {10, 2}, {14.5, 2}, {15, 2}, {15.01, -1}};
-    for (const auto& c : cases) EXPECT_EQ(TrackSectorAtDistance(*f.doc, l, c.distance), c.sector) << c.distance;
+    for (const auto& c : cases)
+        EXPECT_EQ(TrackSectorAtDistance(*f.doc, l, c.distance), c.sector) << c.distance;
 }
 
 TEST(VerticalArc, ZeroDistanceIsTheStartAndAStraightSlopeKeepsItsGradient) {

@@ -35,7 +35,8 @@ TEST(HeightTuner, NoValueOfTheFieldEndsNearer) {
         const int16_t word = SolveHeightWord(c.start, c.length, c.target);
         const double miss = EndMiss(c.start, c.length, word, c.target);
         for (int other = -32768; other <= 32767; ++other)
-            ASSERT_GE(EndMiss(c.start, c.length, other, c.target), miss) << c.length << " " << c.target << " " << other;
+            ASSERT_GE(EndMiss(c.start, c.length, other, c.target), miss)
+                << c.length << " " << c.target << " " << other;
     }
     // A height a word reaches gives that word back.
     const layout::Elevation level{2.0, 0.0};
@@ -63,7 +64,8 @@ TEST(HeightTuner, PreviewIsWhatTheLayoutGivesAndADragIsOneStep) {
     EXPECT_EQ(f.doc->UndoName(), "Height Tuner");
     const HeightProfile after = SampleHeights(*f.doc, f.doc->Layout());
     ASSERT_EQ(preview.size(), after.track.size());
-    for (size_t i = 0; i < preview.size(); ++i) ASSERT_NEAR(preview[i].height, after.track[i].height, 1e-9) << i;
+    for (size_t i = 0; i < preview.size(); ++i)
+        ASSERT_NEAR(preview[i].height, after.track[i].height, 1e-9) << i;
     EXPECT_GT(after.track.back().height, laid.track.back().height + 1);  // the later sectors followed
 
     f.doc->Undo();

@@ -116,7 +116,8 @@ TEST(RoadMesh, ARayDownFindsTheSectorUnderItAndNothingOffTheRoad) {
         EXPECT_NEAR(1000 - pick.distance, Centre(m, s.firstUnit + s.unitCount / 2).z, 1e-3);
     }
     const UnitLayout& pitUnit = l.m_pitUnits[l.m_pitSectorLayout[1].firstUnit + 1];
-    const RoadPick pit = pickAt({(pitUnit.start.x + pitUnit.end.x) / 2, (pitUnit.start.y + pitUnit.end.y) / 2});
+    const RoadPick pit =
+        pickAt({(pitUnit.start.x + pitUnit.end.x) / 2, (pitUnit.start.y + pitUnit.end.y) / 2});
     EXPECT_EQ(pit.kind, int(kCategoryPitSector));
     EXPECT_EQ(pit.sector, 1);
     EXPECT_EQ(pickAt({0, 0}).kind, -1);  // the infield
