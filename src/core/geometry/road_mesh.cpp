@@ -37,10 +37,14 @@ struct Section {
     LayoutPoint right;
     double slope = 0.0;
 
-    Section& Prepare() {
+    void Prepare() {
         right = Dir(heading + 90);
-        slope = std::tan(Radians(bank));
-        return *this;
+        slope = bank == 0.0 ? 0.0 : std::tan(Radians(bank));
+    }
+    // The same, taking what is equal from the section at the unit's other end.
+    void Prepare(const Section& other) {
+        right = heading == other.heading ? other.right : Dir(heading + 90);
+        slope = bank == other.bank ? other.slope : bank == 0.0 ? 0.0 : std::tan(Radians(bank));
     }
 };
 
@@ -222,11 +226,15 @@ public:
                           banking[size_t(at) + 1],
                           {},
                           0.0};
-                a.Prepare();
-                b.Prepare();
                 // Units meet where the layout joins them; a width that jumps
                 // at a sector's end gets a cross-section of its own.
-                const uint32_t ia = started && Same(a, previous, 0.0) ? previousIndex : Cross(a, pit);
+                const bool joined = started && Same(a, previous, 0.0);
+                if (joined)
+                    a = previous;  // worked out already
+                else
+                    a.Prepare();
+                b.Prepare(a);
+                const uint32_t ia = joined ? previousIndex : Cross(a, pit);
                 if (!started) {
                     first = a;
                     firstIndex = ia;
