@@ -10,6 +10,7 @@ PACKAGES=(
   libqt6opengl6-dev libgl1-mesa-dri
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth jq
+  desktop-file-utils appstream shared-mime-info dpkg-dev file libxml2-utils groff-base bash-completion
 )
 
 missing=()
