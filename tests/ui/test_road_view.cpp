@@ -141,6 +141,8 @@ private slots:
         QCOMPARE(f.View()->DriveUnit(), f.doc->Layout().m_trackSectorLayout[6].firstUnit);
         const QImage driving = f.Frame();
         QVERIFY(!OneColour(driving));
+        if (qEnvironmentVariableIsSet("QUILL_SHOT_DIR"))
+            driving.save(qEnvironmentVariable("QUILL_SHOT_DIR") + QStringLiteral("/road_view_drive.png"));
 
         // An edit builds the mesh once, and the road follows it.
         const int builds = f.View()->MeshBuilds();

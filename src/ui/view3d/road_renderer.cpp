@@ -31,7 +31,8 @@ void main() {
 
 const QVector3D kSky(0.78f, 0.86f, 0.94f);
 const QVector4D kHighlight(100 / 255.f, 200 / 255.f, 100 / 255.f, 0.75f);  // the map's selection green
-const QVector3D kGround(0.55f, 0.68f, 0.45f);
+// A pale ground: green would be taken for the selection.
+const QVector3D kGround(0.80f, 0.79f, 0.74f);
 
 struct GpuVertex {
     float position[3];
