@@ -153,6 +153,17 @@ private slots:
                                   }});
         QCOMPARE(f.View()->MeshBuilds(), builds + 1);
         QVERIFY(f.View()->Mesh().vertices[f.View()->Mesh().trackCentre[size_t(start)]].z > before + 0.2f);
+
+        // Hidden, it builds nothing; shown again, it catches up once.
+        f.Views()->RoadDock()->hide();
+        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::CQuillandrixDoc& d) {
+                                      d.m_trackSectors[1].height = 0;
+                                      return quill::Outcome{};
+                                  }});
+        QCOMPARE(f.View()->MeshBuilds(), builds + 1);
+        f.Views()->RoadDock()->show();
+        QCOMPARE(f.View()->MeshBuilds(), builds + 2);
+        QVERIFY(std::abs(f.View()->Mesh().vertices[f.View()->Mesh().trackCentre[size_t(start)]].z - before) < 1e-4);
     }
 };
 

@@ -36,6 +36,9 @@ CRoadView::~CRoadView() {
 }
 
 void CRoadView::Rebuild() {
+    // A hidden view builds nothing: an edit costs no mesh nobody sees.
+    m_stale = !isVisible() && m_builds > 0;
+    if (m_stale) return;
     quill::BuildRoadMesh(*m_doc, m_doc->Layout(), m_mesh);
     ++m_builds;
     m_meshChanged = true;
@@ -45,6 +48,11 @@ void CRoadView::Rebuild() {
     }
     if (Driving()) DriveTo(m_driveUnit);
     ShowSelection();
+}
+
+void CRoadView::showEvent(QShowEvent* event) {
+    QOpenGLWidget::showEvent(event);
+    if (m_stale) Rebuild();
 }
 
 void CRoadView::Bounds(const std::vector<quill::IndexRange>& ranges, QVector3D& low, QVector3D& high) const {

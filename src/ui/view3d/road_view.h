@@ -1,7 +1,7 @@
 // The 3-D view of the circuit (QOpenGLWidget). It reads the document and
 // changes nothing; its mesh is built once per change of the document (its
-// one notification), never per frame, and a change of selection only draws
-// again:
+// one notification; while the view is hidden, once when it is shown again),
+// never per frame, and a change of selection only draws again:
 // - left drag orbits, middle drag pans, the wheel zooms;
 // - a left click (without a drag) picks the sector of the road under it, as a
 //   click on the map does (Ctrl toggles it, Shift extends to it);
@@ -59,6 +59,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Rebuild();
@@ -75,6 +76,7 @@ private:
     quill::RoadCamera m_camera;
     bool m_ready = false;
     bool m_meshChanged = true;
+    bool m_stale = false;  // the document changed while the view was hidden
     bool m_framed = false;  // the circuit was fitted once it had any road
     int m_builds = 0;
     int m_driveUnit = 0;
