@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(f.View()->MeshBuilds(), builds + 1);
         f.Views()->RoadDock()->show();
         QCOMPARE(f.View()->MeshBuilds(), builds + 2);
-        QVERIFY(std::abs(f.View()->Mesh().vertices[f.View()->Mesh().trackCentre[size_t(start)]].z - before) < 1e-4);
+        QVERIFY(std::abs(f.View()->Mesh().vertices[f.View()->Mesh().trackCentre[size_t(start)]].z - before) <
+                1e-4);
     }
 };
 

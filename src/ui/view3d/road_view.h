@@ -76,7 +76,7 @@ private:
     quill::RoadCamera m_camera;
     bool m_ready = false;
     bool m_meshChanged = true;
-    bool m_stale = false;  // the document changed while the view was hidden
+    bool m_stale = false;   // the document changed while the view was hidden
     bool m_framed = false;  // the circuit was fitted once it had any road
     int m_builds = 0;
     int m_driveUnit = 0;
