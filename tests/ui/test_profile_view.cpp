@@ -126,6 +126,8 @@ private slots:
         QTest::mouseMove(view, handle - QPoint(0, 25));
         const int shown = view->DragWord();
         const quill::ProfileFrame dragFrame = view->Frame();
+        if (qEnvironmentVariableIsSet("QUILL_SHOT_DIR"))
+            view->grab().save(qEnvironmentVariable("QUILL_SHOT_DIR") + QStringLiteral("/height_tuner.png"));
         QTest::mouseRelease(view, Qt::LeftButton, {}, handle - QPoint(0, 25));
         QCOMPARE(int(f.doc->m_trackSectors[sector].height), shown);
         QCOMPARE(f.doc->UndoName(), std::string("Height Tuner"));

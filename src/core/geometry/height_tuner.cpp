@@ -8,10 +8,22 @@
 
 namespace quill {
 
+HeightWordRange RoadWords(layout::Elevation start, int length) {
+    if (length <= 0 || std::abs(start.gradient) >= 90.0) return {-32768, 32767};
+    // The end gradient is start.gradient + word * length * 360 / 65536.
+    const double perWord = length * 360.0 / 65536.0;
+    int low = int(std::floor((-90.0 - start.gradient) / perWord)) + 1;
+    int high = int(std::ceil((90.0 - start.gradient) / perWord)) - 1;
+    low = std::clamp(low, -32768, 32767);
+    high = std::clamp(high, -32768, 32767);
+    return {low, std::max(low, high)};
+}
+
 int16_t SolveHeightWord(layout::Elevation start, int length, double targetHeight) {
-    int best = 0;
-    double bestMiss = std::abs(layout::ClimbAlong(start, 0, length).height - targetHeight);
-    for (int word = -32768; word <= 32767; ++word) {
+    const HeightWordRange range = RoadWords(start, length);
+    int best = std::clamp(0, range.low, range.high);
+    double bestMiss = std::abs(layout::ClimbAlong(start, int16_t(best), length).height - targetHeight);
+    for (int word = range.low; word <= range.high; ++word) {
         const double miss = std::abs(layout::ClimbAlong(start, int16_t(word), length).height - targetHeight);
         if (miss < bestMiss || (miss == bestMiss && std::abs(word) < std::abs(best))) {
             best = word;

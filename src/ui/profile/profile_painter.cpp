@@ -184,10 +184,13 @@ void DrawHandles(QPainter& painter, const CQuillandrixDoc& doc, const HeightProf
         const int end = s.firstUnit + s.unitCount;
         if (s.unitCount <= 0 || end >= int(track.size())) continue;
         const QPointF at(f.X(end), f.Y(track[size_t(end)].height));
-        if (!f.plot.adjusted(-3, -3, 3, 3).contains(at)) continue;
-        if (drag && drag->sector == i) painter.setBrush(kHandle);
-        painter.drawRect(QRectF(at.x() - 3, at.y() - 3, 6, 6));
-        if (drag && drag->sector == i) {
+        const bool dragged = drag && drag->sector == i;
+        const bool visible = f.plot.adjusted(-3, -3, 3, 3).contains(at);
+        // The dragged end's values show even while it is dragged out of view.
+        if (!visible && !dragged) continue;
+        if (dragged) painter.setBrush(kHandle);
+        if (visible) painter.drawRect(QRectF(at.x() - 3, at.y() - 3, 6, 6));
+        if (dragged) {
             painter.setBrush(Qt::white);
             const QString text = QStringLiteral("Sector %1: height %2, end %3 m")
                                      .arg(i)
@@ -197,7 +200,8 @@ void DrawHandles(QPainter& painter, const CQuillandrixDoc& doc, const HeightProf
             const double w = metrics.horizontalAdvance(text) + 8;
             const double x =
                 std::clamp(at.x() - w / 2, f.plot.left(), std::max(f.plot.left(), f.plot.right() - w));
-            const double y = at.y() - 24 < f.plot.top() ? at.y() + 8 : at.y() - 24;
+            const double y = std::clamp(at.y() - 24 < f.plot.top() ? at.y() + 8 : at.y() - 24, f.plot.top(),
+                                        std::max(f.plot.top(), f.plot.bottom() - 16));
             painter.fillRect(QRectF(x, y, w, 16), QColor(255, 255, 230));
             painter.setPen(Qt::black);
             painter.drawText(QRectF(x, y, w, 16), Qt::AlignCenter, text);

@@ -19,7 +19,7 @@ double EndMiss(layout::Elevation start, int length, int word, double target) {
     return std::abs(layout::ClimbAlong(start, int16_t(word), length).height - target);
 }
 
-TEST(HeightTuner, NoValueOfTheFieldEndsNearer) {
+TEST(HeightTuner, NoRoadValueOfTheFieldEndsNearer) {
     const struct {
         layout::Elevation start;
         int length;
@@ -29,21 +29,38 @@ TEST(HeightTuner, NoValueOfTheFieldEndsNearer) {
         {{5.0, 3.0}, 12, 4.0},     // down from a climb
         {{0.0, 0.0}, 255, -40.0},  // a long sector, far down
         {{1.0, -2.0}, 1, 1.0},     // one unit
-        {{0.0, 0.0}, 8, 500.0},    // out of reach: the field's best
+        {{0.0, 0.0}, 8, 500.0},    // out of reach: the steepest road
+        {{0.0, 95.0}, 6, 3.0},     // already past upright: the whole field
     };
     for (const auto& c : cases) {
         const int16_t word = SolveHeightWord(c.start, c.length, c.target);
+        const HeightWordRange range = RoadWords(c.start, c.length);
+        ASSERT_GE(word, range.low);
+        ASSERT_LE(word, range.high);
         const double miss = EndMiss(c.start, c.length, word, c.target);
-        for (int other = -32768; other <= 32767; ++other)
+        for (int other = range.low; other <= range.high; ++other)
             ASSERT_GE(EndMiss(c.start, c.length, other, c.target), miss)
                 << c.length << " " << c.target << " " << other;
     }
+    // The range is exactly the words whose end gradient lies strictly inside +-90 degrees.
+    const layout::Elevation climbing{0.0, 10.0};
+    const HeightWordRange range = RoadWords(climbing, 30);
+    auto endGradient = [&](int w) { return layout::ClimbAlong(climbing, int16_t(w), 30).gradient; };
+    EXPECT_LT(endGradient(range.high), 90.0);
+    EXPECT_GE(endGradient(range.high + 1), 90.0);
+    EXPECT_GT(endGradient(range.low), -90.0);
+    EXPECT_LE(endGradient(range.low - 1), -90.0);
     // A height a word reaches gives that word back.
     const layout::Elevation level{2.0, 0.0};
     const double reached = layout::ClimbAlong(level, 700, 16).height;
     EXPECT_EQ(SolveHeightWord(level, 16, reached), 700);
     // A target where the sector already ends keeps it straight.
     EXPECT_EQ(SolveHeightWord(level, 16, 2.0), 0);
+    // Just above halfway between two gentle words' ends: the upper one, not
+    // some loop of the field that happens to land nearer.
+    const double between =
+        (layout::ClimbAlong(level, 200, 30).height + layout::ClimbAlong(level, 201, 30).height) / 2;
+    EXPECT_EQ(SolveHeightWord(level, 30, between + 1e-4), 201);
 }
 
 TEST(HeightTuner, PreviewIsWhatTheLayoutGivesAndADragIsOneStep) {
