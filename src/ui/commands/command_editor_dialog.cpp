@@ -11,7 +11,7 @@
 using quill::CommandEditorResult;
 
 CCommandEditorDialog::CCommandEditorDialog(const QString& title, quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts) {
+    : QDialog(parent), m_prompts(prompts), m_fields(new quill::FieldBinder(this)) {
     setWindowTitle(title);
     m_buttons = new QWidget(this);
     auto* row = new QHBoxLayout(m_buttons);
@@ -57,6 +57,14 @@ SpinField* CCommandEditorDialog::MakeSpinField(const QString& label, const QStri
     return spin;
 }
 
+SpinField* CCommandEditorDialog::BindSpinField(const QString& label, const QString& objectName,
+                                               quill::FieldBinding binding) {
+    auto* spin = new SpinField(this);
+    spin->Edit()->setObjectName(objectName);
+    m_fields->Add(spin, label, std::move(binding));
+    return spin;
+}
+
 QWidget* CCommandEditorDialog::Framed(QWidget* sketch) {
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -80,5 +88,5 @@ bool CCommandEditorDialog::ReadFieldsOrSayWhy() {
 }
 
 void CCommandEditorDialog::End(CommandEditorResult result) {
-    if (ReadFieldsOrSayWhy()) done(int(result));
+    if (m_fields->Confirm(m_prompts) && ReadFieldsOrSayWhy()) done(int(result));
 }
