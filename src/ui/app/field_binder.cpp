@@ -96,6 +96,13 @@ void FieldBinder::ShowAll() {
     }
 }
 
+void FieldBinder::ShowField(int index) {
+    Entry& e = m_entries[size_t(index)];
+    SetProblem(e, {});
+    Show(e);
+    Changed();
+}
+
 bool FieldBinder::Confirm(UserPrompts& prompts) {
     for (Entry& e : m_entries) {
         if (!e.widget->isEnabled() || e.widget->isHidden()) continue;

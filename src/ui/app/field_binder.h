@@ -52,6 +52,9 @@ public:
     // Shows the state's values in every field, dropping the problems: for a
     // newly loaded record.
     void ShowAll();
+    // Shows the state's value in one field, dropping its problem: after a
+    // choice made elsewhere (a list, a chooser) set that value.
+    void ShowField(int index);
     // Reads every shown, enabled field; the first that holds a problem gets
     // its message, the focus, and false is returned.
     bool Confirm(UserPrompts& prompts);

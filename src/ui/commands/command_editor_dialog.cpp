@@ -48,15 +48,6 @@ QLineEdit* CCommandEditorDialog::MakeField(const QString& label, const QString& 
     return field;
 }
 
-SpinField* CCommandEditorDialog::MakeSpinField(const QString& label, const QString& objectName,
-                                               std::function<void(int step)> onStep) {
-    auto* spin = new SpinField(this);
-    spin->Edit()->setObjectName(objectName);
-    spin->Edit()->setAccessibleName(label);
-    connect(spin, &SpinField::stepped, this, std::move(onStep));
-    return spin;
-}
-
 SpinField* CCommandEditorDialog::BindSpinField(const QString& label, const QString& objectName,
                                                quill::FieldBinding binding) {
     auto* spin = new SpinField(this);

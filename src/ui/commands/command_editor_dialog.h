@@ -45,10 +45,6 @@ protected:
 
     // A value field with its label as accessible name.
     QLineEdit* MakeField(const QString& label, const QString& objectName);
-    // A value field with step arrows; each step (signed, positive for the
-    // upper arrow) goes to onStep. The field's edit is Edit().
-    SpinField* MakeSpinField(const QString& label, const QString& objectName,
-                             std::function<void(int step)> onStep);
     // A spin field bound to the state through the dialog's binder.
     SpinField* BindSpinField(const QString& label, const QString& objectName, quill::FieldBinding binding);
     quill::FieldBinder& Fields() const { return *m_fields; }

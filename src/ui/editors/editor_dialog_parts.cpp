@@ -2,27 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
-
-#include "core/document/value_text.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
-
-std::optional<int64_t> TypedValue(const SpinField* field, int64_t first, int64_t last) {
-    return quill::ReadIntegerField(field->Text().toStdString(), first, last).value;
-}
-
-std::optional<int64_t> ReadFieldOrComplain(quill::UserPrompts& prompts, SpinField* field, int64_t first,
-                                           int64_t last) {
-    const quill::IntegerField typed = quill::ReadIntegerField(field->Text().toStdString(), first, last);
-    if (!typed.value) {
-        prompts.ShowMessage(QString::fromStdString(typed.message));
-        field->Edit()->setFocus();
-        field->Edit()->selectAll();
-    }
-    return typed.value;
-}
 
 StepButtons MakeStepButtons(QDialog* dialog, const QString& prevText, const QString& nextText) {
     StepButtons buttons;

@@ -77,21 +77,32 @@ TEST_F(CcSectorEditor, AZeroTotalShowsNoAngleForItsCurve) {
     ASSERT_TRUE(state.SetField(Field::Radius1, 1024));
     EXPECT_NE(state.DeltaAngle(1), 0.0);
     EXPECT_EQ(state.DeltaAngleText(2), "0");
-    // Only the first is 0: the second curve still shows its own angle.
+    // Only the first is 0: both show 0.
     ASSERT_TRUE(state.SetField(Field::Radius1, 0));
     ASSERT_TRUE(state.SetField(Field::Radius2, 1024));
     EXPECT_EQ(state.DeltaAngle(1), 0.0);
-    EXPECT_GT(state.DeltaAngle(2), 0.0);
+    EXPECT_EQ(state.DeltaAngleText(2), "0");
 }
 
-TEST_F(CcSectorEditor, RadiiAreHeldInThirtyTwoBitsAndStoredModulo65536) {
+TEST_F(CcSectorEditor, RadiiTakeWhatTheFileHoldsAndNoMore) {
     AddSectors(1);
     CcSectorEditorState state = Open({0});
-    ASSERT_TRUE(state.SetField(Field::Radius1, 70000));
-    EXPECT_EQ(state.Radius(1), 70000u);
-    EXPECT_EQ(state.Total(1), 4464);
+    EXPECT_FALSE(state.SetField(Field::Radius1, 70000));  // not cut to 4464
+    EXPECT_EQ(state.Radius(1), 1000u);
+    ASSERT_TRUE(state.SetField(Field::Radius1, 65535));
     ASSERT_TRUE(state.Apply(*doc).ok);
-    EXPECT_EQ(Sector(0).radius1, 4464);
+    EXPECT_EQ(Sector(0).radius1, 65535);
+}
+
+TEST_F(CcSectorEditor, AStoreWithoutChangesMakesNoStep) {
+    AddSectors(2);
+    Sector(1).type = kCcSectorTwoCurves;
+    doc->OnTrackDataReplaced();
+    for (int row : {0, 1}) {  // one curve (its second pair differs from the first), two curves
+        ASSERT_TRUE(ApplyEdit(*doc, Open({row}).MakeEdit()).ok);
+        EXPECT_FALSE(doc->CanUndo()) << row;
+        EXPECT_FALSE(doc->IsModified()) << row;
+    }
 }
 
 TEST_F(CcSectorEditor, SpinsWrapAtTheirFieldWidth) {
@@ -106,7 +117,7 @@ TEST_F(CcSectorEditor, SpinsWrapAtTheirFieldWidth) {
     state.Spin(Field::Radius1, -1);
     EXPECT_EQ(state.Length(), 0);
     EXPECT_EQ(state.Tightness(), 32767);
-    EXPECT_EQ(state.Radius(1), UINT32_MAX);
+    EXPECT_EQ(state.Radius(1), 65535u);
     EXPECT_EQ(state.Sign(1), 0);  // the radius spin does not carry into the sign
 
     state.Spin(Field::Sign2, -1);
