@@ -42,6 +42,7 @@ private slots:
     void aSpinKeepsWhatWasTypedElsewhere();
     void kerbSliderHasItsRangeBeforeTheFirstPaint();
     void ribbonBoxesShowTheBitValue();
+    void aBoxClickKeepsAnOffsetThatDoesNotRead();
     void typingRedrawsAndSpinsWrap();
     void sampleEditsSaveReadBackAndUndo();
     void theEditingCycleOpensEachCodesOwnEditor();
@@ -319,6 +320,25 @@ void TestSketchCommandEditors::ribbonBoxesShowTheBitValue() {
     QCOMPARE(bitValue->text(), QString::number(768 + 32768));
     QVERIFY(!dialog.SwitchBox(0)->isChecked());
     QCOMPARE(switches.BitValue(), uint16_t(768 + 32768));
+}
+
+void TestSketchCommandEditors::aBoxClickKeepsAnOffsetThatDoesNotRead() {
+    SetUp(0xEA, {5, 0x0301});
+    RibbonSwitchState switches;
+    QVERIFY(switches.Load(*doc, ref));
+    CSwitchRibbonsDialog dialog(switches, prompts);
+    dialog.show();
+    auto* offset = dialog.findChild<QLineEdit*>("offset");
+    offset->selectAll();
+    QTest::keyClicks(offset, "300");
+    QTest::mouseClick(dialog.SwitchBox(4), Qt::LeftButton, {}, QPoint(6, dialog.SwitchBox(4)->height() / 2));
+    QVERIFY(switches.IsOn(4));
+    QCOMPARE(offset->text(), QString("300"));
+    QCOMPARE(offset->accessibleDescription(), QString("Please enter an integer between 0 and 255."));
+    QCOMPARE(dialog.findChild<QLineEdit*>("bitValue")->text(), QString::number(0x0311));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCOMPARE(prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
+    QVERIFY(dialog.isVisible());
 }
 
 void TestSketchCommandEditors::typingRedrawsAndSpinsWrap() {

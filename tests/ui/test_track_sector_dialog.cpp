@@ -198,7 +198,7 @@ void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedVa
         QCOMPARE(dialog.findChild<QCheckBox*>("kerbRight")->checkState(), Qt::PartiallyChecked);
         QCOMPARE(dialog.findChild<QCheckBox*>("pitlaneExit")->checkState(), Qt::Unchecked);
         QVERIFY(dialog.findChild<QCheckBox*>("apply1")->isVisible());
-        QCOMPARE(dialog.findChild<QCheckBox*>("apply1")->text(), QString("Apply"));
+        QVERIFY(dialog.findChild<QLabel*>("applyHeading")->isVisible());
         QCOMPARE(dialog.findChild<QLabel*>("sectorList")->text(), QString("3 sectors: 5, 6, 7"));
         QVERIFY(!dialog.findChild<QLineEdit*>("distanceFrom")->isVisible());
         ClickBox(dialog, "kerbLeft");

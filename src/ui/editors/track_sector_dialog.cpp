@@ -108,24 +108,28 @@ void CTrackSectorDialog::BuildControls() {
                       {m_state.Minimum(field), m_state.Maximum(field), [this, field] { return m_state.Value(field); },
                        [this, field](int64_t v) { return m_state.SetValue(field, v); },
                        [this, field](int step) { m_state.Spin(field, step); }});
-        auto* apply = new QCheckBox("Apply", this);
+        auto* apply = new QCheckBox(this);
         apply->setObjectName(QString("apply%1").arg(i));
         apply->setAccessibleName(QString("Apply ") + kFieldLabels[i]);
         apply->setToolTip("Write this value to every selected sector");
         connect(apply, &QCheckBox::toggled, this, [this, field](bool on) { m_state.SetApplyBox(field, on); });
         m_fields[i] = spin;
         m_applyBoxes[i] = apply;
-        numbers->addWidget(label, i, 0);
-        numbers->addWidget(spin, i, 1);
-        numbers->addWidget(apply, i, 2);
+        numbers->addWidget(label, i + 1, 0);
+        numbers->addWidget(spin, i + 1, 1);
+        numbers->addWidget(apply, i + 1, 2);
     }
+    // The apply boxes' column heading, shown with them.
+    m_applyHeading = new QLabel("Apply", this);
+    m_applyHeading->setObjectName("applyHeading");
+    numbers->addWidget(m_applyHeading, 0, 2);
     // Each row has its own "In degrees" and "Total delta"; the accessible
     // names say which row.
     m_curvatureDegrees = ReadOnlyEdit("Curvature in degrees", this);
     m_curvatureTotal = ReadOnlyEdit("Curvature total delta", this, 100);
     m_heightDegrees = ReadOnlyEdit("Heightvalue in degrees", this);
     m_heightTotal = ReadOnlyEdit("Heightvalue total delta", this, 100);
-    const int curvatureRow = int(SectorField::Curvature), heightRow = int(SectorField::Height);
+    const int curvatureRow = int(SectorField::Curvature) + 1, heightRow = int(SectorField::Height) + 1;
     for (auto [row, degrees, total] : {std::tuple{curvatureRow, m_curvatureDegrees, m_curvatureTotal},
                                        std::tuple{heightRow, m_heightDegrees, m_heightTotal}}) {
         numbers->addWidget(new QLabel("In degrees", this), row, 3);
@@ -281,6 +285,7 @@ void CTrackSectorDialog::BuildControls() {
 void CTrackSectorDialog::Show() {
     const bool multi = m_state.MultiSector();
     m_sectorList->setVisible(multi);
+    m_applyHeading->setVisible(multi);
     m_sectorList->setText(SectorListText(m_state.Sectors()));
     for (int i = 0; i < quill::kSectorFieldCount; ++i) {
         m_applyBoxes[i]->setVisible(multi);

@@ -64,6 +64,7 @@ private:
     SpinField* m_sector = nullptr;
     QLineEdit* m_distanceFrom = nullptr;
     QLineEdit* m_distanceTo = nullptr;
+    QLabel* m_applyHeading = nullptr;
     QLabel* m_sectorList = nullptr;  // with several sectors: how many and which
     QLabel* m_distanceLabel = nullptr;
     QLabel* m_distanceDash = nullptr;
