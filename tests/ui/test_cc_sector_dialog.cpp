@@ -217,7 +217,7 @@ void TestCcSectorDialog::aBadTextStaysUntilMendedAndOkStoresWhatWasTyped() {
         QTest::mouseClick(dialog.TypeButton(1), Qt::LeftButton);
         QTest::mouseClick(dialog.CopyButton(2), Qt::LeftButton);
         QTest::mouseClick(dialog.FieldEdit(Field::Length)->UpArrow(), Qt::LeftButton);
-        problems << total1->Text() << radius1->Text();
+        problems << total1->Text() << radius1->Text() << dialog.DeltaAngle(2)->text();
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), radius1->Edit());
         TypeInto(radius1, "500");
@@ -233,7 +233,7 @@ void TestCcSectorDialog::aBadTextStaysUntilMendedAndOkStoresWhatWasTyped() {
     };
     f.DoubleClickRow(1);
     QCOMPARE(problems, (QStringList{"Please enter an integer between -2147483648 and 2147483647.",
-                                    "Please enter an integer between 0 and 65535.", "2147483648", "70000",
+                                    "Please enter an integer between 0 and 65535.", "2147483648", "70000", "",
                                     "100"}));
     QCOMPARE(f.prompts.messages, (QStringList{"Please enter an integer between 0 and 65535.",
                                               "Please enter an integer between -2147483648 and 2147483647.",

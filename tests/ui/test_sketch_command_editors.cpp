@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -246,10 +247,13 @@ void TestSketchCommandEditors::refusedFieldsKeepTheDialogOpenWithWhatWasTyped() 
 // every value that was typed or stepped.
 void TestSketchCommandEditors::aSpinKeepsWhatWasTypedElsewhere() {
     SetUp(0xCA, {7, 11, 12, 13, 14, 15, 16});
+    prompts.messages.clear();
     KerbEditorState kerb;
     QVERIFY(kerb.Load(*doc, ref));
     CKerbEditorDialog dialog(kerb, prompts);
     dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto field = [&](const char* name) { return dialog.findChild<QLineEdit*>(name); };
     auto problem = [&](const char* name) { return field(name)->accessibleDescription(); };
     field("unk")->selectAll();
@@ -324,6 +328,7 @@ void TestSketchCommandEditors::ribbonBoxesShowTheBitValue() {
 
 void TestSketchCommandEditors::aBoxClickKeepsAnOffsetThatDoesNotRead() {
     SetUp(0xEA, {5, 0x0301});
+    prompts.messages.clear();
     RibbonSwitchState switches;
     QVERIFY(switches.Load(*doc, ref));
     CSwitchRibbonsDialog dialog(switches, prompts);

@@ -233,9 +233,10 @@ void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
     f.ClickItem(4);
     f.OpenOn(4, [&](CTrackSectorDialog& dialog) {
         TypeInto(Field(dialog, quill::SectorField::Length), "300");
-        TypeInto(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
         // Nothing is derived from a length that does not read; the start is.
         QCOMPARE(Shown(dialog, "distanceTo"), QString());
+        QCOMPARE(Shown(dialog, "curvatureTotalDelta"), QString());
+        TypeInto(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
         QCOMPARE(Shown(dialog, "heightTotalDelta"), QString());
         QCOMPARE(dialog.findChild<QLineEdit*>("heightTotalDelta")->toolTip(), QString("Length does not read"));
         QVERIFY(!Shown(dialog, "distanceFrom").isEmpty());

@@ -37,13 +37,12 @@ int FieldBinder::AddEntry(QLineEdit* edit, QWidget* widget, const QString& label
     Entry entry{edit, widget, std::move(binding), nullptr, {}};
     entry.mark = new QAction(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), edit);
     entry.mark->setObjectName(QStringLiteral("problem"));
-    entry.mark->setVisible(false);
-    edit->addAction(entry.mark, QLineEdit::TrailingPosition);
     m_entries.push_back(std::move(entry));
     const int index = int(m_entries.size()) - 1;
+    // Derived values follow also when the text stops reading.
     connect(edit, &QLineEdit::textEdited, this, [this, index] {
         Entry& e = m_entries[size_t(index)];
-        if (!Read(e)) return;
+        Read(e);
         m_typing = e.edit;
         Changed();
         m_typing = nullptr;
@@ -74,7 +73,12 @@ void FieldBinder::SetProblem(Entry& e, std::string message) {
     e.problem = std::move(message);
     const QString text = QString::fromStdString(e.problem);
     e.mark->setToolTip(text);
-    e.mark->setVisible(!e.problem.empty());
+    // Only a field with a problem carries the mark (an invisible action
+    // would still be drawn greyed).
+    if (e.problem.empty())
+        e.edit->removeAction(e.mark);
+    else if (!e.edit->actions().contains(e.mark))
+        e.edit->addAction(e.mark, QLineEdit::TrailingPosition);
     e.edit->setToolTip(text);
     e.edit->setAccessibleDescription(text);
 }

@@ -227,8 +227,16 @@ void CCcSectorDialog::Show() {
 void CCcSectorDialog::ShowDerived() {
     m_sector->SetText(QString::number(m_state.Current()));
     m_types[m_state.Type()]->setChecked(true);
-    for (int curve : {1, 2})
-        m_deltas[curve - 1]->setText(QString::fromStdString(m_state.DeltaAngleText(curve)));
+    // An angle comes from the length and its curve (the second's also from
+    // the first, whose zero total zeroes both); only while those read.
+    const int length = int(Field::Length);
+    const int first[] = {int(Field::Sign1), int(Field::Radius1), int(Field::Total1)};
+    const int second[] = {int(Field::Sign2), int(Field::Radius2), int(Field::Total2)};
+    ShowDerivedValue(m_deltas[0], *m_binder, {length, first[0], first[1], first[2]},
+                     QString::fromStdString(m_state.DeltaAngleText(1)));
+    ShowDerivedValue(m_deltas[1], *m_binder,
+                     {length, first[0], first[1], first[2], second[0], second[1], second[2]},
+                     QString::fromStdString(m_state.DeltaAngleText(2)));
     for (QWidget* widget : m_secondCurve) widget->setVisible(m_state.ShowsSecondCurve());
 }
 

@@ -2,7 +2,23 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include "ui/app/field_binder.h"
+
+void ShowDerivedValue(QLineEdit* edit, const quill::FieldBinder& fields, std::initializer_list<int> from,
+                      const QString& text) {
+    for (int field : from)
+        if (!fields.Problem(field).isEmpty()) {
+            edit->clear();
+            edit->setPlaceholderText("?");
+            edit->setToolTip(QString("%1 does not read").arg(fields.Edit(field)->accessibleName()));
+            return;
+        }
+    edit->setText(text);
+    edit->setToolTip(QString());
+}
 
 StepButtons MakeStepButtons(QDialog* dialog, const QString& prevText, const QString& nextText) {
     StepButtons buttons;

@@ -6,19 +6,27 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "ui/app/outcome_messages.h"
 
 class QDialog;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
+
+// A value derived from fields: `text` while they all read; else empty with a
+// grey "?", its tooltip naming the first field of `from` that does not read.
+void ShowDerivedValue(QLineEdit* edit, const quill::FieldBinder& fields, std::initializer_list<int> from,
+                      const QString& text);
 
 // Previous and next on the left, OK (the default) and Cancel on the right.
 // Cancel rejects the dialog; the others are the caller's to connect.

@@ -302,27 +302,19 @@ void CTrackSectorDialog::Show() {
     ShowDerived();
 }
 
-// A derived value is shown only while the fields it comes from read; else
-// the edit stays empty with a "?" and says which field does not read.
+// A derived value is shown only while the fields it comes from read.
 void CTrackSectorDialog::ShowDerived() {
-    auto show = [this](QLineEdit* edit, std::initializer_list<SectorField> from, const std::string& text) {
-        for (SectorField field : from)
-            if (!m_binder->Problem(int(field)).isEmpty()) {
-                edit->clear();
-                edit->setPlaceholderText("?");
-                edit->setToolTip(QString("%1 does not read").arg(kFieldLabels[int(field)]));
-                return;
-            }
-        edit->setText(QString::fromStdString(text));
-        edit->setToolTip(QString());
+    auto show = [this](QLineEdit* edit, std::initializer_list<int> from, const std::string& text) {
+        ShowDerivedValue(edit, *m_binder, from, QString::fromStdString(text));
     };
     using F = SectorField;
-    show(m_curvatureDegrees, {F::Curvature}, m_state.DegreesText(F::Curvature));
-    show(m_curvatureTotal, {F::Length, F::Curvature}, m_state.TotalDeltaText(F::Curvature));
-    show(m_heightDegrees, {F::Height}, m_state.DegreesText(F::Height));
-    show(m_heightTotal, {F::Length, F::Height}, m_state.TotalDeltaText(F::Height));
+    const int length = int(F::Length), curvature = int(F::Curvature), height = int(F::Height);
+    show(m_curvatureDegrees, {curvature}, m_state.DegreesText(F::Curvature));
+    show(m_curvatureTotal, {length, curvature}, m_state.TotalDeltaText(F::Curvature));
+    show(m_heightDegrees, {height}, m_state.DegreesText(F::Height));
+    show(m_heightTotal, {length, height}, m_state.TotalDeltaText(F::Height));
     show(m_distanceFrom, {}, std::to_string(m_state.DistanceFrom()));
-    show(m_distanceTo, {F::Length}, std::to_string(m_state.DistanceTo()));
+    show(m_distanceTo, {length}, std::to_string(m_state.DistanceTo()));
 }
 
 void CTrackSectorDialog::ShowBytes() {
