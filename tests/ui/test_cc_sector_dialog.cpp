@@ -232,9 +232,9 @@ void TestCcSectorDialog::aBadTextStaysUntilMendedAndOkStoresWhatWasTyped() {
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     };
     f.DoubleClickRow(1);
-    QCOMPARE(problems, (QStringList{"Please enter an integer between -2147483648 and 2147483647.",
-                                    "Please enter an integer between 0 and 65535.", "2147483648", "70000", "",
-                                    "100"}));
+    QCOMPARE(problems,
+             (QStringList{"Please enter an integer between -2147483648 and 2147483647.",
+                          "Please enter an integer between 0 and 65535.", "2147483648", "70000", "", "100"}));
     QCOMPARE(f.prompts.messages, (QStringList{"Please enter an integer between 0 and 65535.",
                                               "Please enter an integer between -2147483648 and 2147483647.",
                                               "Please enter an integer."}));

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -238,7 +238,8 @@ void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
         QCOMPARE(Shown(dialog, "curvatureTotalDelta"), QString());
         TypeInto(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
         QCOMPARE(Shown(dialog, "heightTotalDelta"), QString());
-        QCOMPARE(dialog.findChild<QLineEdit*>("heightTotalDelta")->toolTip(), QString("Length does not read"));
+        QCOMPARE(dialog.findChild<QLineEdit*>("heightTotalDelta")->toolTip(),
+                 QString("Length does not read"));
         QVERIFY(!Shown(dialog, "distanceFrom").isEmpty());
         QVERIFY(!Shown(dialog, "heightDegrees").isEmpty());
         Click(dialog, "okButton");
@@ -326,7 +327,8 @@ void TestTrackSectorDialog::thePitLaneEditorSaysSoAndFitsTheScreen() {
         };
         CTrackSectorDialog::Edit(nullptr, *f.doc, list, {0, 1}, f.prompts);
         QCOMPARE(title, QString(list == quill::SectorList::Pit ? "Pitlane Sector" : "Track Sector"));
-        QVERIFY2(size.width() <= 1024 && size.height() <= 768, qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        QVERIFY2(size.width() <= 1024 && size.height() <= 768,
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/document/config_field_spec.h"
-#include "core/document/record_field.h"
 #include "core/document/outcome.h"
+#include "core/document/record_field.h"
 #include "core/document/records.h"
 
 namespace quill {

@@ -35,7 +35,8 @@ int FieldBinder::Add(QLineEdit* edit, const QString& label, FieldBinding binding
 int FieldBinder::AddEntry(QLineEdit* edit, QWidget* widget, const QString& label, FieldBinding binding) {
     edit->setAccessibleName(label);
     Entry entry{edit, widget, std::move(binding), nullptr, {}};
-    entry.mark = new QAction(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), edit);
+    entry.mark =
+        new QAction(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), edit);
     entry.mark->setObjectName(QStringLiteral("problem"));
     m_entries.push_back(std::move(entry));
     const int index = int(m_entries.size()) - 1;
@@ -58,8 +59,8 @@ bool FieldBinder::Read(Entry& e) {
         SetProblem(e, {});
         return true;
     }
-    SetProblem(e, typed.message.empty() ? EnterIntegerBetweenMessage(e.binding.low, e.binding.high)
-                                        : typed.message);
+    SetProblem(
+        e, typed.message.empty() ? EnterIntegerBetweenMessage(e.binding.low, e.binding.high) : typed.message);
     return false;
 }
 

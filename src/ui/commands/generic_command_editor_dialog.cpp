@@ -40,11 +40,11 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     m_code = m_codeSpin->Edit();
     m_code->setObjectName("code");
     // A code is taken over as soon as the field holds one; the rows follow it at once.
-    m_fields->Add(m_codeSpin, "Code",
-                  {GenericCommandEditorState::kMinCode, GenericCommandEditorState::kMaxCode,
-                   [this] { return int64_t(m_state.Code()); },
-                   [this](int64_t v) { return m_state.SetCode(v); },
-                   [this](int step) { m_state.SpinCode(step > 0 ? 1 : -1); }});
+    m_fields->Add(
+        m_codeSpin, "Code",
+        {GenericCommandEditorState::kMinCode, GenericCommandEditorState::kMaxCode,
+         [this] { return int64_t(m_state.Code()); }, [this](int64_t v) { return m_state.SetCode(v); },
+         [this](int step) { m_state.SpinCode(step > 0 ? 1 : -1); }});
     m_hex = ReadOnlyField(this, "Code in hexadecimal");
     m_hex->setObjectName("codeHex");
     m_name = ReadOnlyField(this, "Name");
@@ -59,10 +59,11 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
         QLineEdit* value = spin->Edit();
         value->setObjectName(QString("argument%1").arg(n));
         spin->setMaximumWidth(fontMetrics().horizontalAdvance("65535000") + spin->UpArrow()->width());
-        m_fields->Add(spin, QString("Argument %1").arg(n),
-                      {0, GenericCommandEditorState::ArgumentMax(n), [this, n] { return int64_t(m_state.Argument(n)); },
-                       [this, n](int64_t v) { return m_state.SetArgument(n, v); },
-                       [this, n](int step) { m_state.SpinArgument(n, step > 0 ? 1 : -1); }});
+        m_fields->Add(
+            spin, QString("Argument %1").arg(n),
+            {0, GenericCommandEditorState::ArgumentMax(n), [this, n] { return int64_t(m_state.Argument(n)); },
+             [this, n](int64_t v) { return m_state.SetArgument(n, v); },
+             [this, n](int step) { m_state.SpinArgument(n, step > 0 ? 1 : -1); }});
         auto* description = ReadOnlyField(this, QString("Description %1").arg(n));
         description->setObjectName(QString("description%1").arg(n));
         m_args[size_t(n - 1)] = value;

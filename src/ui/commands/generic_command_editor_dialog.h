@@ -15,7 +15,7 @@ class SpinField;
 namespace quill {
 class FieldBinder;
 class UserPrompts;
-}
+}  // namespace quill
 
 class CGenericCommandEditorDialog : public QDialog {
     Q_OBJECT

@@ -28,10 +28,11 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
         const int row = (point - 1) % 5;
         const int column = (point > 5 ? 5 : 0) + (field % 2) * 2;
         const QString label = QString::fromStdString(RibbonEditorState::FieldLabel(field));
-        SpinField* spin = BindSpinField(label, label,
-                                        {-32768, 32767, [this, field] { return int64_t(m_state.Value(field)); },
-                                         [this, field](int64_t v) { return m_state.Set(field, v); },
-                                         [this, field](int step) { m_state.Step(field, step); }});
+        SpinField* spin =
+            BindSpinField(label, label,
+                          {-32768, 32767, [this, field] { return int64_t(m_state.Value(field)); },
+                           [this, field](int64_t v) { return m_state.Set(field, v); },
+                           [this, field](int step) { m_state.Step(field, step); }});
         // Held arrows speed up: 1 at first, 4 after 2 s, 16 after 3 s, 256 after
         // 4 s, 1024 after 5 s, 2048 after 8 s.
         spin->SetAcceleration({{0, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}});

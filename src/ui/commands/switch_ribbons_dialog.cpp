@@ -15,10 +15,10 @@ CSwitchRibbonsDialog::CSwitchRibbonsDialog(RibbonSwitchState& state, quill::User
                                            QWidget* parent)
     : CCommandEditorDialog("Switch Ribbons", prompts, parent), m_state(state) {
     setObjectName("switchRibbonsDialog");
-    SpinField* offset = BindSpinField("Offset", "offset",
-                                      {0, 255, [this] { return int64_t(m_state.Offset()); },
-                                       [this](int64_t v) { return m_state.SetOffset(v); },
-                                       [this](int step) { m_state.StepOffset(step); }});
+    SpinField* offset = BindSpinField(
+        "Offset", "offset",
+        {0, 255, [this] { return int64_t(m_state.Offset()); },
+         [this](int64_t v) { return m_state.SetOffset(v); }, [this](int step) { m_state.StepOffset(step); }});
     offset->setMaximumWidth(90);
     m_bitValue = MakeField("Bitvalue", "bitValue");
     m_bitValue->setReadOnly(true);

@@ -12,10 +12,10 @@
 
 #include "core/document/value_text.h"
 #include "core/textures/game_palette.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/document/dialog_parts.h"
-#include "ui/app/field_binder.h"
 #include "ui/textures/palette_picker_dialog.h"
 
 namespace quill {

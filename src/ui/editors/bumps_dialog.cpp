@@ -13,8 +13,8 @@
 #include "ui/app/user_prompts.h"
 #include "ui/editors/editor_dialog_parts.h"
 
-CBumpsDialog::CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, quill::BumpEditorState state,
-                           QWidget* parent)
+CBumpsDialog::CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+                           quill::BumpEditorState state, QWidget* parent)
     : QDialog(parent),
       m_doc(doc),
       m_prompts(prompts),
@@ -32,10 +32,10 @@ CBumpsDialog::CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prom
                    [this](int step) { m_state.SpinPosition(step); }});
     m_value = new SpinField(this);
     m_value->setObjectName("value");
-    m_fields->Add(m_value, "Value",
-                  {BumpEditorState::kMinValue, BumpEditorState::kMaxValue, [this] { return m_state.Value(); },
-                   [this](int64_t v) { return m_state.SetValue(v); },
-                   [this](int step) { m_state.SpinValue(step); }});
+    m_fields->Add(
+        m_value, "Value",
+        {BumpEditorState::kMinValue, BumpEditorState::kMaxValue, [this] { return m_state.Value(); },
+         [this](int64_t v) { return m_state.SetValue(v); }, [this](int step) { m_state.SpinValue(step); }});
     m_maxPosition = new QLineEdit(QString::number(m_state.MaxPosition()), this);
     m_maxPosition->setObjectName("maxPosition");
     m_maxPosition->setAccessibleName("Max Position");

@@ -104,10 +104,11 @@ void CTrackSectorDialog::BuildControls() {
         spin->setObjectName(QString("field%1").arg(i));
         spin->setFixedWidth(90);
         label->setBuddy(spin->Edit());
-        m_binder->Add(spin, kFieldLabels[i],
-                      {m_state.Minimum(field), m_state.Maximum(field), [this, field] { return m_state.Value(field); },
-                       [this, field](int64_t v) { return m_state.SetValue(field, v); },
-                       [this, field](int step) { m_state.Spin(field, step); }});
+        m_binder->Add(
+            spin, kFieldLabels[i],
+            {m_state.Minimum(field), m_state.Maximum(field), [this, field] { return m_state.Value(field); },
+             [this, field](int64_t v) { return m_state.SetValue(field, v); },
+             [this, field](int step) { m_state.Spin(field, step); }});
         auto* apply = new QCheckBox(this);
         apply->setObjectName(QString("apply%1").arg(i));
         apply->setAccessibleName(QString("Apply ") + kFieldLabels[i]);

@@ -91,7 +91,8 @@ TEST(CcLineConfigState, EveryFieldIsItsOwnMember) {
     EXPECT_EQ(h.unk2, -5);
     EXPECT_EQ(h.unk3, -6);
     EXPECT_EQ(h.unk4, -7);
-    for (int f = 0; f < kCcLineConfigFieldCount; ++f) EXPECT_EQ(state.Value(CcLineConfigField(f)), values[f]) << f;
+    for (int f = 0; f < kCcLineConfigFieldCount; ++f)
+        EXPECT_EQ(state.Value(CcLineConfigField(f)), values[f]) << f;
     ExpectEndsReadBack(state, kCcLineConfigFieldCount, &CcLineConfigFieldSpec);
 }
 
