@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/document/edit_path.h"
@@ -82,6 +83,31 @@ TEST_F(CcSectorEditor, AZeroTotalShowsNoAngleForItsCurve) {
     ASSERT_TRUE(state.SetField(Field::Radius2, 1024));
     EXPECT_EQ(state.DeltaAngle(1), 0.0);
     EXPECT_EQ(state.DeltaAngleText(2), "0");
+}
+
+// Every field lands in its own member: a distinct value each, read back and
+// compared with the stored record's members by name.
+TEST_F(CcSectorEditor, EveryFieldIsItsOwnMember) {
+    AddSectors(1);
+    Sector(0).type = kCcSectorTwoCurves;
+    CcSectorEditorState state = Open({0});
+    const std::pair<Field, int64_t> values[] = {{Field::Length, 201},  {Field::Tightness, -2}, {Field::Sign1, -3},
+                                                {Field::Radius1, 60004}, {Field::Sign2, -5},     {Field::Radius2, 60006}};
+    for (const auto& [field, value] : values) ASSERT_TRUE(state.SetField(field, value));
+    EXPECT_EQ(state.Length(), 201);
+    EXPECT_EQ(state.Tightness(), -2);
+    EXPECT_EQ(state.Sign(1), -3);
+    EXPECT_EQ(state.Radius(1), 60004u);
+    EXPECT_EQ(state.Sign(2), -5);
+    EXPECT_EQ(state.Radius(2), 60006u);
+    ASSERT_TRUE(state.Apply(*doc).ok);
+    const CcLineSector& s = Sector(0);
+    EXPECT_EQ(s.length, 201);
+    EXPECT_EQ(s.tightness, -2);
+    EXPECT_EQ(s.sign1, -3);
+    EXPECT_EQ(s.radius1, 60004);
+    EXPECT_EQ(s.sign2, -5);
+    EXPECT_EQ(s.radius2, 60006);
 }
 
 TEST_F(CcSectorEditor, RadiiTakeWhatTheFileHoldsAndNoMore) {
