@@ -58,7 +58,8 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
         auto* spin = new SpinField(this);
         QLineEdit* value = spin->Edit();
         value->setObjectName(QString("argument%1").arg(n));
-        spin->setMaximumWidth(fontMetrics().horizontalAdvance("65535000") + spin->UpArrow()->width());
+        // Room for five digits and the problem mark.
+        spin->setMaximumWidth(fontMetrics().horizontalAdvance("65535000000") + spin->UpArrow()->width());
         m_fields->Add(
             spin, QString("Argument %1").arg(n),
             {0, GenericCommandEditorState::ArgumentMax(n), [this, n] { return int64_t(m_state.Argument(n)); },
