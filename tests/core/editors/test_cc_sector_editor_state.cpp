@@ -91,8 +91,9 @@ TEST_F(CcSectorEditor, EveryFieldIsItsOwnMember) {
     AddSectors(1);
     Sector(0).type = kCcSectorTwoCurves;
     CcSectorEditorState state = Open({0});
-    const std::pair<Field, int64_t> values[] = {{Field::Length, 201},  {Field::Tightness, -2}, {Field::Sign1, -3},
-                                                {Field::Radius1, 60004}, {Field::Sign2, -5},     {Field::Radius2, 60006}};
+    const std::pair<Field, int64_t> values[] = {{Field::Length, 201}, {Field::Tightness, -2},
+                                                {Field::Sign1, -3},   {Field::Radius1, 60004},
+                                                {Field::Sign2, -5},   {Field::Radius2, 60006}};
     for (const auto& [field, value] : values) ASSERT_TRUE(state.SetField(field, value));
     EXPECT_EQ(state.Length(), 201);
     EXPECT_EQ(state.Tightness(), -2);
