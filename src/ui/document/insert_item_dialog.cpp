@@ -7,7 +7,7 @@
 
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
-#include "ui/document/integer_fields.h"
+#include "ui/app/field_binder.h"
 
 bool InsertItemState::SetCount(int64_t count) {
     if (count < kMinCount || count > kMaxCount) return false;
@@ -23,7 +23,7 @@ void InsertItemState::Step(int delta) {
 }
 
 CInsertItemDialog::CInsertItemDialog(quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts), m_fields(new quill::IntegerFields(this)) {
+    : QDialog(parent), m_prompts(prompts), m_fields(new quill::FieldBinder(this)) {
     setObjectName("insertItemDialog");
     setWindowTitle("Insert Item");
     m_before = new QRadioButton("Before Selected Item", this);

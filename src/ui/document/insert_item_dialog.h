@@ -11,7 +11,7 @@ class QRadioButton;
 class SpinField;
 
 namespace quill {
-class IntegerFields;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
 
@@ -54,7 +54,7 @@ public:
 private:
     InsertItemState m_state;
     quill::UserPrompts& m_prompts;
-    quill::IntegerFields* m_fields = nullptr;
+    quill::FieldBinder* m_fields = nullptr;
     QRadioButton* m_before = nullptr;
     QRadioButton* m_after = nullptr;
     SpinField* m_count = nullptr;
