@@ -211,10 +211,14 @@ TEST_F(WindowsFiles, TheTemporaryFileIsBesideTheTargetAndGoesWhenTheWriteFails) 
 }
 
 TEST_F(WindowsFiles, PathsLongerThanMaxPathSaveAndRead) {
-    // Nested folders past the old 260-character limit.
+    // Nested folders past the old 260-character limit. quill.exe declares
+    // itself long-path aware; a Windows without long paths enabled refuses
+    // such a folder to everyone, and there is nothing to test.
     fs::path deep = dir;
     while (deep.native().size() < 300) deep /= std::wstring(40, L'd');
-    fs::create_directories(deep);
+    std::error_code ec;
+    fs::create_directories(deep, ec);
+    if (ec) GTEST_SKIP() << "this system does not allow paths longer than MAX_PATH: " << ec.message();
     const std::string path = Utf8FromPath(deep / L"track.dat");
     ASSERT_GT(path.size(), size_t(MAX_PATH));
     ASSERT_TRUE(WriteFileAtomically(path, kOld).Ok());
