@@ -33,6 +33,16 @@ const std::wstring kJuergenWide = L"J\u00FCrgen";
 const std::string kFarName = "\xD0\x93\xD0\xBE\xD0\xBD\xD0\xBA\xD0\xB0 \xE8\xB5\x9B\xE8\xBD\xA6.dat";
 const std::wstring kFarNameWide = L"\u0413\u043E\u043D\u043A\u0430 \u8D5B\u8F66.dat";
 
+// The system's count (the C runtime's stat, and so std::filesystem, says 1).
+DWORD LinkCount(const fs::path& path) {
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    return known ? info.nNumberOfLinks : 0;
+}
+
 struct WindowsFiles : ::testing::Test {
     fs::path dir;
 
@@ -43,8 +53,8 @@ struct WindowsFiles : ::testing::Test {
     }
     void TearDown() override {
         std::error_code ec;
-        for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
         fs::remove_all(dir, ec);
     }
     std::string Path(const std::string& name) const { return Utf8FromPath(dir / PathFromUtf8(name)); }
@@ -90,7 +100,11 @@ TEST_F(WindowsFiles, DriveLettersAndEitherSeparatorNameTheSameFile) {
     EXPECT_EQ(ReadWholeFile(forward), kNew);
     EXPECT_TRUE(IsSameFile(native, forward));
     EXPECT_TRUE(IsSameFile(native, mixedCase));
-    EXPECT_EQ(WideEntries(dir / "tracks"), std::vector<std::wstring>{L"monaco.dat"});
+    // Another file in the same folder is another file.
+    ASSERT_TRUE(WriteFileAtomically(Utf8FromPath(dir) + "\\tracks\\spa.dat", kNew).Ok());
+    EXPECT_FALSE(IsSameFile(native, Utf8FromPath(dir) + "/tracks/spa.dat"));
+    EXPECT_FALSE(IsSameFile(native, Utf8FromPath(dir) + "/tracks/missing.dat"));
+    EXPECT_EQ(WideEntries(dir / "tracks"), (std::vector<std::wstring>{L"monaco.dat", L"spa.dat"}));
 }
 
 TEST(WindowsPaths, CompanionFilesAndGameFilesFollowWindowsPaths) {
@@ -118,8 +132,8 @@ TEST(WindowsPaths, CompanionFilesAndGameFilesFollowWindowsPaths) {
 }
 
 TEST(WindowsPaths, TheDefaultGameDirectoryIsReadThroughDriveC) {
-    // Under Wine drive C is the prefix's own; on a Windows machine C:\GP3\
-    // may hold the game, so nothing is written there when it exists.
+    // Under Wine drive C is the prefix's own; on a Windows machine the game
+    // folder may hold the game, so nothing is written there when it exists.
     const fs::path game(L"C:\\GP3");
     if (fs::exists(game)) GTEST_SKIP() << "C:\\GP3\\ exists here";
     fs::create_directories(game / L"gamejams");
@@ -196,7 +210,7 @@ TEST_F(WindowsFiles, HardLinksAreCountedAndStayJoined) {
     fs::create_hard_link(dir / "track.dat", dir / "backup.dat");
     ASSERT_TRUE(WriteFileAtomically(Path("track.dat"), kNew).Ok());
     EXPECT_EQ(ReadWholeFile(Path("backup.dat")), kNew);
-    EXPECT_EQ(fs::hard_link_count(dir / "track.dat"), 2u);
+    EXPECT_EQ(LinkCount(dir / "track.dat"), 2u);
     EXPECT_EQ(WideEntries(dir), (std::vector<std::wstring>{L"backup.dat", L"track.dat"}));
 }
 
@@ -225,6 +239,9 @@ TEST_F(WindowsFiles, PathsLongerThanMaxPathSaveAndRead) {
     ASSERT_TRUE(WriteFileAtomically(path, kNew).Ok());
     EXPECT_EQ(ReadWholeFile(path), kNew);
     EXPECT_EQ(ReadInputFile(path, 100).status, ReadStatus::Ok);
+    // Removed here from the inside out: the C runtime lists no folder that deep.
+    fs::remove(deep / L"track.dat");
+    for (; deep != dir; deep = deep.parent_path()) fs::remove(deep);
 }
 
 }  // namespace

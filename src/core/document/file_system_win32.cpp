@@ -88,6 +88,25 @@ int Descriptor(HANDLE handle, std::error_code& ec) {
     return fd;
 }
 
+// Whether another program holds the file open without letting others
+// delete it: a move over it then fails, mostly as "access denied", which
+// would otherwise read as a matter of permissions.
+bool InUse(const fs::path& path) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
+    if (error != ERROR_ACCESS_DENIED) return false;
+    HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        SetLastError(error);
+        return false;
+    }
+    const bool sharing = GetLastError() == ERROR_SHARING_VIOLATION;
+    SetLastError(error);
+    return sharing;
+}
+
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -170,7 +189,7 @@ bool Rewind(int fd, std::error_code& ec) {
 }
 
 bool Truncate(int fd, uint64_t size, std::error_code& ec) {
-    errno_t error = _chsize_s(fd, __int64(size));
+    errno_t error = _chsize_s(fd, static_cast<long long>(size));
     if (error == 0) return true;
     ec = std::error_code(error, std::generic_category());
     return false;
@@ -217,7 +236,7 @@ bool Replace(const fs::path& from, const fs::path& to, bool wasReadOnly, std::er
     // Never copied across volumes (the temporary file lies beside the
     // target); written through, so the new name is on disk when this returns.
     const bool moved = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!moved) ec = LastWindowsError();
+    if (!moved) ec = InUse(to) ? std::make_error_code(std::errc::device_or_resource_busy) : LastWindowsError();
     if (lifted) {
         DWORD now = GetFileAttributesW(to.c_str());
         if (now != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(to.c_str(), now | FILE_ATTRIBUTE_READONLY);
