@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs what scripts/build-windows.sh built under Wine: every test program,
-# the sample generator (its circuit must equal the Linux build's byte for
-# byte), and quill.exe end to end (tests/windows/test_quill_exe.sh, and those
-# of the Linux tool's end-to-end tests that need no Qt, no symbolic links and
-# no file modes). Wine gets a prefix of its own in a temporary folder and one
+# Runs what scripts/build-windows.sh built under Wine: every test program;
+# quill.exe and the sample generator end to end against the Linux build
+# (tests/windows/test_quill_exe.sh); and those of the Linux tool's end-to-end
+# tests that need no Qt, no symbolic links and no file modes, with quill.exe
+# in place of quill. Wine gets a prefix of its own in a temporary folder and one
 # wineserver for the whole run, so that each program starts in a fraction of
 # a second. Needs the Linux build's quill and sample (scripts/build.sh).
 # Usage: scripts/test-windows.sh
@@ -48,17 +48,14 @@ for program in "$BUILD_DIR"/tests/test_*.exe; do
   run_logged "$name" wine "$program" --gtest_brief=1
 done
 
-mkdir -p "$WORK/sample"
-run_logged make_sample sh -c "wine '$BUILD_DIR/samples/make_sample.exe' '$WORK/sample' &&
-  cmp '$WORK/sample/sample.dat' '$LINUX_BUILD/samples/sample.dat'"
-
 # quill.exe as scripts call it: a command that runs it under Wine.
 cat >"$WORK/quill" <<WRAPPER
 #!/bin/sh
 exec wine "$BUILD_DIR/src/cli/quill.exe" "\$@"
 WRAPPER
 chmod +x "$WORK/quill"
-run_logged quill_exe bash tests/windows/test_quill_exe.sh "$WORK/quill" "$LINUX_BUILD"
+run_logged quill_exe bash tests/windows/test_quill_exe.sh "$WORK/quill" "$LINUX_BUILD" \
+  "wine $BUILD_DIR/samples/make_sample.exe"
 for test in dump build_set_diff resave_check editing_tools layout; do
   run_logged "cli_test_$test" bash "tests/cli/test_$test.sh" "$WORK/quill" "$LINUX_BUILD"
 done
