@@ -52,8 +52,8 @@ int RunTool(const std::vector<std::string>& argv) {
     }
     for (const auto& command : quill::cli::Commands()) {
         if (command.name == name)
-            return FinishStandardOutput(name,
-                                        Run(name, command, std::vector<std::string>(argv.begin() + 2, argv.end())));
+            return FinishStandardOutput(
+                name, Run(name, command, std::vector<std::string>(argv.begin() + 2, argv.end())));
     }
     std::fprintf(stderr, "quill: unknown command '%s'\n", name.c_str());
     PrintUsage(stderr);

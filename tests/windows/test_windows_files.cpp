@@ -35,8 +35,8 @@ const std::wstring kFarNameWide = L"\u0413\u043E\u043D\u043A\u0430 \u8D5B\u8F66.
 
 // The system's count (the C runtime's stat, and so std::filesystem, says 1).
 DWORD LinkCount(const fs::path& path) {
-    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
@@ -60,7 +60,8 @@ struct WindowsFiles : ::testing::Test {
     std::string Path(const std::string& name) const { return Utf8FromPath(dir / PathFromUtf8(name)); }
     std::vector<std::wstring> WideEntries(const fs::path& folder) const {
         std::vector<std::wstring> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().wstring());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().wstring());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -79,10 +80,12 @@ TEST_F(WindowsFiles, NamesOutsideTheAnsiCodePageAreSavedAndReadUnderTheirOwnName
     EXPECT_TRUE(IsSameFile(path, Utf8FromPath(dir / kJuergenWide / L"GP3" / kFarNameWide)));
 
     // A whole track opens from there, its companion file beside it.
-    ASSERT_TRUE(fixtures::WriteBytesToFile(path, fixtures::BuildTrackFile(fixtures::MinimalTrackSpec()).bytes));
+    ASSERT_TRUE(
+        fixtures::WriteBytesToFile(path, fixtures::BuildTrackFile(fixtures::MinimalTrackSpec()).bytes));
     fixtures::TestDocument test;
     EXPECT_TRUE(test.doc->OnOpenDocument(path).ok);
-    EXPECT_EQ(CompanionInfoPath(path), Path(kJuergen + "\\GP3\\" + kFarName.substr(0, kFarName.size() - 3) + "inf"));
+    EXPECT_EQ(CompanionInfoPath(path),
+              Path(kJuergen + "\\GP3\\" + kFarName.substr(0, kFarName.size() - 3) + "inf"));
 }
 
 TEST_F(WindowsFiles, DriveLettersAndEitherSeparatorNameTheSameFile) {
@@ -91,9 +94,8 @@ TEST_F(WindowsFiles, DriveLettersAndEitherSeparatorNameTheSameFile) {
     std::string forward = native;
     std::replace(forward.begin(), forward.end(), '\\', '/');
     std::string mixedCase = native;
-    std::transform(mixedCase.begin(), mixedCase.end(), mixedCase.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-    });
+    std::transform(mixedCase.begin(), mixedCase.end(), mixedCase.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     ASSERT_EQ(native.substr(1, 2), ":\\");
     ASSERT_TRUE(WriteFileAtomically(forward, kOld).Ok());
     ASSERT_TRUE(WriteFileAtomically(native, kNew).Ok());
@@ -126,8 +128,8 @@ TEST(WindowsPaths, CompanionFilesAndGameFilesFollowWindowsPaths) {
     GamePath shared = ResolveGamePath("\\\\server\\share\\GP3", "gamejams/sky.jam");
     ASSERT_TRUE(shared.ok);
     EXPECT_EQ(shared.path.lexically_normal(), fs::path(L"\\\\server\\share\\GP3\\gamejams\\sky.jam"));
-    for (const char* outside : {"C:\\Windows\\win.ini", "\\\\server\\share\\x.jam", "..\\x.jam", "a\\...\\x.jam",
-                                "D:x.jam", "/x.jam"})
+    for (const char* outside : {"C:\\Windows\\win.ini", "\\\\server\\share\\x.jam", "..\\x.jam",
+                                "a\\...\\x.jam", "D:x.jam", "/x.jam"})
         EXPECT_FALSE(ResolveGamePath("C:\\GP3\\", outside).ok) << outside;
 }
 
@@ -148,7 +150,8 @@ TEST(WindowsPaths, TheDefaultGameDirectoryIsReadThroughDriveC) {
 TEST_F(WindowsFiles, TheReadOnlyAttributeRefusesASaveUnlessForcedAndStays) {
     const std::string path = Path("track.dat");
     ASSERT_TRUE(fixtures::WriteBytesToFile(path, kOld));
-    ASSERT_TRUE(SetFileAttributesW((dir / "track.dat").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE));
+    ASSERT_TRUE(
+        SetFileAttributesW((dir / "track.dat").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE));
     EXPECT_TRUE(IsReadOnlyFile(path));
     WriteReport refused = WriteFileAtomically(path, kNew);
     EXPECT_EQ(refused.result, WriteResult::ReadOnly);
@@ -183,8 +186,8 @@ TEST_F(WindowsFiles, AFileHeldOpenWithoutSharingIsLeftWholeWithAClearMessage) {
     fs::create_directories(dir / "linked");
     ASSERT_TRUE(fixtures::WriteBytesToFile(Path("linked\\a.dat"), kOld));
     fs::create_hard_link(dir / "linked" / "a.dat", dir / "linked" / "b.dat");
-    HANDLE heldLinked = CreateFileW((dir / "linked" / "a.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE heldLinked = CreateFileW((dir / "linked" / "a.dat").c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(heldLinked, INVALID_HANDLE_VALUE);
     WriteReport linked = WriteFileAtomically(Path("linked\\b.dat"), kNew);
     CloseHandle(held);
@@ -194,7 +197,8 @@ TEST_F(WindowsFiles, AFileHeldOpenWithoutSharingIsLeftWholeWithAClearMessage) {
     EXPECT_EQ(report.message,
               "Not saved: \"" + path + "\" is in use by another program; the file on disk is unchanged.");
     EXPECT_EQ(ReadWholeFile(path), kOld);
-    EXPECT_EQ(WideEntries(dir), (std::vector<std::wstring>{L"linked", L"track.dat"}));  // no temporary file left
+    EXPECT_EQ(WideEntries(dir),
+              (std::vector<std::wstring>{L"linked", L"track.dat"}));  // no temporary file left
     EXPECT_FALSE(linked.Ok());
     EXPECT_EQ(linked.message, "Not saved: \"" + Path("linked\\b.dat") +
                                   "\" is in use by another program; the file on disk is unchanged.");

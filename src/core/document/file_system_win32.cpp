@@ -95,8 +95,9 @@ bool InUse(const fs::path& path) {
     const DWORD error = GetLastError();
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
     if (error != ERROR_ACCESS_DENIED) return false;
-    HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    HANDLE probe =
+        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         CloseHandle(probe);
         SetLastError(error);
@@ -117,8 +118,9 @@ FileFacts Inspect(const fs::path& path) {
     // No access asked: the facts of a file another program holds unshared
     // can still be read. A reparse point (link, junction) is looked at, not
     // through.
-    HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    HANDLE handle =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         std::error_code ec = LastWindowsError();
         if (ec != std::errc::no_such_file_or_directory) facts.error = ec;
@@ -130,8 +132,8 @@ FileFacts Inspect(const fs::path& path) {
     CloseHandle(handle);
     if (!known) return facts;
     facts.exists = true;
-    facts.regular = (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
-                                              FILE_ATTRIBUTE_DEVICE)) == 0;
+    facts.regular = (info.dwFileAttributes &
+                     (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
     facts.writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
     facts.mode = uint32_t(info.dwFileAttributes);
     facts.hardLinked = info.nNumberOfLinks > 1;
@@ -140,8 +142,8 @@ FileFacts Inspect(const fs::path& path) {
 
 int CreateExclusive(const fs::path& path, std::error_code& ec) {
     // Nobody else needs the temporary file while it is written.
-    return Descriptor(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr),
-                      ec);
+    return Descriptor(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr), ec);
 }
 
 int OpenForOverwrite(const fs::path& path, std::error_code& ec) {
@@ -235,8 +237,10 @@ bool Replace(const fs::path& from, const fs::path& to, bool wasReadOnly, std::er
                         SetFileAttributesW(to.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
     // Never copied across volumes (the temporary file lies beside the
     // target); written through, so the new name is on disk when this returns.
-    const bool moved = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!moved) ec = InUse(to) ? std::make_error_code(std::errc::device_or_resource_busy) : LastWindowsError();
+    const bool moved =
+        MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!moved)
+        ec = InUse(to) ? std::make_error_code(std::errc::device_or_resource_busy) : LastWindowsError();
     if (lifted) {
         DWORD now = GetFileAttributesW(to.c_str());
         if (now != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(to.c_str(), now | FILE_ATTRIBUTE_READONLY);
