@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth jq
+  desktop-file-utils appstream shared-mime-info dpkg-dev file libxml2-utils groff-base bash-completion
   g++-mingw-w64-x86-64-posix wine64 wine
 )
 

@@ -8,11 +8,12 @@
 
 #include "cli/cli_registry.h"
 #include "cli/console_streams.h"
+#include "core/version.h"
 
 namespace {
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: quill COMMAND [ARGS...]\n\ncommands:\n");
+    std::fprintf(out, "usage: quill COMMAND [ARGS...]\n       quill --version\n\ncommands:\n");
     for (const auto& command : quill::cli::Commands())
         std::fprintf(out, "  quill %-40s %s\n", command.usage.c_str(), command.summary.c_str());
 }
@@ -48,6 +49,10 @@ int RunTool(const std::vector<std::string>& argv) {
     const std::string& name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintUsage(stdout);
+        return FinishStandardOutput(name, quill::cli::kExitOk);
+    }
+    if (name == "--version") {
+        std::printf("quill %s\n", quill::kVersionText);
         return FinishStandardOutput(name, quill::cli::kExitOk);
     }
     for (const auto& command : quill::cli::Commands()) {

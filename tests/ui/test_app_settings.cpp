@@ -75,6 +75,10 @@ private slots:
         QVERIFY(!ParseCommandLine({"quillandrix", "a.dat", "b.dat"}).error.isEmpty());
         QVERIFY(!ParseCommandLine({"quillandrix", "--gp3"}).error.isEmpty());
         QVERIFY(!ParseCommandLine({"quillandrix", "--colour", "x.dat"}).error.isEmpty());
+        QVERIFY(!none.showVersion && !none.showHelp);
+        QVERIFY(ParseCommandLine({"quillandrix", "--version"}).showVersion);
+        QVERIFY(ParseCommandLine({"quillandrix", "-h"}).showHelp);
+        QVERIFY(ParseCommandLine({"quillandrix", "--help", "x.dat"}).showHelp);
     }
 
     void recentFileList() {

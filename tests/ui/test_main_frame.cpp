@@ -164,6 +164,24 @@ private slots:
         QCOMPARE(editor.Frame().minimumSize(), QSize(640, 480));
     }
 
+    // Help > About names the version CMake set and the Qt the editor runs on.
+    void aboutBoxShowsTheVersions() {
+        quill::MemorySettingsStore settings;
+        Editor editor(settings);
+        QStringList shown;
+        editor.prompts.onDialog = [&shown](QDialog& dialog) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) shown << label->text();
+            shown << dialog.windowTitle();
+            return true;
+        };
+        editor.Action(cmd::kAppAbout)->trigger();
+        QVERIFY2(shown.contains(QStringLiteral("About Quillandrix")), qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(QStringLiteral("Quillandrix Version " QUILL_PROJECT_VERSION)),
+                 qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(QStringLiteral("Using Qt %1").arg(QLatin1String(qVersion()))),
+                 qPrintable(shown.join('|')));
+    }
+
     void menusAndToolbarsFollowTheTable() {
         quill::MemorySettingsStore settings;
         Editor editor(settings);

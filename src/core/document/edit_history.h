@@ -9,12 +9,15 @@
 #include <random>
 #include <string>
 
+#include "core/version.h"
+
 namespace quill {
 
 class ByteWriter;
 class CQuillandrixDoc;
 
-inline constexpr unsigned kEditorVersion = 3010;
+// 3010 for version 3.10.
+inline constexpr unsigned kEditorVersion = kVersionMajor * 1000 + kVersionMinor;
 
 std::string EditorTag();        // "QD3010"
 std::string EditorSignature();  // "Zentrovale GP3 Quillandrix for Windows ver 3.010"

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/version.h"
 #include "ui/app/app_icons.h"
 
 namespace {
@@ -23,11 +24,15 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About Quillandrix"));
     auto* icon = new QLabel(this);
-    icon->setPixmap(quill::AppIcon("app").pixmap(32, 32));
+    icon->setPixmap(quill::ApplicationIcon().pixmap(48, 48));
     auto* text = new QVBoxLayout;
     text->addWidget(
-        new QLabel(QStringLiteral("Quillandrix Version %1").arg(QStringLiteral(QUILL_VERSION_TEXT)), this));
+        new QLabel(QStringLiteral("Quillandrix Version %1").arg(QLatin1String(quill::kVersionText)), this));
     text->addWidget(new QLabel(QStringLiteral("An editor for the circuit files of GP3"), this));
+    // The Qt the editor runs on (a packaged build takes the system's).
+    auto* qt = new QLabel(QStringLiteral("Using Qt %1").arg(QLatin1String(qVersion())), this);
+    qt->setObjectName(QStringLiteral("qtVersion"));
+    text->addWidget(qt);
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(text, 1);

@@ -16,6 +16,15 @@ static void InitIconResources() {
 namespace quill {
 
 QIcon AppIcon(const char* name) {
+    return AppIcon(name, {16, 24, 32, 48});
+}
+
+QIcon ApplicationIcon() {
+    // The sizes a task switcher or a dock asks for, too.
+    return AppIcon("app", {16, 24, 32, 48, 64, 128, 256});
+}
+
+QIcon AppIcon(const char* name, std::initializer_list<int> sizes) {
     static const bool initialised = (InitIconResources(), true);
     (void)initialised;
     const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
@@ -25,7 +34,7 @@ QIcon AppIcon(const char* name) {
     // every installation carries.
     QSvgRenderer renderer(path);
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
+    for (int size : sizes) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

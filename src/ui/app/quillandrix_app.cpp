@@ -13,12 +13,19 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     QCommandLineOption gp3(QStringLiteral("gp3"), QStringLiteral("Game directory for this run only."),
                            QStringLiteral("DIR"));
     parser.addOption(gp3);
+    QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version."));
+    parser.addOption(version);
+    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Print the options."));
+    parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Track file to open."));
     StartOptions options;
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
         return options;
     }
+    options.showVersion = parser.isSet(version);
+    options.showHelp = parser.isSet(help);
     if (parser.positionalArguments().size() > 1) {
         options.error = QStringLiteral("Only one track file can be opened.");
         return options;
@@ -32,6 +39,17 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         options.file = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
     return options;
+}
+
+const char* CommandLineHelp() {
+    return "usage: quillandrix [--gp3 DIR] [FILE]\n"
+           "\n"
+           "Opens FILE, a GP3 track file, or starts with an empty track.\n"
+           "\n"
+           "options:\n"
+           "  --gp3 DIR    the game directory (where gp3.exe is) for this run only\n"
+           "  --version    print the version and end\n"
+           "  -h, --help   print this help and end\n";
 }
 
 CQuillandrixApp::CQuillandrixApp(quill::SettingsStore& settings, quill::UserPrompts* prompts)

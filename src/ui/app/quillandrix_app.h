@@ -16,14 +16,20 @@ class SettingsStore;
 class UserPrompts;
 }  // namespace quill
 
-// What the command line asks for: `quillandrix [--gp3 DIR] [FILE]`.
+// What the command line asks for: `quillandrix [--gp3 DIR] [FILE]`, or
+// `--version` or `--help`, which print and end the program.
 struct StartOptions {
     QString gameDirectory;  // for this run only; empty: the stored one
     QString file;           // empty: start with an empty track
     QString error;          // not empty when the command line is wrong
+    bool showVersion = false;
+    bool showHelp = false;
 };
 
 StartOptions ParseCommandLine(const QStringList& arguments);
+
+// What --help prints: the usage line and the options.
+const char* CommandLineHelp();
 
 class CQuillandrixApp {
 public:
