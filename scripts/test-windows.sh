@@ -42,6 +42,23 @@ run_logged() {  # NAME COMMAND...: runs the command, shows its log on failure
     failed+=("$name")
   fi
 }
+# The end-to-end tests start Wine hundreds of times; under a heavy load one
+# start in many hundreds has been seen to end with status 1 and no output.
+# Such a test is run a second time and, when that passes, shown as "flaky"
+# with the first run's log, never passed over in silence.
+run_end_to_end() {  # NAME COMMAND...
+  local name=$1
+  if "${@:2}" >"$WORK/$name.log" 2>&1; then
+    echo "ok    $name"
+    return
+  fi
+  mv "$WORK/$name.log" "$WORK/$name.first.log"
+  run_logged "$@"
+  if [ "${failed[-1]:-}" != "$name" ]; then
+    echo "flaky $name: its first run failed:"
+    tail -5 "$WORK/$name.first.log"
+  fi
+}
 
 for program in "$BUILD_DIR"/tests/test_*.exe; do
   name=$(basename "$program" .exe)
@@ -54,10 +71,10 @@ cat >"$WORK/quill" <<WRAPPER
 exec wine "$BUILD_DIR/src/cli/quill.exe" "\$@"
 WRAPPER
 chmod +x "$WORK/quill"
-run_logged quill_exe bash tests/windows/test_quill_exe.sh "$WORK/quill" "$LINUX_BUILD" \
+run_end_to_end quill_exe bash tests/windows/test_quill_exe.sh "$WORK/quill" "$LINUX_BUILD" \
   "wine $BUILD_DIR/samples/make_sample.exe"
 for test in dump build_set_diff resave_check editing_tools layout; do
-  run_logged "cli_test_$test" bash "tests/cli/test_$test.sh" "$WORK/quill" "$LINUX_BUILD"
+  run_end_to_end "cli_test_$test" bash "tests/cli/test_$test.sh" "$WORK/quill" "$LINUX_BUILD"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
