@@ -1,13 +1,19 @@
 // The layout pass runs before every repaint of the map: time it on a track
 // at every capacity the pass must handle (500 sectors, 2000 units, 100 pit
 // sectors with 1000 units, 200 CC sectors, 200 + 100 ribbon structures).
+// Beside it, the findings of the "Problems" list, which follow every edit
+// too: on the same track, and on the fixtures' maximal file (every list of
+// the file at its capacity).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/document/track_file_reader.h"
 #include "core/geometry/track_layout.h"
+#include "core/problems/track_findings.h"
+#include "fixtures/track_file_builder.h"
 
 namespace {
 
@@ -85,6 +91,55 @@ void BM_ComputeLayoutMaximumTrack(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeLayoutMaximumTrack)->Unit(benchmark::kMicrosecond);
+
+void TimeFindings(benchmark::State& state, CQuillandrixDoc& doc) {
+    auto layout = std::make_unique<TrackLayout>();
+    layout->ComputeLayout(doc);
+    size_t count = 0;
+    for (auto _ : state) {
+        std::vector<Finding> findings = FindTrackProblems(doc, *layout);
+        count = findings.size();
+        benchmark::DoNotOptimize(findings.data());
+    }
+    state.counters["findings"] = double(count);
+}
+
+void BM_FindingsMaximumTrack(benchmark::State& state) {
+    MemorySettingsStore settings;
+    auto doc = std::make_unique<CQuillandrixDoc>(settings);
+    BuildMaximumTrack(*doc);
+    TimeFindings(state, *doc);
+}
+BENCHMARK(BM_FindingsMaximumTrack)->Unit(benchmark::kMicrosecond);
+
+// Every list of the file at its capacity: layout and findings.
+std::unique_ptr<CQuillandrixDoc> ReadMaximalFile(MemorySettingsStore& settings) {
+    auto doc = std::make_unique<CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    const std::vector<uint8_t> bytes = fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec());
+    if (!ReadTrackFile(bytes, std::nullopt, *doc, doc->m_commandCatalogue).ok) return nullptr;
+    return doc;
+}
+
+void BM_ComputeLayoutMaximalFile(benchmark::State& state) {
+    MemorySettingsStore settings;
+    auto doc = ReadMaximalFile(settings);
+    if (!doc) return state.SkipWithError("the maximal file does not read");
+    auto layout = std::make_unique<TrackLayout>();
+    for (auto _ : state) {
+        layout->ComputeLayout(*doc);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ComputeLayoutMaximalFile)->Unit(benchmark::kMicrosecond);
+
+void BM_FindingsMaximalFile(benchmark::State& state) {
+    MemorySettingsStore settings;
+    auto doc = ReadMaximalFile(settings);
+    if (!doc) return state.SkipWithError("the maximal file does not read");
+    TimeFindings(state, *doc);
+}
+BENCHMARK(BM_FindingsMaximalFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -132,8 +132,8 @@ void TrackCheckSeeds(const std::filesystem::path& out) {
 }
 
 // The JSON form of a track (quill build): dumps of a small track, of one with
-// magic data, wide cameras, eight kerb colours and an 8-word 0xC5, and a form
-// without the keys a writer computes.
+// magic data, wide cameras, eight kerb colours and an 8-word 0xC5, a form
+// without the keys a writer computes, and forms at the parse's bounds.
 void TrackJsonSeeds(const std::filesystem::path& out) {
     using namespace quill::fixtures;
     const std::filesystem::path dir = out / "fuzz_track_json";
@@ -162,6 +162,24 @@ void TrackJsonSeeds(const std::filesystem::path& out) {
     for (const char* key : {"sectionOffsets", "fileChecksum", "history", "messages"}) minimal.erase(key);
     for (auto& shape : minimal["objectShapes"]) shape = {{"dataHex", shape["dataHex"]}};
     write("computed_keys_left_out", minimal);
+
+    // At and past the parse's bounds: a deep value followed by more keys,
+    // history texts of the longest length and longer, a key given twice.
+    auto writeText = [&](const std::string& name, const std::string& text) {
+        WriteSeed(dir, name, std::vector<unsigned char>(text.begin(), text.end()));
+    };
+    for (size_t levels : {size_t(7), size_t(8), size_t(2000)})
+        writeText("deep_" + std::to_string(levels),
+                  "{\"a\": " + std::string(levels, '[') + std::string(levels, ']') + ", \"b\": 0}");
+    quill::cli::Json history = dump(MinimalTrackSpec());
+    history["history"] = quill::cli::Json::array();
+    for (int i = 0; i < quill::kMaxHistoryStrings; ++i)
+        history["history"].push_back(std::string(quill::kHistoryStringSize - 1, char('a' + i % 26)));
+    write("history_longest", history);
+    history["history"][1] = std::string(4000, 'h');
+    write("history_too_long", history);
+    const std::string text = quill::cli::PrintJson(dump(MinimalTrackSpec()));
+    writeText("key_twice", "{\"fileHeaderWord0\": 1, " + text.substr(text.find('{') + 1));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ struct CommandEntry {
     std::string usage;    // one line, e.g. "dump FILE"
     std::string summary;  // what it does, one line
     CommandFunction run;
+    // The status for trouble the command did not foresee (output that cannot
+    // be written, no memory): 1, or 2 where 1 has a meaning of its own (diff).
+    int troubleStatus = kExitFailed;
 };
 
 bool RegisterCommand(CommandEntry entry);

@@ -35,7 +35,7 @@ int RunBuild(const std::vector<std::string>& given) {
     const bool force = TakeFlag(args, "--force");
     if (!output || args.size() != 1 || args[0].empty() || (args[0][0] == '-' && args[0] != "-"))
         return UsageError(kUsage);
-    if (args[0] != "-" && !OutputIsNoInput("build", *output, {args[0]})) return kExitFailed;
+    if (!OutputIsNoInput("build", *output, {args[0]})) return kExitFailed;
     FileRead input = ReadInput(args[0]);
     if (!input.Ok()) {
         std::fprintf(stderr, "quill build: %s\n",
@@ -56,6 +56,8 @@ int RunBuild(const std::vector<std::string>& given) {
             std::fprintf(stderr, "quill build: %s\n", line.c_str());
         return kExitFailed;
     }
+    for (const std::string& warning : TrackJsonWarnings(*track))
+        std::fprintf(stderr, "quill build: warning: %s\n", warning.c_str());
     TakeOverJsonTrack(*tool.doc, *track);
     return SaveEdited("build", tool, *output, force) ? kExitOk : kExitFailed;
 }

@@ -1,7 +1,12 @@
-// quill check FILE [--json]: verifies a track file without changing it (the
-// checksum field, the section offsets, the reader's reports, and whether
-// every section reads back as stored). Exit 0 when sound, 1 when not.
+// quill check FILE [--json] [--strict]: verifies a track file without
+// changing it (the checksum field, the section offsets, the reader's reports,
+// and whether every section reads back as stored), then lists the findings
+// on the track (the editor's "Problems"). Exit 0 when sound, 1 when not or
+// when a finding is an error (or, with --strict, a warning), 2 for a usage
+// error.
+#include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "cli/cli_registry.h"
@@ -9,13 +14,40 @@
 #include "core/document/file_io.h"
 #include "core/document/format_text.h"
 #include "core/document/input_limits.h"
+#include "core/document/quillandrix_doc.h"
+#include "core/document/settings_store.h"
 #include "core/document/track_file_check.h"
+#include "core/geometry/track_layout.h"
+#include "core/problems/track_findings.h"
 
 namespace quill::cli {
 
 namespace {
 
-Json CheckJson(const std::string& path, const TrackFileCheck& check) {
+// The figures to a millionth, so that the printed numbers stay stable.
+double Rounded(double value) {
+    const double r = std::round(value * 1e6) / 1e6;
+    return r == 0.0 ? 0.0 : r;  // no "-0.0"
+}
+
+Json FindingJson(const Finding& finding) {
+    Json json = Json::object();
+    json["severity"] = SeverityName(finding.severity);
+    json["kind"] = finding.kind;
+    if (finding.where.list == FindingList::Nowhere) {
+        json["where"] = nullptr;
+    } else {
+        auto number = [](int n) { return n < 0 ? Json(nullptr) : Json(n); };
+        json["where"] = {{"list", ListName(finding.where.list)},
+                         {"index", number(finding.where.index)},
+                         {"command", number(finding.where.command)}};
+    }
+    json["message"] = JsonText(finding.message);
+    for (const FindingFigure& figure : finding.figures) json[figure.name] = Rounded(figure.value);
+    return json;
+}
+
+Json CheckJson(const std::string& path, const TrackFileCheck& check, const std::vector<Finding>& findings) {
     Json json = Json::object();
     json["file"] = path;
     json["sound"] = check.Sound();
@@ -35,10 +67,13 @@ Json CheckJson(const std::string& path, const TrackFileCheck& check) {
     Json messages = Json::array();
     for (const std::string& m : check.readerMessages) messages.push_back(JsonText(m));
     json["readerMessages"] = messages;
+    Json list = Json::array();
+    for (const Finding& finding : findings) list.push_back(FindingJson(finding));
+    json["findings"] = list;
     return json;
 }
 
-void PrintReport(const std::string& path, const TrackFileCheck& check) {
+void PrintReport(const std::string& path, const TrackFileCheck& check, const std::vector<Finding>& findings) {
     const size_t count = check.problems.size() + check.readerMessages.size();
     if (check.Sound()) {
         std::printf("%s: sound\n", path.c_str());
@@ -52,14 +87,38 @@ void PrintReport(const std::string& path, const TrackFileCheck& check) {
                                              : ("should be " + HexText(check.checksum.computed, 8)).c_str());
     for (const std::string& p : check.problems) std::printf("  - %s\n", p.c_str());
     for (const std::string& m : check.readerMessages) std::printf("  - the reader reports: %s\n", m.c_str());
+    for (const Finding& f : findings) {
+        const std::string place = PlaceText(f.where);
+        std::printf("  %s: %s%s%s\n", SeverityName(f.severity), place.c_str(), place.empty() ? "" : ": ",
+                    f.message.c_str());
+    }
+}
+
+// The findings of a file the reader opened, from the track it read; of one it
+// could not read, only the reports.
+std::vector<Finding> Findings(const TrackFileCheck& check, CQuillandrixDoc& doc) {
+    if (!check.read) return ReportFindings(check.readerMessages, check.problems);
+    doc.m_openReports = check.readerMessages;
+    doc.m_fileCheckProblems = check.problems;
+    auto layout = std::make_unique<TrackLayout>();
+    layout->ComputeLayout(doc);
+    return FindTrackProblems(doc, *layout);
+}
+
+bool AnyOf(const std::vector<Finding>& findings, FindingSeverity severity) {
+    for (const Finding& f : findings)
+        if (f.severity == severity) return true;
+    return false;
 }
 
 int RunCheck(const std::vector<std::string>& args) {
     std::optional<std::string> path;
-    bool json = false;
+    bool json = false, strict = false;
     for (const std::string& arg : args) {
         if (arg == "--json" && !json) {
             json = true;
+        } else if (arg == "--strict" && !strict) {
+            strict = true;
         } else if (!path && !arg.empty() && arg[0] != '-') {
             path = arg;
         } else {
@@ -67,29 +126,36 @@ int RunCheck(const std::vector<std::string>& args) {
             break;
         }
     }
-    if (!path || args.size() != (json ? 2u : 1u)) {
-        std::fprintf(stderr, "usage: quill check FILE [--json]\n");
+    if (!path || args.size() != 1u + json + strict) {
+        std::fprintf(stderr, "usage: quill check FILE [--json] [--strict]\n");
         return kExitUsage;
     }
+    MemorySettingsStore settings;
+    auto doc = std::make_unique<CQuillandrixDoc>(settings);
     TrackFileCheck check;
     if (FileRead read = ReadInputFile(*path, kMaxTrackFileBytes); read.Ok()) {
-        check = CheckTrackFile(read.bytes);
+        check = CheckTrackFile(read.bytes, *doc);
     } else {
         check.readerMessages.push_back(ReadFailureMessage(read, "a track file", kMaxTrackFileBytes));
     }
+    const std::vector<Finding> findings = Findings(check, *doc);
     if (json) {
-        const std::string text = PrintJson(CheckJson(*path, check));
+        const std::string text = PrintJson(CheckJson(*path, check, findings));
         std::fwrite(text.data(), 1, text.size(), stdout);
     } else {
-        PrintReport(*path, check);
+        PrintReport(*path, check, findings);
     }
-    return check.Sound() ? kExitOk : kExitFailed;
+    const bool failed = !check.Sound() || AnyOf(findings, FindingSeverity::Error) ||
+                        (strict && AnyOf(findings, FindingSeverity::Warning));
+    return failed ? kExitFailed : kExitOk;
 }
 
 }  // namespace
 
 QUILL_REGISTER_COMMAND(
-    {"check", "check FILE [--json]",
-     "verify a track file: checksum, offsets, reader reports, sections read back as stored", RunCheck});
+    {"check", "check FILE [--json] [--strict]",
+     "verify a track file (checksum, offsets, reader reports, sections read back as stored) and list what is "
+     "wrong with its track",
+     RunCheck});
 
 }  // namespace quill::cli

@@ -1,5 +1,6 @@
 // quill diff A B [--json]: what differs between two tracks, by meaning.
-// Exit status as diff's: 0 equal, 1 different, 2 trouble (usage, unreadable file).
+// Exit status as diff's: 0 equal, 1 different, 2 trouble (usage, unreadable
+// file, output that cannot be written).
 #include <algorithm>
 #include <cstdio>
 
@@ -36,7 +37,8 @@ int RunDiff(const std::vector<std::string>& given) {
     return differences.empty() ? kExitOk : kExitFailed;
 }
 
-QUILL_REGISTER_COMMAND({"diff", kUsage, "show what differs between two tracks, by meaning", RunDiff});
+QUILL_REGISTER_COMMAND({"diff", kUsage, "show what differs between two tracks, by meaning", RunDiff,
+                        kExitUsage});
 
 }  // namespace
 }  // namespace quill::cli

@@ -42,6 +42,8 @@ int RunSet(const std::vector<std::string>& given) {
     if (output && !OutputIsNoInput("set", *output, {CompanionInfoPath(args[0])})) return kExitFailed;
     auto tool = OpenForEditing("set", args[0]);
     if (!tool) return kExitFailed;
+    // What the read could not hold would be gone from the file itself.
+    if (replaceInput && !force && !SavesOverWithoutLoss("set", args[0])) return kExitFailed;
     CQuillandrixDoc& doc = *tool->doc;
     Json form = TrackDumpJson(doc, Outcome{});
     std::vector<std::string> problems;
@@ -61,6 +63,8 @@ int RunSet(const std::vector<std::string>& given) {
         PrintLines(checked.Lines());
         return kExitFailed;
     }
+    for (const std::string& warning : TrackJsonWarnings(*track))
+        std::fprintf(stderr, "quill set: warning: %s\n", warning.c_str());
     // One change of the document, made as the editor makes every change: the
     // edit path records it as one step and brings what follows from the data
     // up to date (camera words and 0xC5's count from the flags, the layout,

@@ -5,6 +5,8 @@
 #include "cli/cli_registry.h"
 #include "core/document/file_io.h"
 #include "core/document/format_text.h"
+#include "core/document/input_limits.h"
+#include "core/document/track_file_check.h"
 #include "core/document/track_file_reader.h"
 
 namespace quill::cli {
@@ -40,6 +42,26 @@ bool SaveEdited(const std::string& command, ToolDocument& tool, const std::strin
     return saved.ok;
 }
 
+bool SavesOverWithoutLoss(const std::string& command, const std::string& path) {
+    const FileRead read = ReadInputFile(path, kMaxTrackFileBytes);
+    std::vector<std::string> lost;
+    if (read.Ok())
+        lost = WhatASaveWouldLose(CheckTrackFile(read.bytes));
+    else
+        lost.push_back(ReadFailureMessage(read, "a track file", kMaxTrackFileBytes));
+    if (lost.empty()) return true;
+    std::fprintf(stderr,
+                 "quill %s: \"%s\" was not saved over: it does not read back as stored, so a save would lose "
+                 "or change what it holds:\n",
+                 command.c_str(), EscapeControlBytes(path).c_str());
+    for (const std::string& line : lost)
+        std::fprintf(stderr, "quill %s:   %s\n", command.c_str(), line.c_str());
+    std::fprintf(stderr,
+                 "quill %s: add --force to save over it all the same, or write another file with -o\n",
+                 command.c_str());
+    return false;
+}
+
 bool WriteOutputFile(const std::string& command, const std::string& path, const std::vector<uint8_t>& bytes,
                      bool force) {
     WriteReport written = WriteFileAtomically(path, bytes, WriteOptions{force});
@@ -52,7 +74,8 @@ bool WriteOutputFile(const std::string& command, const std::string& path, const 
 bool OutputIsNoInput(const std::string& command, const std::string& output,
                      const std::vector<std::string>& inputs) {
     for (const std::string& input : inputs) {
-        if (!IsSameFile(output, input)) continue;
+        // "-" is the standard input, which may be a file too.
+        if (input == "-" ? !IsStandardInput(output) : !IsSameFile(output, input)) continue;
         std::fprintf(stderr, "quill %s: \"%s\" is one of the command's inputs; it was not written over\n",
                      command.c_str(), EscapeControlBytes(output).c_str());
         return false;
@@ -81,6 +104,11 @@ std::optional<std::string> TakeOutputOption(std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 == args.size()) return std::nullopt;
+        // Which of two outputs was meant cannot be guessed.
+        if (output) {
+            std::fprintf(stderr, "quill: -o is given twice\n");
+            return std::nullopt;
+        }
         output = args[++i];
     }
     args = std::move(rest);

@@ -21,13 +21,27 @@ void PrintUsage(std::FILE* out) {
 // Standard output is a file like any other: what could not be written, to a
 // full disk or a closed pipe, fails the command. The final flush and close
 // are where buffered output meets the disk.
-int FinishStandardOutput(const std::string& name, int status) {
+int FinishStandardOutput(const std::string& name, int status, int troubleStatus = quill::cli::kExitFailed) {
     bool failed = std::ferror(stdout) != 0 || std::fflush(stdout) != 0;
     // A closed descriptor matters only when something was to go through it.
     if (std::fclose(stdout) != 0 && errno != EBADF) failed = true;
     if (!failed) return status;
     std::fprintf(stderr, "quill %s: the output could not be written\n", name.c_str());
-    return quill::cli::kExitFailed;
+    return troubleStatus;
+}
+
+// Room kept for what running out of memory still needs: the destructors
+// that unwind the command may allocate (a JSON value frees its children
+// through a list of them), and an allocation failing in a destructor would
+// abort the program. The first failure frees the room and is thrown.
+char* g_memoryReserve = nullptr;
+constexpr size_t kMemoryReserveBytes = size_t(16) << 20;
+
+void OnOutOfMemory() {
+    delete[] g_memoryReserve;
+    g_memoryReserve = nullptr;
+    std::set_new_handler(nullptr);
+    throw std::bad_alloc();
 }
 
 int Run(const std::string& name, const quill::cli::CommandEntry& command, std::vector<std::string> args) {
@@ -38,10 +52,12 @@ int Run(const std::string& name, const quill::cli::CommandEntry& command, std::v
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quill %s: %s\n", name.c_str(), e.what());
     }
-    return quill::cli::kExitFailed;
+    return command.troubleStatus;
 }
 
 int RunTool(const std::vector<std::string>& argv) {
+    g_memoryReserve = new (std::nothrow) char[kMemoryReserveBytes];
+    if (g_memoryReserve) std::set_new_handler(OnOutOfMemory);
     if (argv.size() < 2) {
         PrintUsage(stderr);
         return quill::cli::kExitUsage;
@@ -58,7 +74,8 @@ int RunTool(const std::vector<std::string>& argv) {
     for (const auto& command : quill::cli::Commands()) {
         if (command.name == name)
             return FinishStandardOutput(
-                name, Run(name, command, std::vector<std::string>(argv.begin() + 2, argv.end())));
+                name, Run(name, command, std::vector<std::string>(argv.begin() + 2, argv.end())),
+                command.troubleStatus);
     }
     std::fprintf(stderr, "quill: unknown command '%s'\n", name.c_str());
     PrintUsage(stderr);

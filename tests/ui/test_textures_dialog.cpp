@@ -217,8 +217,32 @@ private slots:
             return QTest::qWaitFor([&] { return !d.isVisible(); }, 10000) && d.result() == QDialog::Accepted;
         };
         QCOMPARE(CTexturesDialog::Choose(*sample.doc, prompts, nullptr, 51), std::nullopt);
-        QCOMPARE(prompts.messages, QStringList{quill::kGp3DirectoryWrongMessage});
+        // The fixed text, then the directory that holds no jam file.
+        QCOMPARE(prompts.messages, QStringList{QString::fromStdString(
+                                       quill::GameDirectoryWrongMessage(sample.doc->m_gp3Directory))});
+        QVERIFY(prompts.messages[0].startsWith(quill::kGp3DirectoryWrongMessage));
+        QVERIFY(prompts.messages[0].contains(sample.dir.filePath("nowhere")));
         QVERIFY(!sample.doc->m_jamsLoaded);
+    }
+
+    // Every jam file of the track missing: one message with their count and
+    // the game directory, not one box per file and form.
+    void missingJamFilesAreSaidInOneMessage() {
+        Sample sample;
+        QVERIFY(sample.ok);
+        const int count = sample.doc->m_jamCount;
+        QVERIFY(count > 1);
+        for (int k = 0; k < count; ++k) sample.doc->m_jamFiles[k][9] = 'X';  // renamed away under its folder
+        FakePrompts prompts;
+        prompts.onDialog = [](QDialog& d) {
+            if (!ShowLoaded(static_cast<CTexturesDialog&>(d))) return false;
+            d.reject();
+            return false;
+        };
+        CTexturesDialog::Browse(*sample.doc, prompts, nullptr);
+        QCOMPARE(prompts.messages, QStringList{QString::fromStdString(quill::MissingJamFilesMessage(
+                                       size_t(count), sample.doc->m_gp3Directory))});
+        QCOMPARE(int(sample.doc->m_textures.MissingFiles().size()), count);
     }
 
     void jamMenuOpensTheBrowser() {

@@ -1,9 +1,13 @@
 #include "cli/text/json_problems.h"
 
+#include "core/document/format_text.h"
+
 namespace quill::cli {
 
 void JsonProblems::Add(const std::string& path, const std::string& rule) {
-    if (m_count++ < kMaxListed) m_lines.push_back(path.empty() ? rule : path + ": " + rule);
+    // A path holds the form's keys: their control characters are shown escaped.
+    if (m_count++ < kMaxListed)
+        m_lines.push_back(path.empty() ? rule : EscapeControlBytes(path) + ": " + rule);
 }
 
 std::vector<std::string> JsonProblems::Lines() const {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/text/json_bounded_parse.h"
 #include "cli/text/json_fields.h"
 #include "core/document/format_text.h"
 #include "core/document/track_take_over.h"
@@ -19,7 +20,7 @@ constexpr int64_t kMaxCcLinePadding = 1 << 20;
 // A text fills its slot with its NUL.
 constexpr size_t kInfoTextBytes = kInfoTextSize - 1;
 constexpr size_t kJamNameBytes = kJamNameTextSize - 1;
-constexpr size_t kAnyLength = size_t(-1);
+constexpr size_t kHistoryStringBytes = kHistoryStringSize - 1;
 // Marks of the information text and the history block.
 constexpr std::string_view kTextMarks = "|#";
 
@@ -474,7 +475,7 @@ private:
         if (!m_in.Array(list, "history", kMaxHistoryStrings)) return;
         for (size_t i = 0; i < list.size(); ++i) {
             std::optional<std::string> text =
-                m_in.Text(list[i], ElementPath("history", i), kAnyLength, kTextMarks);
+                m_in.Text(list[i], ElementPath("history", i), kHistoryStringBytes, kTextMarks);
             if (text) m_t.m_history[i] = *text;
         }
         m_t.m_historyCount = int(list.size());
@@ -497,17 +498,20 @@ JsonProblems ReadTrackJson(const Json& form, TrackData& track, const CommandCata
 
 JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const CommandCatalogue& catalogue) {
     Json form;
-    try {
-        form = Json::parse(text);
-    } catch (const Json::exception& e) {
-        // "[json.exception.parse_error.101] parse error at line 1, ...": the part after the tag.
-        std::string message = e.what();
-        const size_t tagEnd = message.find("] ");
-        JsonProblems problems;
-        problems.Add("", tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
-        return problems;
-    }
+    JsonProblems problems;
+    if (!ParseJsonBounded(text, form, problems)) return problems;
     return ReadTrackJson(form, track, catalogue);
+}
+
+std::vector<std::string> TrackJsonWarnings(const TrackData& track) {
+    std::vector<std::string> warnings;
+    for (int i = 0; i < std::min<int>(track.m_trackSectorCount, kMaxTrackSectors); ++i)
+        if (track.m_trackSectors[i].length == 0)
+            warnings.push_back(
+                ElementPath("trackSectors", size_t(i)) +
+                ".length: 0; opening the file reports \"ERROR, length=0\", and quill check calls "
+                "it unsound");
+    return warnings;
 }
 
 void TakeOverJsonTrack(CQuillandrixDoc& doc, const TrackData& track) {

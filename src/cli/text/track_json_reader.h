@@ -12,7 +12,9 @@
 // carried as a save carries it. Everything else is required.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/text/json_problems.h"
 #include "cli/text/json_support.h"
@@ -31,6 +33,11 @@ JsonProblems ReadTrackJson(const Json& form, TrackData& track, const CommandCata
 
 // Parses text first; a syntax error is the one problem then.
 JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const CommandCatalogue& catalogue);
+
+// What a track built from a form holds that the reader reports when the file
+// is opened, one "PATH: WARNING" line each: a track sector of length 0 (the
+// file reads back as built, so it is written, with the warning).
+std::vector<std::string> TrackJsonWarnings(const TrackData& track);
 
 // Copies what was read over the document: track data as far as its counts
 // reach (TakeOverTrack), 0xC5's argument count from the header flags.

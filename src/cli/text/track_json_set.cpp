@@ -157,6 +157,37 @@ void ConformMagic(Json& form, bool hasMagic, const TrackData& current) {
     }
 }
 
+// Why a save would put its own value where tokens point, or "": set would
+// change nothing there.
+std::string SavedOverReason(const std::vector<Token>& tokens, const Json& form) {
+    if (IsKey(tokens, 0, "sectionOffsets")) return "a save computes the section offsets";
+    if (IsKey(tokens, 0, "fileChecksum")) return "a save computes the checksum";
+    if (IsKey(tokens, 0, "messages")) return "the reader's messages are no part of the track";
+    if (tokens.size() == 3 && IsKey(tokens, 0, "objectShapes") && IsKey(tokens, 2, "fileOffset"))
+        return "a save lays the shapes out";
+    if (tokens.size() == 3 && IsKey(tokens, 0, "objectShapes") && IsKey(tokens, 2, "byteLength"))
+        return "it is the length of the shape's dataHex";
+    auto list = [&form](const char* key) {
+        auto it = form.find(key);
+        return it != form.end() && it->is_array() ? &*it : nullptr;
+    };
+    if (tokens.size() == 3 && IsKey(tokens, 0, "info") && std::holds_alternative<size_t>(tokens[1])) {
+        const Json* info = list("info");
+        const size_t index = IndexAt(tokens, 1);
+        if (info && index < info->size() && (*info)[index].is_object() &&
+            (*info)[index].value("key", "") == "Created")
+            return "every save writes the editor's signature there";
+    }
+    // A save drops the three strings the previous one added and sets the first.
+    if (tokens.size() == 2 && IsKey(tokens, 0, "history") && std::holds_alternative<size_t>(tokens[1])) {
+        const size_t index = IndexAt(tokens, 1);
+        const size_t count = list("history") ? list("history")->size() : 0;
+        if (index == 0 || (count > 1 && index < count && index + 3 >= count))
+            return "every save rewrites the first history string and replaces the last three";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<JsonAssignment> ParseAssignment(std::string_view text) {
@@ -181,6 +212,9 @@ std::string SetJsonValue(Json& form, const JsonAssignment& assignment, const Tra
         if (at == info.size()) return path + ": no such value (info has no entry \"" + key + "\")";
         tokens = {std::string("info"), at, std::string("value")};
     }
+
+    if (std::string reason = SavedOverReason(tokens, form); !reason.empty())
+        return path + ": " + reason + "; it cannot be set";
 
     Json* node = &form;
     std::string reached;

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/document/file_io.h"
+#include "core/document/format_text.h"
+#include "core/document/input_limits.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/track_file_writer.h"
 
@@ -55,6 +57,15 @@ Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path, bool overwriteR
     Outcome outcome;
     const SaveSnapshot before(*this);
     const std::vector<uint8_t> bytes = BuildTrackFile(*this, DrawHistoryKey());
+    // A file larger than the reader takes could never be opened again: every
+    // road to a save (editor, import, quill) ends here, so none writes one.
+    if (bytes.size() > kMaxTrackFileBytes) {
+        before.Restore(*this);
+        return outcome.Fail(
+            FormatText("Not saved: the track would take %zu bytes, and a track file holds at most "
+                       "%ju; it could not be read again.",
+                       bytes.size(), kMaxTrackFileBytes));
+    }
     WriteReport written = WriteFileAtomically(path, bytes, WriteOptions{overwriteReadOnly});
     if (!written.Ok()) {
         before.Restore(*this);
@@ -63,6 +74,7 @@ Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path, bool overwriteR
     std::string warning = KerbColourWarning(*this);
     if (!warning.empty()) outcome.Add(std::move(warning));
     m_fileChecksum = FinalChecksumField(bytes);
+    m_fileCheckProblems.clear();  // the file now holds what the editor wrote
     SetPathName(path);
     MarkSaved();
     return outcome;

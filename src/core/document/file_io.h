@@ -76,9 +76,20 @@ struct WriteOptions {
 // is written in place instead, its old contents kept in memory to be put back
 // should the write fail. On failure the target stays as it was and only the
 // temporary file this call created is removed; a save killed before its
-// rename leaves ".<name>.quill-save-<16 hex digits>" behind.
+// rename leaves ".<name>.quill-save-<16 hex digits>" behind. A save in
+// place first writes and flushes a copy of the old contents beside the
+// target, ".<name>.quill-restore" (save_journal.h), removed once the new
+// contents are on disk; a save killed in between leaves a file that
+// RestoreInterruptedSave (called by the next save and the next open) gives
+// its old contents back when it is neither the old nor the new file.
 WriteReport WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
                                 const WriteOptions& options = {});
+
+// Settles what a save in place of path (its link target, for a link) that
+// was killed left: the old contents are put back when the file is neither
+// the old nor the new one. A message for the user when the file was put
+// back, or could not be; else "".
+std::string RestoreInterruptedSave(const std::string& path);
 
 // True when path (its link target, for a link) exists and may not be written
 // by this user: the editor asks before saving over it, quill needs --force.
@@ -86,6 +97,8 @@ bool IsReadOnlyFile(const std::string& path);
 
 // True when both paths name one existing file (through links too).
 bool IsSameFile(const std::string& a, const std::string& b);
+// True when path names the existing file the standard input reads.
+bool IsStandardInput(const std::string& path);
 
 namespace testing_hooks {
 // When 0 or more, WriteFileAtomically fails after writing this many bytes,

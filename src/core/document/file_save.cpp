@@ -8,6 +8,7 @@
 #include "core/document/file_io.h"
 #include "core/document/file_system.h"
 #include "core/document/format_text.h"
+#include "core/document/save_journal.h"
 
 namespace quill {
 
@@ -21,9 +22,6 @@ namespace fs = std::filesystem;
 
 // Links are followed up to this depth, as the system itself does.
 constexpr int kMaxLinkDepth = 40;
-// The temporary file's name keeps at most this much of the target's name,
-// so that any legal target name leaves room for the rest of it.
-constexpr size_t kNameKept = 64;
 
 struct Resolved {
     fs::path target;
@@ -63,18 +61,12 @@ std::string InUseMessage(const fs::path& target) {
 }
 
 // ".<name>.quill-save-<16 hex digits>": hidden, and with 64 random bits no
-// user file has it; the name is cut at a character boundary.
+// user file has it.
 fs::path TemporaryName(const fs::path& target) {
-    std::string name = Utf8FromPath(target.filename());
-    if (name.size() > kNameKept) {
-        size_t cut = kNameKept;
-        while (cut > 0 && (uint8_t(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
     std::random_device device;
     const uint64_t random = uint64_t(device()) << 32 | device();
-    return target.parent_path() /
-           PathFromUtf8("." + name + FormatText(".quill-save-%016llx", (unsigned long long)random));
+    return target.parent_path() / PathFromUtf8(HiddenNameStem(target) +
+                                               FormatText(".quill-save-%016llx", (unsigned long long)random));
 }
 
 // The bytes as the testing hook lets them through.
@@ -150,9 +142,13 @@ NewFileResult ReplaceWithNewFile(const fs::path& target, const fsys::FileFacts& 
 }
 
 // Overwrites the target itself, for when a new file cannot take its place.
-// The old contents stay in memory and are put back if the write fails.
-WriteReport OverwriteInPlace(const fs::path& target, const std::vector<uint8_t>& bytes,
-                             bool folderTakesNoFile) {
+// The old contents stay in memory and are put back if the write fails; a
+// copy of them beside the target (save_journal.h), written and flushed
+// first, lets the next open or save put them back should the save be killed.
+// A folder that takes no new file has no room for the copy: there a killed
+// save can leave a torn file.
+WriteReport OverwriteInPlace(const fs::path& target, const fsys::FileFacts& facts,
+                             const std::vector<uint8_t>& bytes, bool folderTakesNoFile) {
     const std::string shown = Shown(Utf8FromPath(target));
     std::error_code ec;
     int fd = fsys::OpenForOverwrite(target, ec);
@@ -174,15 +170,20 @@ WriteReport OverwriteInPlace(const fs::path& target, const std::vector<uint8_t>&
                 "Not saved: " + shown + " cannot be read back before it is overwritten."};
     }
     // Room first: a full disk then fails before a byte of the old file changes.
-    if (!fsys::Reserve(fd, bytes.size(), ec)) {
+    if (!fsys::Reserve(fd, bytes.size(), ec) ||
+        (!folderTakesNoFile && !WriteSaveJournal(target, facts, *old, bytes, ec))) {
         fsys::Close(fd, closeError);
         return {WriteResult::WriteFailed,
                 WithReason("Failed to write the file; the file on disk is unchanged", ec)};
     }
     bool ok = WriteBytes(fd, bytes, ec) && fsys::Truncate(fd, bytes.size(), ec) && fsys::Sync(fd, ec);
     if (ok) {
-        if (fsys::Close(fd, ec)) return {};
+        if (fsys::Close(fd, ec)) {
+            RemoveSaveJournal(target);
+            return {};
+        }
         fd = fsys::OpenForOverwrite(target, closeError);
+        // The copy stays: the next open puts the old file back.
         if (fd < 0) return {WriteResult::Damaged, "Failed to write the file; " + shown + " may be damaged."};
     }
     std::error_code restoreError;
@@ -190,6 +191,7 @@ WriteReport OverwriteInPlace(const fs::path& target, const std::vector<uint8_t>&
                     fsys::WriteAll(fd, old->data(), old->size(), restoreError) &&
                     fsys::Truncate(fd, old->size(), restoreError) && fsys::Sync(fd, restoreError);
     fsys::Close(fd, closeError);
+    if (restored) RemoveSaveJournal(target);
     if (!restored)
         return {WriteResult::Damaged,
                 WithReason("Failed to write the file, and its old contents could not be put back; " + shown +
@@ -206,6 +208,9 @@ WriteReport WriteFileAtomically(const std::string& path, const std::vector<uint8
     Resolved resolved = FollowLinks(PathFromUtf8(path));
     if (resolved.ec) return {WriteResult::Refused, WithReason("Not saved: " + Shown(path), resolved.ec)};
     const fs::path& target = resolved.target;
+    // An earlier save of this file that was killed while writing in place is
+    // settled first, so that its copy of the old file is not in the way.
+    SettleSaveJournal(target);
     const fsys::FileFacts facts = fsys::Inspect(target);
     if (facts.error)
         return {WriteResult::Refused,
@@ -216,7 +221,7 @@ WriteReport WriteFileAtomically(const std::string& path, const std::vector<uint8
         return {WriteResult::ReadOnly, "Not saved: " + Shown(path) + " is read-only."};
 
     // A rename would give a second name of a hard link a file of its own.
-    if (facts.hardLinked) return OverwriteInPlace(target, bytes, false);
+    if (facts.hardLinked) return OverwriteInPlace(target, facts, bytes, false);
     WriteReport report;
     switch (ReplaceWithNewFile(target, facts, bytes, report)) {
         case NewFileResult::Saved:
@@ -224,11 +229,16 @@ WriteReport WriteFileAtomically(const std::string& path, const std::vector<uint8
         case NewFileResult::Failed:
             return report;
         case NewFileResult::UseInPlace:
-            return OverwriteInPlace(target, bytes, false);
+            return OverwriteInPlace(target, facts, bytes, false);
         case NewFileResult::FolderTakesNoFile:
-            return OverwriteInPlace(target, bytes, true);
+            return OverwriteInPlace(target, facts, bytes, true);
     }
     return report;
+}
+
+std::string RestoreInterruptedSave(const std::string& path) {
+    Resolved resolved = FollowLinks(PathFromUtf8(path));
+    return resolved.ec ? std::string() : SettleSaveJournal(resolved.target);
 }
 
 bool IsReadOnlyFile(const std::string& path) {
@@ -241,6 +251,10 @@ bool IsReadOnlyFile(const std::string& path) {
 bool IsSameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     return fs::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec) && !ec;
+}
+
+bool IsStandardInput(const std::string& path) {
+    return fsys::IsStandardInput(PathFromUtf8(path));
 }
 
 }  // namespace quill

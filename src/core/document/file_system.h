@@ -49,4 +49,7 @@ bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
 // Makes a rename in the folder durable, where the system can.
 void FlushFolder(const std::filesystem::path& folder);
 
+// True when path names the existing file the standard input reads.
+bool IsStandardInput(const std::filesystem::path& path);
+
 }  // namespace quill::fsys

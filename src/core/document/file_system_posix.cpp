@@ -132,6 +132,13 @@ void FlushFolder(const std::filesystem::path& folder) {
     close(fd);
 }
 
+bool IsStandardInput(const std::filesystem::path& path) {
+    struct stat input {
+    }, named{};
+    return fstat(STDIN_FILENO, &input) == 0 && stat(path.c_str(), &named) == 0 &&
+           input.st_dev == named.st_dev && input.st_ino == named.st_ino;
+}
+
 }  // namespace quill::fsys
 
 #endif  // !_WIN32

@@ -5,6 +5,12 @@
 // file as the mode does on POSIX systems.
 #ifdef _WIN32
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -249,6 +255,19 @@ bool Replace(const fs::path& from, const fs::path& to, bool wasReadOnly, std::er
 }
 
 void FlushFolder(const fs::path&) {}
+
+bool IsStandardInput(const fs::path& path) {
+    BY_HANDLE_FILE_INFORMATION input{}, named{};
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    if (in == nullptr || in == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(in, &input)) return false;
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool known = GetFileInformationByHandle(file, &named) != 0;
+    CloseHandle(file);
+    return known && input.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+           input.nFileIndexHigh == named.nFileIndexHigh && input.nFileIndexLow == named.nFileIndexLow;
+}
 
 }  // namespace quill::fsys
 

@@ -102,6 +102,8 @@ void CQuillandrixDoc::DeleteContents() {
 
 void CQuillandrixDoc::OnNewDocument() {
     DeleteContents();
+    m_openReports.clear();
+    m_fileCheckProblems.clear();
     m_pathName.clear();
     m_modified = false;
     OnTrackDataReplaced();

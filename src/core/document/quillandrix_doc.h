@@ -188,6 +188,12 @@ public:
     int m_backgroundCentre = 0;
     int m_backgroundStretch = 0;
 
+    // What the last open reported, kept until the next open: the reader's
+    // messages, and the file check's findings (checksum, offsets, sections
+    // that would not read back), which hold until a save rewrites the file.
+    std::vector<std::string> m_openReports;
+    std::vector<std::string> m_fileCheckProblems;
+
     // The texture cache: every texture of the jam files, filled by LoadAllJams().
     TextureCatalogue m_textures;
     int m_jamsLoaded = 0;

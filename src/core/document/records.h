@@ -24,6 +24,9 @@ inline constexpr int kMaxJamFiles = 150;
 inline constexpr int kFixedJamFiles = 5;
 inline constexpr int kJamNameSize = 428;
 inline constexpr int kMaxHistoryStrings = 50;
+// A history string records an information value (the name, an author), so it
+// has an information text's size: at most 199 bytes and its end.
+inline constexpr int kHistoryStringSize = kInfoTextSize;
 inline constexpr int kMaxSelection = 500;
 inline constexpr int kMaxBumps = 255;
 

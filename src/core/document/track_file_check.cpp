@@ -43,6 +43,11 @@ HeaderOffsets ReadHeaderOffsets(std::span<const uint8_t> file) {
     return o;
 }
 
+std::string ChecksumProblem(const ChecksumCheck& c) {
+    return "The checksum field at byte " + Num(c.offset) + " holds " + HexText(c.stored, 8) +
+           "; the bytes before it give " + HexText(c.computed, 8) + ".";
+}
+
 // True when every offset lies inside the file and the sections come in the
 // game's order.
 bool CheckOffsets(const HeaderOffsets& o, size_t size, std::vector<std::string>& problems) {
@@ -140,10 +145,7 @@ TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& do
             c.offset = uint32_t(offsets.checksum);
             c.stored = ByteReader(file.data() + c.offset, 4).U32();
             c.computed = ComputeChecksum(file.data(), c.offset + 4).AsU32();
-            if (!c.Matches())
-                result.problems.push_back("The checksum field at byte " + Num(c.offset) + " holds " +
-                                          HexText(c.stored, 8) + "; the bytes before it give " +
-                                          HexText(c.computed, 8) + ".");
+            if (!c.Matches()) result.problems.push_back(ChecksumProblem(c));
         }
     }
 
@@ -156,6 +158,16 @@ TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& do
     result.readerMessages = std::move(outcome.messages);
     if (result.read && offsetsSound) CompareSections(file, offsets, doc, result.problems);
     return result;
+}
+
+std::vector<std::string> WhatASaveWouldLose(const TrackFileCheck& check) {
+    std::vector<std::string> lost;
+    for (const std::string& problem : check.problems)
+        if (!check.checksum.present || check.checksum.Matches() || problem != ChecksumProblem(check.checksum))
+            lost.push_back(problem);
+    for (const std::string& message : check.readerMessages)
+        if (!IsLengthZeroReport(message)) lost.push_back(message);
+    return lost;
 }
 
 }  // namespace quill

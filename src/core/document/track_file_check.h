@@ -32,6 +32,12 @@ struct TrackFileCheck {
 };
 
 TrackFileCheck CheckTrackFile(std::span<const uint8_t> file);
+
+// What saving the file over itself would lose or change of what it holds:
+// the check's problems but a wrong checksum (a save writes the right one),
+// and the reader's reports but those of sectors of length 0 (a save writes
+// them back). Empty when the file reads back as stored.
+std::vector<std::string> WhatASaveWouldLose(const TrackFileCheck& check);
 // The same, reading into `scratch` (any document; its track is overwritten)
 // instead of a new one: for callers that check many files.
 TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& scratch);

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
 #include "core/document/input_limits.h"
+#include "core/document/settings_store.h"
+#include "core/document/track_file_check.h"
 #include "core/document/track_read_context.h"
 #include "core/document/track_take_over.h"
 
@@ -79,48 +82,75 @@ std::string CompanionInfoPath(const std::string& trackPath) {
     return trackPath.substr(0, cut) + "inf";
 }
 
+namespace {
+
+// The file check's findings on a file just opened (checksum, offsets, sections
+// that would not read back). The check reads into a document of its own,
+// kept for the next open like the scratch track below.
+std::vector<std::string> CheckOpenedFile(std::span<const uint8_t> file) {
+    static MemorySettingsStore settings;
+    static std::unique_ptr<CQuillandrixDoc> checked;
+    if (!checked) checked = std::make_unique<CQuillandrixDoc>(settings);
+    return CheckTrackFile(file, *checked).problems;
+}
+
+}  // namespace
+
 Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
-    FileRead file = ReadInputFile(path, kMaxTrackFileBytes);
-    if (!file.Ok()) {
-        ResetHistory();
-        return Outcome{}.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
-    }
-    Outcome companionProblem;
-    FileRead companionFile;
-    if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty()) {
-        companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
-        // A companion file too large to be one is left out, as a missing one is.
-        if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
-            companionProblem.Add(
-                ReadFailureMessage(companionFile, "a companion information file", kMaxCompanionFileBytes));
-    }
-    std::optional<std::span<const uint8_t>> companion;
-    if (companionFile.Ok()) companion = std::span<const uint8_t>(companionFile.bytes);
+    // Running out of memory is a message like any failed open.
+    try {
+        // A save in place that was killed may have left a torn file and the copy
+        // of the old one beside it.
+        Outcome beforeRead;
+        if (std::string restored = RestoreInterruptedSave(path); !restored.empty())
+            beforeRead.Add(std::move(restored));
+        FileRead file = ReadInputFile(path, kMaxTrackFileBytes);
+        if (!file.Ok()) {
+            ResetHistory();
+            beforeRead.Fail(ReadFailureMessage(file, "a track file", kMaxTrackFileBytes));
+            return beforeRead;
+        }
+        FileRead companionFile;
+        if (std::string companionPath = CompanionInfoPath(path); !companionPath.empty()) {
+            companionFile = ReadInputFile(companionPath, kMaxCompanionFileBytes);
+            // A companion file too large to be one is left out, as a missing one is.
+            if (companionFile.status != ReadStatus::Ok && companionFile.status != ReadStatus::CannotOpen)
+                beforeRead.Add(ReadFailureMessage(companionFile, "a companion information file",
+                                                  kMaxCompanionFileBytes));
+        }
+        std::optional<std::span<const uint8_t>> companion;
+        if (companionFile.Ok()) companion = std::span<const uint8_t>(companionFile.bytes);
 
-    // A failed read must leave the open document as it was: read into
-    // scratch space and take the track over only when the whole file was
-    // read. The scratch record (several MB) is kept for the next open, as
-    // allocating and clearing it would cost more than reading the file.
-    static std::unique_ptr<TrackData> scratch;
-    if (!scratch) scratch = std::make_unique<TrackData>();
-    const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
-    Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
-    outcome.messages.insert(outcome.messages.begin(), companionProblem.messages.begin(),
-                            companionProblem.messages.end());
-    if (!outcome.ok) {
-        m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
-        ResetHistory();  // the data stays; the user has moved on from its steps
+        // A failed read must leave the open document as it was: read into
+        // scratch space and take the track over only when the whole file was
+        // read. The scratch record (several MB) is kept for the next open, as
+        // allocating and clearing it would cost more than reading the file.
+        static std::unique_ptr<TrackData> scratch;
+        if (!scratch) scratch = std::make_unique<TrackData>();
+        const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
+        Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
+        outcome.messages.insert(outcome.messages.begin(), beforeRead.messages.begin(),
+                                beforeRead.messages.end());
+        if (!outcome.ok) {
+            m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
+            ResetHistory();  // the data stays; the user has moved on from its steps
+            return outcome;
+        }
+
+        TakeOverTrack(*this, *scratch);
+        m_openReports = outcome.messages;
+        m_fileCheckProblems = CheckOpenedFile(file.bytes);
+        SetPathName(path);
+        SetModifiedFlag(false);
+        m_selectionKind = 0;
+        m_selectionCount = 0;
+        m_jamsLoaded = 0;
+        OnTrackDataReplaced();
         return outcome;
+    } catch (const std::bad_alloc&) {
+        ResetHistory();
+        return Outcome{}.Fail("There is not enough memory to open the file.");
     }
-
-    TakeOverTrack(*this, *scratch);
-    SetPathName(path);
-    SetModifiedFlag(false);
-    m_selectionKind = 0;
-    m_selectionCount = 0;
-    m_jamsLoaded = 0;
-    OnTrackDataReplaced();
-    return outcome;
 }
 
 }  // namespace quill

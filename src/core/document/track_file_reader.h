@@ -28,6 +28,10 @@ namespace quill {
 Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<const uint8_t>> companion,
                       TrackData& track, CommandCatalogue& catalogue);
 
+// True for the reports of sectors of length 0: unlike the others, they tell
+// of data that a save writes back as it was read.
+bool IsLengthZeroReport(const std::string& message);
+
 // The companion information file of a track: the path with the last three
 // characters of its file name replaced by "inf" ("x.dat" gives "x.inf");
 // empty for a file name of fewer than three characters.

@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/document/track_file_reader.h"
 #include "core/document/track_read_context.h"
 
 namespace quill::track_read {
 
 namespace {
+
+const char* const kLengthZeroReport = "ERROR, length=0";
+const char* const kMoreLengthZero = " more sectors of length 0 in the ";
 
 struct ListRules {
     TrackSector* sectors;
@@ -60,7 +64,7 @@ bool ReadList(Context& c, uint16_t word, const ListRules& rules) {
             TrackSector scratch;
             ReadSector(c, uint8_t(word & 0xFF), slot ? *slot : scratch);
             if (rules.reportLengthZero && (word & 0xFF) == 0 && ++lengthZero <= kMaxRepeatedReports)
-                c.Report("ERROR, length=0");
+                c.Report(kLengthZeroReport);
             if (pending > kMaxCommandsPerSector && stored) overfull.emplace_back(parsedSectors, pending);
             if (slot) {
                 slot->commandCount = uint8_t(std::min(pending, kMaxCommandsPerSector));
@@ -80,8 +84,8 @@ bool ReadList(Context& c, uint16_t word, const ListRules& rules) {
         if (!c.Intact(rules.listName)) return false;
     }
     if (lengthZero > kMaxRepeatedReports)
-        c.Report(FormatText("%d more sectors of length 0 in the %s were not reported.",
-                            lengthZero - kMaxRepeatedReports, rules.listName));
+        c.Report(FormatText("%d%s%s were not reported.", lengthZero - kMaxRepeatedReports, kMoreLengthZero,
+                            rules.listName));
     if (unknown > kMaxRepeatedReports)
         c.Report(FormatText("%d more unknown words in the %s were skipped.", unknown - kMaxRepeatedReports,
                             rules.listName));
@@ -143,3 +147,12 @@ bool ReadPitItems(Context& c) {
 }
 
 }  // namespace quill::track_read
+
+namespace quill {
+
+bool IsLengthZeroReport(const std::string& message) {
+    return message == track_read::kLengthZeroReport ||
+           message.find(track_read::kMoreLengthZero) != std::string::npos;
+}
+
+}  // namespace quill

@@ -91,12 +91,16 @@ void ReadHistory(Context& c) {
     auto next = [&] { return DecodeHistoryByte(c.in.U8(), rotation); };
     if (next() != '#') return;
     int found = 0;
+    bool cut = false;
     while (c.in.Position() < checksumOffset) {
         uint8_t b = next();
         if (b == '#') break;
         std::string text;
         while (b != '|') {
-            text += char(b);
+            if (text.size() < size_t(kHistoryStringSize - 1))
+                text += char(b);
+            else
+                cut = true;
             if (c.in.Position() >= checksumOffset) break;
             b = next();
         }
@@ -107,6 +111,11 @@ void ReadHistory(Context& c) {
     if (found > kMaxHistoryStrings)
         c.Report(FormatText("The edit history has %d strings; only the first %d were kept.", found,
                             kMaxHistoryStrings));
+    // Longer strings are no editor's: a save carries them as read, and the
+    // file it writes stays within what the reader takes.
+    if (cut)
+        c.Report(FormatText("Edit history strings of %d characters or more were cut to %d characters.",
+                            kHistoryStringSize, kHistoryStringSize - 1));
 }
 
 }  // namespace quill::track_read

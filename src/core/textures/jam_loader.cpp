@@ -49,6 +49,30 @@ std::string JamSourceKey(const CQuillandrixDoc& doc) {
 
 }  // namespace
 
+std::string GameDirectoryWrongMessage(const std::string& directory) {
+    return std::string(kGp3DirectoryWrongMessage) + "\n\nGame directory: " + EscapeControlBytes(directory);
+}
+
+std::string MissingJamFilesMessage(size_t count, const std::string& directory) {
+    return std::to_string(count) + (count == 1 ? " jam file is" : " jam files are") +
+           " missing from the game directory " + EscapeControlBytes(directory) +
+           ".\nThe list of problems (View > Problems) names each.";
+}
+
+std::vector<std::string> MessagesBesidesMissingFiles(const CQuillandrixDoc& doc, const Outcome& outcome) {
+    // The missing files were reported in the order the catalogue lists them.
+    const std::vector<MissingJamFile>& missing = doc.m_textures.MissingFiles();
+    std::vector<std::string> others;
+    size_t next = 0;
+    for (const std::string& message : outcome.messages) {
+        if (next < missing.size() && message == missing[next].message)
+            ++next;
+        else
+            others.push_back(message);
+    }
+    return others;
+}
+
 std::string JamMessage(int fileIndex, const std::string& text) {
     return "Jamfile [" + std::to_string(fileIndex) + "]: " + EscapeControlBytes(text);
 }
@@ -61,7 +85,7 @@ JamLoadJob::JamLoadJob(CQuillandrixDoc& doc) : m_doc(doc) {
     SetFixedJamNames(doc);
     GamePath check = ResolveGamePath(doc.m_gp3Directory, kFixedJamNames[0]);
     if (!check.ok || !ReadFileHead(check.path, 0)) {
-        m_outcome.Fail(kGp3DirectoryWrongMessage);
+        m_outcome.Fail(GameDirectoryWrongMessage(doc.m_gp3Directory));
         return;
     }
     m_stepCount = 2 * (LastFileIndex(doc) - kFirstFixedJamIndex);
@@ -86,6 +110,17 @@ Outcome JamLoadJob::Finish() {
     return m_outcome;
 }
 
+// A file that is not there is reported once per slot: the hardware form of a
+// file whose software form is missing is looked for, but not reported again.
+void JamLoadJob::Missing(int fileIndex, const std::string& path) {
+    bool& reported = m_missing[size_t(JamSlotOfFileIndex(fileIndex))];
+    if (reported) return;
+    reported = true;
+    std::string message = JamMessage(fileIndex, path + " not found");
+    m_outcome.Add(message);
+    m_doc.m_textures.AddMissingFile({fileIndex, path, std::move(message)});
+}
+
 // Opens game directory + path, reporting a refused or missing file.
 std::optional<std::vector<uint8_t>> JamLoadJob::Open(int fileIndex, const std::string& path, size_t bytes) {
     GamePath resolved = ResolveGamePath(m_doc.m_gp3Directory, path);
@@ -96,15 +131,16 @@ std::optional<std::vector<uint8_t>> JamLoadJob::Open(int fileIndex, const std::s
     }
     if (bytes != kWholeFile) {
         auto head = ReadFileHead(resolved.path, bytes);
-        if (!head) m_outcome.Add(JamMessage(fileIndex, path + " not found"));
+        if (!head) Missing(fileIndex, path);
         return head;
     }
     FileRead read = ReadInputFile(resolved.path, kMaxJamFileBytes);
     if (read.Ok()) return std::move(read.bytes);
-    m_outcome.Add(
-        JamMessage(fileIndex, read.status == ReadStatus::CannotOpen
-                                  ? path + " not found"
-                                  : path + ": " + ReadFailureMessage(read, "a jam file", kMaxJamFileBytes)));
+    if (read.status == ReadStatus::CannotOpen)
+        Missing(fileIndex, path);
+    else
+        m_outcome.Add(
+            JamMessage(fileIndex, path + ": " + ReadFailureMessage(read, "a jam file", kMaxJamFileBytes)));
     return std::nullopt;
 }
 

@@ -43,6 +43,7 @@ private:
     void LoadSoftware(int fileIndex);
     void LoadHardware(int fileIndex);
     std::optional<std::vector<uint8_t>> Open(int fileIndex, const std::string& path, size_t bytes);
+    void Missing(int fileIndex, const std::string& path);
     void TableFull(bool& reported, int fileIndex, const std::string& path, const char* form);
 
     CQuillandrixDoc& m_doc;
@@ -54,6 +55,8 @@ private:
     // Slots whose path the game directory refused: said once, for the
     // software form; the hardware form is not tried.
     std::array<bool, kMaxJamFiles + kFixedJamFiles> m_refused{};
+    // Slots already reported missing (in either form).
+    std::array<bool, kMaxJamFiles + kFixedJamFiles> m_missing{};
 };
 
 // Fills the document's texture cache from its jam slots (file indices -5..-1,
@@ -67,6 +70,18 @@ Outcome LoadAllJams(CQuillandrixDoc& doc);
 // loaded from other jam names or another game directory than the document
 // has now (a renamed slot, undo or redo of one, another track).
 bool TexturesNeedLoading(const CQuillandrixDoc& doc);
+
+// The failure of a load whose game directory holds no fixed jam file: the
+// fixed text, then the directory that was looked in.
+std::string GameDirectoryWrongMessage(const std::string& directory);
+
+// The one message for the files a load did not find (the files themselves
+// are listed among the track's problems): how many, and in which directory.
+std::string MissingJamFilesMessage(size_t count, const std::string& directory);
+
+// The messages of a finished load without those of the files it did not
+// find (MissingFiles() of the catalogue), which come once in the message above.
+std::vector<std::string> MessagesBesidesMissingFiles(const CQuillandrixDoc& doc, const Outcome& outcome);
 
 // "Jamfile [i]: " + text, the prefix of every loading message about a file.
 std::string JamMessage(int fileIndex, const std::string& text);

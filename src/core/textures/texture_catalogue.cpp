@@ -39,6 +39,7 @@ void TextureCatalogue::Clear() {
     m_softwareCount = 0;
     m_hardwareCount = 0;
     m_source.clear();
+    m_missing.clear();
 }
 
 bool TextureCatalogue::AddSoftware(const SoftwareTexture& texture) {

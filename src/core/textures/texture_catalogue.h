@@ -6,10 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/textures/texture_records.h"
 
 namespace quill {
+
+// A jam file the last load did not find in the game directory: its file
+// index (-5..-1 the fixed files), the path looked for and the loader's message.
+struct MissingJamFile {
+    int fileIndex = 0;
+    std::string path;
+    std::string message;
+};
 
 class TextureCatalogue {
 public:
@@ -36,6 +45,10 @@ public:
     const std::string& Source() const { return m_source; }
     void SetSource(std::string source) { m_source = std::move(source); }
 
+    // The files the load did not find, each once, in load order.
+    const std::vector<MissingJamFile>& MissingFiles() const { return m_missing; }
+    void AddMissingFile(MissingJamFile file) { m_missing.push_back(std::move(file)); }
+
     // The i-th texture in load order.
     const SoftwareTexture& SoftwareLoaded(int i) const { return m_software[i]; }
     const HardwareTexture& HardwareLoaded(int i) const { return m_hardware[i]; }
@@ -48,6 +61,7 @@ private:
     uint16_t m_softwareCount = 0;
     uint16_t m_hardwareCount = 0;
     std::string m_source;
+    std::vector<MissingJamFile> m_missing;
 };
 
 }  // namespace quill

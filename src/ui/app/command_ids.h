@@ -41,6 +41,7 @@ inline constexpr int kTexturePreview = 32814;
 // View, Help
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
+inline constexpr int kViewProblems = 33000;
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kSeeLicence = 32803;
 inline constexpr int kNextPane = 57680;

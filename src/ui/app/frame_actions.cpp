@@ -82,6 +82,8 @@ const ActionSpec kActions[] = {
      &F::OnViewToolbar, nullptr, nullptr},
     {cmd::kViewStatusBar, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", nullptr, nullptr,
      R::Enabled, &F::OnViewStatusBar, nullptr, nullptr},
+    {cmd::kViewProblems, "Problems", "Show or hide the list of what is wrong with the track\nProblems",
+     nullptr, nullptr, R::Enabled, &F::OnViewProblems, nullptr, nullptr},
     {cmd::kAppAbout, "&About Quillandrix...",
      "Display program information, version number and copyright\nAbout", nullptr, "about", R::Enabled,
      &F::OnAppAbout, nullptr, nullptr},
@@ -152,7 +154,7 @@ const int kTrackSetupMenu[] = {cmd::kTrackConfig, cmd::kCcLineConfig,     cmd::k
                                cmd::kPreferences, cmd::kBackgroundPicture};
 const int kTrackMenu[] = {cmd::kRemoveCommands, cmd::kHeightTuner};
 const int kJamMenu[] = {cmd::kTexturePreview};
-const int kViewMenu[] = {cmd::kViewToolbar, cmd::kViewStatusBar};
+const int kViewMenu[] = {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewProblems};
 const int kHelpMenu[] = {cmd::kAppAbout, cmd::kSeeLicence};
 
 const MenuLayout kMenus[] = {

@@ -21,6 +21,7 @@
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
+#include "ui/problems/problems_dock.h"
 #include "ui/view/track_view.h"
 
 namespace {
@@ -71,6 +72,7 @@ CMainFrame::~CMainFrame() {
     // Hiding the window while it goes moves the focus; the frame must not
     // hear of that any more.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_problemsDock, nullptr, this, nullptr);
     m_doc.RemoveView(m_viewId);
 }
 
@@ -101,7 +103,7 @@ void CMainFrame::CreateActions() {
         }
         if (spec.icon) action->setIcon(quill::AppIcon(spec.icon));
         action->setCheckable(spec.viewSwitch != nullptr || spec.id == quill::cmd::kViewToolbar ||
-                             spec.id == quill::cmd::kViewStatusBar);
+                             spec.id == quill::cmd::kViewStatusBar || spec.id == quill::cmd::kViewProblems);
         connect(action, &QAction::triggered, this, [this, &spec] { OnAction(spec); });
         addAction(action);  // shortcuts work whether or not a menu shows the command
         m_actions[spec.id] = action;
@@ -178,6 +180,24 @@ void CMainFrame::CreateClientArea() {
     setCentralWidget(m_splitter);
     SetInitialSplit();
     ConnectMap();
+    CreateProblemsDock();
+}
+
+// Below the map and the navigator, hidden until a track has an error or a
+// warning; a chosen row goes to the navigator, which the other panes follow.
+void CMainFrame::CreateProblemsDock() {
+    m_problemsDock = new CProblemsDock(m_doc, this);
+    m_problemsDock->hide();
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
+    connect(m_problemsDock, &CProblemsDock::placeChosen, m_leftForm, &CLeftForm::ShowEditFocus);
+    connect(m_problemsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        // A few rows high the first time it shows, so the map keeps most of the window.
+        if (visible && !m_problemsDockSized) {
+            m_problemsDockSized = true;
+            resizeDocks({m_problemsDock}, {m_problemsDock->fontMetrics().height() * 9}, Qt::Vertical);
+        }
+        UpdateActionStates();
+    });
 }
 
 void CMainFrame::ConnectMap() {
@@ -253,4 +273,5 @@ void CMainFrame::UpdateActionStates() {
     UpdateUndoTexts();
     if (m_mainToolBar) Action(quill::cmd::kViewToolbar)->setChecked(!m_mainToolBar->isHidden());
     Action(quill::cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
+    if (m_problemsDock) Action(quill::cmd::kViewProblems)->setChecked(!m_problemsDock->isHidden());
 }

@@ -15,6 +15,7 @@
 
 class CDataForm;
 class CLeftForm;
+class CProblemsDock;
 class CRightFrame;
 class CTrackView;
 class QLabel;
@@ -47,6 +48,7 @@ public:
     CTrackView* GetTrackView() const { return m_trackView; }
     CLeftForm* GetLeftForm() const { return m_leftForm; }
     CDataForm* GetDataForm() const { return m_dataForm; }
+    CProblemsDock* GetProblemsDock() const { return m_problemsDock; }
     CRightFrame* GetRightFrame() const { return m_rightFrame; }
     const quill::RecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -85,6 +87,7 @@ public:
     void OnBackgroundPicture();
     void OnViewToolbar();
     void OnViewStatusBar();
+    void OnViewProblems();
     void OnAppAbout();
     void OnSeeLicence();
     void OnZoomIn();
@@ -109,6 +112,7 @@ private:
     void CreateClientArea();
     // Picks on the map go to the navigator, the cursor's place to the status bar.
     void ConnectMap();
+    void CreateProblemsDock();
     void SetInitialSplit();
     void RebuildRecentFileMenu();
     void SaveBarState();
@@ -143,6 +147,8 @@ private:
     CRightFrame* m_rightFrame = nullptr;
     CTrackView* m_trackView = nullptr;
     CDataForm* m_dataForm = nullptr;
+    CProblemsDock* m_problemsDock = nullptr;
+    bool m_problemsDockSized = false;
     int m_viewId = 0;
     bool m_initialSplitDone = false;
     bool m_closed = false;

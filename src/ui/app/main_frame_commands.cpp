@@ -18,6 +18,7 @@
 #include "ui/document/preferences_dialog.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
+#include "ui/problems/problems_dock.h"
 #include "ui/view/background_dialog.h"
 #include "ui/view/background_picture.h"
 #include "ui/view/track_view.h"
@@ -93,6 +94,10 @@ void CMainFrame::OnViewToolbar() {
 
 void CMainFrame::OnViewStatusBar() {
     statusBar()->setVisible(statusBar()->isHidden());
+}
+
+void CMainFrame::OnViewProblems() {
+    m_problemsDock->setVisible(m_problemsDock->isHidden());
 }
 
 void CMainFrame::OnImportGp2() {

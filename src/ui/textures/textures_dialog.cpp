@@ -232,7 +232,12 @@ void CTexturesDialog::EndLoading() {
     m_loading = false;
     m_progress->hide();
     setWindowTitle("Textures");
-    ShowOutcomeMessages(m_prompts, outcome.messages);
+    // Missing files come as one message; the list of problems names each.
+    const size_t missing = m_doc.m_textures.MissingFiles().size();
+    if (missing > 0)
+        m_prompts.ShowMessage(QString::fromStdString(MissingJamFilesMessage(missing, m_doc.m_gp3Directory)));
+    ShowOutcomeMessages(m_prompts, MessagesBesidesMissingFiles(m_doc, outcome));
+    if (outcome.ok) m_doc.UpdateAllViews();  // the problems list names the missing files and textures
     if (!outcome.ok) {
         reject();  // the game directory is wrong: nothing to show
         return;

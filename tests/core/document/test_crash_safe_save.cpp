@@ -94,14 +94,21 @@ struct CrashRun {
     std::chrono::microseconds oneSave{0};
     int old = 0, fresh = 0;
     int leftovers = 0;  // temporary files the dead children left
+    int restored = 0;   // torn files the next open put back
 };
+
+// What runs before the target is looked at after a kill: the next open's
+// settling of a save in place, which counts as restored when it put the
+// old file back. Empty for saves through a new file, which need none.
+using Recover = std::function<bool()>;
 
 // Kills saving children at delays spread over 0 to 1.5 x the time of one
 // save, then at exact bytes through the file size limit. After each death
 // the target must be the old or the new file; it is put back to the old one
 // for the next round. Temporary files the dead children left stay in place.
 CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const fs::path& target,
-                             const std::vector<uint8_t>& oldBytes, const std::vector<rlim_t>& cutPoints) {
+                             const std::vector<uint8_t>& oldBytes, const std::vector<rlim_t>& cutPoints,
+                             const Recover& recover = {}) {
     CrashRun run;
     constexpr int kTimedKills = 24;
     // One whole save in a child, timed as the kills will see it: copying the
@@ -115,6 +122,7 @@ CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const f
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     run.oneSave = oneSave;
     auto checkTarget = [&](const std::string& round) {
+        if (recover && recover()) ++run.restored;
         const std::optional<std::vector<uint8_t>> now = ReadWholeFile(target.string());
         ASSERT_TRUE(now.has_value()) << round << ": the target is gone";
         const Found found = classify(*now);
@@ -151,6 +159,7 @@ CrashRun KillSavesRepeatedly(const Save& save, const Classify& classify, const f
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "cut at byte " << cut;
         checkTarget("cut at byte " + std::to_string(cut));
+        if (recover) continue;  // settling removed what the save left
         EXPECT_EQ(OtherFiles(target.parent_path(), target).size(), leftoversBefore + 1)
             << "a save cut at byte " << cut << " should leave its temporary file";
         for (const std::string& name : OtherFiles(target.parent_path(), target))
@@ -268,6 +277,57 @@ TEST_F(CrashSafeSave, KilledShapeExportLeavesOldOrNewFileAndNamedLeftovers) {
     ASSERT_TRUE(ExportObjectShape(*shape, target.string()).ok);
     EXPECT_EQ(OtherFiles(target.parent_path(), target), leftovers);
     EXPECT_EQ(*ReadWholeFile(target.string()), newBytes);
+}
+
+// A file with a second name is written in place (a new file would split the
+// names). Killed at any moment, the save leaves the old or the new file, or
+// a torn one that the next open puts back to the old; both names see it.
+TEST_F(CrashSafeSave, KilledInPlaceSaveOfAHardLinkedFileLeavesOldOrNewFile) {
+    const std::string source = (dir / "source.dat").string();
+    ASSERT_TRUE(fixtures::WriteBytesToFile(source, fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec())));
+    auto doc = std::make_unique<CQuillandrixDoc>(settings);
+    doc->OnNewDocument();
+    ASSERT_TRUE(doc->OnOpenDocument(source).ok);
+    ASSERT_TRUE(doc->OnSaveDocument(target.string()).ok);
+    const fs::path second = dir / "work" / "second-name.dat";
+    fs::create_hard_link(target, second);
+    const std::vector<uint8_t> oldBytes = *ReadWholeFile(target.string());
+
+    for (int s = 0; s < doc->m_trackSectorCount; ++s) doc->m_trackSectors[s].height = int16_t(s * 3 + 1);
+    auto reference = std::make_unique<CQuillandrixDoc>(settings);
+    static_cast<TrackData&>(*reference) = *doc;
+    reference->m_commandCatalogue = doc->m_commandCatalogue;
+    reference->m_lastAuthor = doc->m_lastAuthor;
+    const std::vector<uint8_t> newBytes = BuildTrackFile(*reference, HistoryKey{0x01, 0x08, 0x00, 0x40});
+    ASSERT_EQ(newBytes.size(), oldBytes.size());
+    size_t historyText = 2;
+    for (int i = 0; i < reference->m_historyCount; ++i)
+        historyText += reference->m_history[size_t(i)].size() + 1;
+    const size_t historyKeyAt = newBytes.size() - 12 - historyText - 4;
+    const Classify classify = [&](const std::vector<uint8_t>& bytes) {
+        if (bytes == oldBytes) return Found::Old;
+        if (bytes.size() != newBytes.size()) return Found::Other;
+        HistoryKey key;
+        std::copy_n(bytes.begin() + std::ptrdiff_t(historyKeyAt), 4, key.begin());
+        return bytes == BuildTrackFile(*reference, key) ? Found::New : Found::Other;
+    };
+    const Save save = [&] { doc->OnSaveDocument(target.string()); };
+    const Recover recover = [&] {
+        const bool restored = !RestoreInterruptedSave(target.string()).empty();
+        EXPECT_EQ(fs::hard_link_count(target), 2u);
+        return restored;
+    };
+    const CrashRun run = KillSavesRepeatedly(save, classify, target, oldBytes,
+                                             {0, 4095, rlim_t(oldBytes.size() / 2)}, recover);
+    RecordProperty("one_save_us", std::to_string(run.oneSave.count()));
+    RecordProperty("old", run.old);
+    RecordProperty("new", run.fresh);
+    RecordProperty("restored", run.restored);
+    EXPECT_EQ(OtherFiles(target.parent_path(), target), std::vector<std::string>{"second-name.dat"});
+
+    ASSERT_TRUE(doc->OnSaveDocument(target.string()).ok);
+    EXPECT_EQ(classify(*ReadWholeFile(second.string())), Found::New);
+    EXPECT_EQ(OtherFiles(target.parent_path(), target), std::vector<std::string>{"second-name.dat"});
 }
 
 #else

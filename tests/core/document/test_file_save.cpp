@@ -20,6 +20,8 @@
 #endif
 
 #include "core/document/file_io.h"
+#include "core/document/file_system.h"
+#include "core/document/save_journal.h"
 #include "fixtures/track_file_builder.h"
 
 namespace quill {
@@ -223,6 +225,54 @@ TEST_F(FileSave, HardLinksStayJoined) {
     EXPECT_EQ(failed.message.rfind("Failed to write the file; the file on disk is unchanged", 0), 0u)
         << failed.message;
     EXPECT_EQ(Read("backup.dat"), kNew);
+}
+
+// What a save in place killed at each of its stages leaves, settled as the
+// next open or save settles it: a torn copy goes (the target was not yet
+// touched), an old or new target stays, a torn target gets its old bytes
+// back, which every name of the file then shows.
+TEST_F(FileSave, AnInterruptedSaveInPlaceIsSettledFromItsCopy) {
+    const Bytes longer(5000, 0x5A);
+    Bytes torn = longer;
+    std::copy(kOld.begin(), kOld.end(), torn.begin());
+    const fs::path target = dir / "track.dat";
+    struct Case {
+        const char* name;
+        Bytes target;
+        bool tornCopy;
+        Bytes settled;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"torn copy", kOld, true, kOld, false},
+        {"old file", kOld, false, kOld, false},
+        {"new file", longer, false, longer, false},
+        {"torn file", torn, false, kOld, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("track.dat", c.target);
+        fs::create_hard_link(target, dir / "second.dat");
+        std::error_code ec;
+        ASSERT_TRUE(WriteSaveJournal(target, fsys::Inspect(target), kOld, longer, ec)) << ec.message();
+        if (c.tornCopy) fs::resize_file(SaveJournalPath(target), fs::file_size(SaveJournalPath(target)) - 1);
+        const std::string message = RestoreInterruptedSave(Path("track.dat"));
+        EXPECT_EQ(!message.empty(), c.reported) << message;
+        EXPECT_EQ(Read("track.dat"), c.settled);
+        EXPECT_EQ(Read("second.dat"), c.settled);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"second.dat", "track.dat"}));
+        fs::remove(dir / "second.dat");
+    }
+    // A save finds the copy of an earlier one settled, and leaves none.
+    Write("track.dat", torn);
+    fs::create_hard_link(target, dir / "second.dat");
+    std::error_code ec;
+    ASSERT_TRUE(WriteSaveJournal(target, fsys::Inspect(target), kOld, longer, ec));
+    EXPECT_EQ(fs::status(SaveJournalPath(target)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileAtomically(Path("track.dat"), kNew).Ok());
+    EXPECT_EQ(Read("second.dat"), kNew);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"second.dat", "track.dat"}));
 }
 
 TEST_F(FileSave, AFolderThatTakesNoNewFileIsWrittenInPlaceOrRefusedWithTheReason) {

@@ -133,33 +133,37 @@ TEST_F(InputLimits, TheLargestTrackTheEditorHoldsIsNotRefused) {
     ASSERT_TRUE(fixtures::WriteBytesToFile(source, fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec())));
     CQuillandrixDoc& doc = *document.doc;
     ASSERT_TRUE(doc.OnOpenDocument(source).ok);
-    // Every shape at its largest, every sector with a full set of the
-    // widest command, every jam name at its longest.
-    for (int k = 0; k < doc.m_objectShapeCount; ++k) doc.m_objectShapes[k].byteLength = kMaxShapeBytes;
-    uint8_t widest = 0x80;
-    for (int code = 0x80; code <= 0xFE; ++code)
-        if (doc.m_commandCatalogue.ArgumentCount(uint8_t(code)) >
-            doc.m_commandCatalogue.ArgumentCount(widest))
-            widest = uint8_t(code);
-    ASSERT_EQ(doc.m_commandCatalogue.ArgumentCount(widest), kMaxCommandArgs);
-    auto fill = [&](TrackSector* sectors, int count) {
-        for (int s = 0; s < count; ++s) {
-            sectors[s].commandCount = kMaxCommandsPerSector;
-            for (TrackCommand& command : sectors[s].commands) command.code = widest;
-        }
-    };
-    fill(doc.m_trackSectors, doc.m_trackSectorCount);
-    fill(doc.m_pitSectors, doc.m_pitSectorCount);
-    for (int j = 0; j < doc.m_jamCount; ++j) {
-        std::fill(std::begin(doc.m_jamFiles[j]), std::end(doc.m_jamFiles[j]), 'j');
-        doc.m_jamFiles[j][kJamNameSize - 1] = 0;
-    }
+    fixtures::MakeLargest(doc);
+    ASSERT_EQ(doc.m_commandCatalogue.ArgumentCount(doc.m_trackSectors[0].commands[0].code), kMaxCommandArgs);
     const std::string saved = Utf8FromPath(dir / "largest.dat");
     ASSERT_TRUE(doc.OnSaveDocument(saved).ok);
     const uintmax_t size = fs::file_size(saved);
     EXPECT_LE(size, input_limits::kFullTrackContent);
     EXPECT_LT(size, kMaxTrackFileBytes);
     EXPECT_TRUE(doc.OnOpenDocument(saved).ok);
+}
+
+// Whatever the document holds, the save never writes a file the reader
+// refuses: the target stays as it was, and so does the document.
+TEST_F(InputLimits, ASaveLargerThanTheReaderTakesIsRefusedAndChangesNothing) {
+    const std::string saved = Utf8FromPath(dir / "track.dat");
+    const std::vector<uint8_t> old = fixtures::BuildTrackBytes(fixtures::MinimalTrackSpec());
+    ASSERT_TRUE(fixtures::WriteBytesToFile(saved, old));
+    CQuillandrixDoc& doc = *document.doc;
+    ASSERT_TRUE(doc.OnOpenDocument(saved).ok);
+    // The save drops the last three strings (the previous save's) and keeps the others.
+    doc.m_historyCount = 5;
+    doc.m_history[1] = std::string(kMaxTrackFileBytes, 'h');
+    const int historyCount = doc.m_historyCount;
+
+    const Outcome outcome = doc.OnSaveDocument(saved);
+    EXPECT_FALSE(outcome.ok);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_NE(outcome.messages[0].find("Not saved: the track would take"), std::string::npos)
+        << outcome.messages[0];
+    EXPECT_EQ(ReadWholeFile(saved), old);
+    EXPECT_EQ(doc.m_historyCount, historyCount);
+    EXPECT_EQ(doc.m_history[1].size(), kMaxTrackFileBytes);
 }
 
 }  // namespace

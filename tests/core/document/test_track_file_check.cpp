@@ -100,6 +100,60 @@ TEST(TrackFileCheck, FindsEachKindOfProblem) {
     }
 }
 
+// What a save over the file would lose: each file whose read dropped or
+// changed something names it; a wrong checksum or a sector of length 0 (both
+// of which a save writes as they should be) loses nothing.
+TEST(TrackFileCheck, WhatASaveWouldLoseNamesEveryDropAndNothingElse) {
+    struct Case {
+        const char* name;
+        void (*grow)(TrackFileSpec&);
+        std::string lost;  // part of one of the texts; "" when nothing is lost
+    };
+    const Case cases[] = {
+        {"600 sectors",
+         [](TrackFileSpec& s) {
+             for (int i = 0; i < 600; ++i) s.trackItems.push_back(fixtures::Sector(4));
+         },
+         "only the first 500 were read"},
+        {"commands past capacity",
+         [](TrackFileSpec& s) {
+             for (int i = 0; i < 101; ++i)
+                 s.trackItems.insert(s.trackItems.begin(), fixtures::Cmd(0x96, {1}));
+         },
+         "only the first 100 were kept"},
+        {"cameras past capacity", [](TrackFileSpec& s) { s.cameras.assign(301, s.cameras[0]); },
+         "only the first 300 were read"},
+        {"jam name cut", [](TrackFileSpec& s) { s.jamNames = {std::string(250, 'j')}; },
+         "were cut to 199 characters"},
+        {"history string cut", [](TrackFileSpec& s) { s.history->push_back(std::string(300, 'h')); },
+         "Edit history strings of 200 characters"},
+        {"unknown item word",
+         [](TrackFileSpec& s) { s.trackItems.insert(s.trackItems.begin() + 1, fixtures::RawWord(0x1234)); },
+         "track header, track items and computer-car line"},
+        {"command after the last sector",
+         [](TrackFileSpec& s) { s.pitItems.push_back(fixtures::Cmd(0x96, {1})); },
+         "pit lane, cameras and jam names"},
+        {"wrong checksum", [](TrackFileSpec& s) { s.checksumWord = 0x12345678; }, ""},
+        {"sector of length 0", [](TrackFileSpec& s) { s.trackItems.push_back(fixtures::Sector(0)); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackFileSpec spec = fixtures::MinimalTrackSpec();
+        c.grow(spec);
+        const TrackFileCheck check = CheckTrackFile(fixtures::BuildTrackBytes(spec));
+        ASSERT_TRUE(check.read) << AllProblems(check);
+        const std::vector<std::string> lost = WhatASaveWouldLose(check);
+        std::string all;
+        for (const std::string& line : lost) all += line + "\n";
+        if (c.lost.empty()) {
+            EXPECT_FALSE(check.Sound());
+            EXPECT_TRUE(lost.empty()) << all;
+        } else {
+            EXPECT_NE(all.find(c.lost), std::string::npos) << all;
+        }
+    }
+}
+
 TEST(TrackFileCheck, ShortFilesAndTheKerbColourAmbiguity) {
     TrackFileCheck tiny = CheckTrackFile(std::vector<uint8_t>(10, 0));
     EXPECT_FALSE(tiny.Sound());

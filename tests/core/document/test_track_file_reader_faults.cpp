@@ -224,6 +224,16 @@ TEST(TrackFileReaderFaults, CapacitiesBindWithAMessage) {
              EXPECT_EQ(t.m_historyCount, 50);
              EXPECT_EQ(t.m_history[49], "h");
          }},
+        {"history string length",
+         [](TrackFileSpec& s) {
+             *s.history = {"QD3010", std::string(120000, 'x'), "Testring"};
+         },
+         "Edit history strings of 200 characters or more were cut to 199 characters.",
+         [](const TrackData& t) {
+             EXPECT_EQ(t.m_historyCount, 3);
+             EXPECT_EQ(t.m_history[1], std::string(199, 'x'));
+             EXPECT_EQ(t.m_history[2], "Testring");
+         }},
     };
     for (const CapacityCase& k : cases) {
         SCOPED_TRACE(k.name);

@@ -96,7 +96,9 @@ TEST_F(JamLoader, WrongGameDirectoryLoadsNothing) {
     EXPECT_FALSE(outcome.ok);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0],
-              "It seems that GP3 directory is not correct.\nPlease check the path and try again");
+              "It seems that GP3 directory is not correct.\nPlease check the path and try "
+              "again\n\nGame directory: " +
+                  m_doc->m_gp3Directory);
     EXPECT_EQ(m_doc->m_jamsLoaded, 0);
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 0);
 }
@@ -114,14 +116,14 @@ TEST_F(JamLoader, MissingFilesAreReportedAndTheOthersLoad) {
         "Jamfile [-2]: gp3jams\\genjam\\seatsfar.jam not found",
         "Jamfile [-1]: gp3jams\\genjam\\templite.jam not found",
         "Jamfile [0]: gp3jams\\t\\gone.jam not found",
+        // A file whose software form is missing is not named again for its
+        // hardware form; the first fixed file has only the hardware form missing.
         "Jamfile [-5]: gp3jamsH\\genjam\\clines1.jam not found",
-        "Jamfile [-4]: gp3jamsH\\genjam\\seatner.jam not found",
-        "Jamfile [-3]: gp3jamsH\\genjam\\farcrwdb.jam not found",
-        "Jamfile [-2]: gp3jamsH\\genjam\\seatsfar.jam not found",
-        "Jamfile [-1]: gp3jamsH\\genjam\\templite.jam not found",
-        "Jamfile [0]: gp3jamsH\\t\\gone.jam not found",
     };
     EXPECT_EQ(outcome.messages, expected);
+    std::vector<std::string> missing;
+    for (const MissingJamFile& file : m_doc->m_textures.MissingFiles()) missing.push_back(file.message);
+    EXPECT_EQ(missing, expected);
     EXPECT_EQ(m_doc->m_textures.SoftwareCount(), 2);
     EXPECT_EQ(m_doc->m_textures.HardwareCount(), 1);
 }
