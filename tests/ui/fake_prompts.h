@@ -17,6 +17,8 @@ struct FakePrompts : quill::UserPrompts {
     QList<quill::SaveAnswer> saveAnswers;  // taken from the front; No when empty
     QStringList questions;                 // AskYesNo questions, in order
     QList<bool> yesNoAnswers;              // taken from the front; No when empty
+    QStringList choiceQuestions;           // AskChoice questions, in order
+    QList<int> choiceAnswers;              // taken from the front; -1 when empty
     QStringList openChoices, saveChoices;  // chosen paths, from the front; "" cancels
     QStringList filters;                   // filters the choosers were given
     std::function<bool(QDialog&)> onDialog = [](QDialog&) { return false; };
@@ -33,6 +35,10 @@ struct FakePrompts : quill::UserPrompts {
     bool AskYesNo(const QString& question) override {
         questions << question;
         return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+    }
+    int AskChoice(const QString& question, const QStringList&) override {
+        choiceQuestions << question;
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
     }
     QString ChooseFileToOpen(const QString& filter, const QString&) override {
         filters << filter;

@@ -16,8 +16,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "core/document/track_file_check.h"
 #include "core/document/track_file_writer.h"
 #include "fake_prompts.h"
 #include "fixtures/gp2_file_builder.h"
@@ -44,8 +46,8 @@ const int kSwitches[] = {
     cmd::kShowCameras,          cmd::kShowBumps,         cmd::kLoResScenery,    cmd::kHiResScenery,
     cmd::kShowBackgroundPicture};
 
-const int kNeverEnabled[] = {cmd::kFileNew,    cmd::kCcCarSetup,  cmd::kCarSetupInfo, cmd::kHeightTuner,
-                             cmd::kExportData, cmd::kShowObjects, cmd::kFilePrint,    cmd::kFilePrintPreview};
+const int kNeverEnabled[] = {cmd::kCcCarSetup,  cmd::kCarSetupInfo, cmd::kHeightTuner,     cmd::kExportData,
+                             cmd::kShowObjects, cmd::kFilePrint,    cmd::kFilePrintPreview};
 
 struct Editor {
     quill::SettingsStore& settings;
@@ -306,9 +308,6 @@ private slots:
         editor.Doc().OnTrackDataReplaced();  // filled by hand
         editor.Doc().UpdateAllViews();
         check();
-        // A disabled action does nothing, even when triggered by a shortcut.
-        editor.Action(cmd::kFileNew)->trigger();
-        QCOMPARE(editor.Doc().m_trackSectorCount, uint16_t(3));
     }
 
     void openingFromTheCommandLine() {
@@ -380,6 +379,40 @@ private slots:
         editor.prompts.saveAnswers = {quill::SaveAnswer::No};
         QVERIFY(editor.Frame().close());
         QVERIFY(settings.Has("Settings", "But1"));
+    }
+
+    // File > New: asked about unsaved work like every road out; gives the
+    // sample circuit untitled and unmodified, and Save asks for a name and
+    // writes a file the check finds sound.
+    void newTrackIsTheSampleCircuitSavedUnderANewName() {
+        QTemporaryDir dir;
+        quill::MemorySettingsStore settings;
+        Editor editor(settings, {QString(), WriteTrack(dir, "t.dat"), QString()});
+        quill::CQuillandrixDoc& doc = editor.Doc();
+        QVERIFY(editor.Action(cmd::kFileNew)->isEnabled());
+        doc.m_trackSectors[0].length = 33;
+        doc.SetModifiedFlag();
+        editor.prompts.saveAnswers = {quill::SaveAnswer::Cancel};
+        editor.Action(cmd::kFileNew)->trigger();
+        QCOMPARE(editor.prompts.saveQuestions, QStringList{"t.dat"});
+        QCOMPARE(doc.m_trackSectorCount, uint16_t(3));
+        QVERIFY(doc.IsModified());
+
+        editor.prompts.saveAnswers = {quill::SaveAnswer::No};
+        editor.Action(cmd::kFileNew)->trigger();
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - Untitled[*]"));
+        QVERIFY(!doc.IsModified() && !doc.CanUndo());
+        QCOMPARE(doc.m_trackSectorCount, uint16_t(28));
+        QVERIFY(doc.m_pitSectorCount > 0 && doc.m_ccSectorCount > 0 && doc.m_cameraCount > 0);
+        QVERIFY(doc.m_jamCount > 0);
+
+        editor.prompts.saveChoices = {dir.filePath("mine")};
+        editor.Action(cmd::kFileSave)->trigger();
+        QCOMPARE(editor.prompts.messages, QStringList{});
+        const auto bytes = quill::ReadWholeFile(dir.filePath("mine.dat").toStdString());
+        QVERIFY(bytes);
+        QVERIFY(quill::CheckTrackFile(*bytes).Sound());
+        QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("Zentrovale GP3 Quillandrix - mine.dat[*]"));
     }
 
     void saveAsAsksForANameAndAddsTheExtension() {

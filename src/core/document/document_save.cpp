@@ -53,6 +53,13 @@ uint32_t FinalChecksumField(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+std::vector<uint8_t> BuildTrackFileCopy(CQuillandrixDoc& doc, const HistoryKey& key) {
+    const SaveSnapshot before(doc);
+    std::vector<uint8_t> bytes = BuildTrackFile(doc, key);
+    before.Restore(doc);
+    return bytes;
+}
+
 Outcome CQuillandrixDoc::OnSaveDocument(const std::string& path, bool overwriteReadOnly) {
     Outcome outcome;
     const SaveSnapshot before(*this);

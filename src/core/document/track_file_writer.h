@@ -29,6 +29,9 @@ struct TrackFileLayout {
 // fileOffset. Counts beyond a capacity are written at the capacity.
 std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key,
                                     TrackFileLayout* layout = nullptr);
+// The file a save would write now, with the document left exactly as it was
+// (defined beside OnSaveDocument): a recovery copy is not a save.
+std::vector<uint8_t> BuildTrackFileCopy(CQuillandrixDoc& doc, const HistoryKey& key);
 
 // The reader takes a word after the first four kerb colours for one more
 // colour when its low byte is non-zero and its high byte zero, up to eight.

@@ -19,8 +19,8 @@ using D = CQuillandrixDoc;
 // id, menu text, prompt\ntooltip, shortcuts, icon, rule, handler, view switch, dialog
 const ActionSpec kActions[] = {
     // File
-    {cmd::kFileNew, "&New\tCtrl+N", "Create a new document\nNew", "Ctrl+N", nullptr, R::Greyed, nullptr,
-     nullptr, nullptr},
+    {cmd::kFileNew, "&New\tCtrl+N", "Create a new document\nNew", "Ctrl+N", nullptr, R::Enabled,
+     &F::OnFileNew, nullptr, nullptr},
     {cmd::kFileOpen, "&Open...\tCtrl+O", "Open an existing document\nOpen", "Ctrl+O", "open", R::Enabled,
      &F::OnFileOpen, nullptr, nullptr},
     {cmd::kFileSave, "&Save\tCtrl+S", "Save the active document\nSave", "Ctrl+S", "save", R::Enabled,

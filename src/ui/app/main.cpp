@@ -1,6 +1,8 @@
 // quillandrix: the editor. Everything but start-up lives in the quillui library.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/version.h"
@@ -8,6 +10,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/qt_settings_store.h"
 #include "ui/app/quillandrix_app.h"
+#include "ui/app/work_guard.h"
 
 namespace {
 
@@ -58,7 +61,10 @@ int main(int argc, char** argv) {
     if (const int status = PrintInformation(options); status >= 0) return status;
     quill::QtSettingsStore settings;
     CQuillandrixApp app(settings);
+    app.SetDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!app.InitInstance(options)) return 1;
     app.MainFrame()->showMaximized();
+    // Work a dead editor left behind is offered over the shown window.
+    QTimer::singleShot(0, app.MainFrame(), [&app] { app.MainFrame()->WorkGuard()->OfferRecovery(); });
     return application.exec();
 }

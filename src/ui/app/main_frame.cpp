@@ -17,6 +17,7 @@
 #include "ui/app/frame_actions.h"
 #include "ui/app/right_frame.h"
 #include "ui/app/user_prompts.h"
+#include "ui/app/work_guard.h"
 #include "ui/document/document_dialogs.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
@@ -48,6 +49,7 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
     insertToolBarBreak(m_viewSwitchesToolBar);
     CreateStatusBar();
     CreateClientArea();
+    m_guard = new CWorkGuard(*this, m_doc, m_settings);
     setMinimumSize(640, 480);
     setAcceptDrops(true);
     RestoreBarState();

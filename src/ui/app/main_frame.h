@@ -18,6 +18,7 @@ class CLeftForm;
 class CProblemsDock;
 class CRightFrame;
 class CTrackView;
+class CWorkGuard;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -51,6 +52,8 @@ public:
     CProblemsDock* GetProblemsDock() const { return m_problemsDock; }
     CRightFrame* GetRightFrame() const { return m_rightFrame; }
     const quill::RecentFileList& RecentFiles() const { return m_recentFiles; }
+    // Autosave, recovery, the watch on the open file and its lock.
+    CWorkGuard* WorkGuard() const { return m_guard; }
 
     // Opens a track as the document, after offering to save a modified one.
     // Every message of the reader is shown. True when the file was opened.
@@ -71,6 +74,7 @@ public:
     void UpdateActionStates();
 
     // Handlers named in the action table.
+    void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -147,6 +151,7 @@ private:
     CRightFrame* m_rightFrame = nullptr;
     CTrackView* m_trackView = nullptr;
     CDataForm* m_dataForm = nullptr;
+    CWorkGuard* m_guard = nullptr;  // a child of the frame
     CProblemsDock* m_problemsDock = nullptr;
     bool m_problemsDockSized = false;
     int m_viewId = 0;

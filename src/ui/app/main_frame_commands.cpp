@@ -10,11 +10,13 @@
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/autosave.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/print_setup.h"
 #include "ui/app/user_prompts.h"
+#include "ui/app/work_guard.h"
 #include "ui/document/preferences_dialog.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
@@ -114,9 +116,12 @@ void CMainFrame::OnPreferences() {
         return m_prompts->ChooseFileToOpen(filter, start);
     });
     dialog.SetZoomBestOnOpen(ZoomBestOnOpen());
+    dialog.SetAutosaveSeconds(AutosaveSeconds(m_settings));
     if (!m_prompts->RunDialog(dialog)) return;
     m_doc.m_gp3Directory = dialog.Directory().toStdString();
     SetZoomBestOnOpen(dialog.ZoomBestOnOpen());
+    SetAutosaveSeconds(m_settings, dialog.AutosaveSeconds());
+    if (m_guard->Autosave()) m_guard->Autosave()->ApplyInterval();
 }
 
 void CMainFrame::OnBackgroundPicture() {

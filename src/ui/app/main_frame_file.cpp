@@ -13,10 +13,12 @@
 
 #include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/document/sample_circuit.h"
 #include "core/document/settings_store.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
+#include "ui/app/work_guard.h"
 #include "ui/view/track_view.h"
 
 namespace {
@@ -42,11 +44,13 @@ void CMainFrame::ShowMessages(const std::vector<std::string>& messages) {
 }
 
 CMainFrame::OpenResult CMainFrame::OpenDocument(const QString& path) {
-    if (!SaveModified()) return OpenResult::Cancelled;
+    bool readOnly = false;
+    if (!m_guard->MayOpen(path, readOnly) || !SaveModified()) return OpenResult::Cancelled;
     // The reader leaves the document as it was when the file cannot be read.
     quill::Outcome outcome = m_doc.OnOpenDocument(path.toStdString());
     ShowMessages(outcome.messages);
     if (!outcome.ok) return OpenResult::Failed;
+    m_guard->DocumentReplaced(path, readOnly);
     m_recentFiles.Add(path.toStdString());
     RebuildRecentFileMenu();
     m_doc.UpdateAllViews();
@@ -82,7 +86,8 @@ bool CMainFrame::SaveModified() {
 
 bool CMainFrame::DoSave(const QString& requested) {
     QString path = requested;
-    if (path.isEmpty()) {
+    // A file opened read-only (another editor has it) is saved under a new name.
+    if (path.isEmpty() || (m_guard->ReadOnly() && path.toStdString() == m_doc.GetPathName())) {
         const QString current = QString::fromStdString(m_doc.GetPathName());
         path = m_prompts->ChooseFileToSave(
             kTrackFilter, current.isEmpty() ? QString::fromStdString(m_doc.GetTitle()) : current);
@@ -95,13 +100,27 @@ bool CMainFrame::DoSave(const QString& requested) {
         !m_prompts->AskYesNo(
             QStringLiteral("%1 is read-only.\nSave over it anyway?").arg(QDir::toNativeSeparators(path))))
         return false;
+    if (!m_guard->MaySaveOver(path)) return false;
     quill::Outcome outcome = m_doc.OnSaveDocument(path.toStdString(), readOnly);
     ShowMessages(outcome.messages);
     if (!outcome.ok) return false;
+    m_guard->Saved(path);
     m_recentFiles.Add(path.toStdString());
     RebuildRecentFileMenu();
     UpdateTitle();
     return true;
+}
+
+void CMainFrame::OnFileNew() {
+    if (!SaveModified()) return;
+    // A new track is the sample circuit, untitled: a whole working circuit
+    // to change, which Save asks a name for. The view switches stay as set.
+    m_doc.StoreViewSwitches();
+    quill::BuildSampleCircuit(m_doc);
+    m_guard->DocumentReplaced(QString(), false);
+    m_doc.UpdateAllViews();
+    UpdateTitle();
+    if (ZoomBestOnOpen()) m_trackView->ZoomBestWhenShown();
 }
 
 void CMainFrame::OnFileOpen() {
@@ -178,6 +197,7 @@ void CMainFrame::RestoreBarState() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_closed) return event->accept();
     if (!SaveModified()) return event->ignore();
+    m_guard->ChangesDropped();  // saved, or dropped by the user's choice: the recovery copy goes
     m_closed = true;
     // The document closes first (it stores the view switches), then the
     // window: toolbar state, then the game directory.

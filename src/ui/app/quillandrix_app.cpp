@@ -7,6 +7,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/qt_settings_store.h"
+#include "ui/app/work_guard.h"
 
 StartOptions ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -71,6 +72,7 @@ bool CQuillandrixApp::InitInstance(const StartOptions& options) {
     m_doc = std::make_unique<quill::CQuillandrixDoc>(*settings);
     m_frame = std::make_unique<CMainFrame>(*m_doc, *settings);
     if (m_prompts) m_frame->SetPrompts(m_prompts);
+    if (!m_dataFolder.isEmpty()) m_frame->WorkGuard()->EnableDataFolder(m_dataFolder);
     m_doc->OnNewDocument();
     m_doc->UpdateAllViews();
     if (options.file.isEmpty()) return true;

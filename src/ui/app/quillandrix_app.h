@@ -43,6 +43,10 @@ public:
     // could not be opened: its messages have been shown and the program
     // should end, as it cannot do what it was started for.
     bool InitInstance(const StartOptions& options);
+    // Where autosave, recovery and the open-file locks live (the user's data
+    // folder), set before InitInstance; unset, none of them (tests that do
+    // not want them).
+    void SetDataFolder(const QString& folder) { m_dataFolder = folder; }
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     quill::CQuillandrixDoc* Document() const { return m_doc.get(); }
@@ -50,6 +54,7 @@ public:
 private:
     quill::SettingsStore& m_userSettings;
     quill::UserPrompts* m_prompts;
+    QString m_dataFolder;
     std::unique_ptr<quill::GameDirectoryOverride> m_override;
     std::unique_ptr<quill::CQuillandrixDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

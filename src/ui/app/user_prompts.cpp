@@ -1,11 +1,13 @@
 #include "ui/app/user_prompts.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quill {
@@ -48,6 +50,20 @@ SaveAnswer QtUserPrompts::AskToSave(const QString& documentTitle) {
 bool QtUserPrompts::AskYesNo(const QString& question) {
     return QMessageBox::question(m_parent, MessageBoxTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+int QtUserPrompts::AskChoice(const QString& question, const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Question, MessageBoxTitle(), question, QMessageBox::NoButton, m_parent);
+    QList<QAbstractButton*> pressable;
+    for (const QString& text : buttons) pressable << box.addButton(text, QMessageBox::AcceptRole);
+    // Escape and the close button take the last answer, the one that changes nothing.
+    // Enter too: a slip of the key must not take the answer that drops work.
+    if (!pressable.isEmpty()) {
+        box.setEscapeButton(pressable.last());
+        box.setDefaultButton(qobject_cast<QPushButton*>(pressable.last()));
+    }
+    box.exec();
+    return int(pressable.indexOf(box.clickedButton()));
 }
 
 QString QtUserPrompts::ChooseFileToOpen(const QString& filter, const QString& startDirectory) {

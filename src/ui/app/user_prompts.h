@@ -23,6 +23,10 @@ public:
     virtual SaveAnswer AskToSave(const QString& documentTitle) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const QString& question) = 0;
+    // A question with buttons of its own; the index of the one pressed, or
+    // -1 when the box was closed without an answer. The last button must be
+    // the answer that changes nothing: Escape and Enter take it.
+    virtual int AskChoice(const QString& question, const QStringList& buttons) = 0;
     // The chosen file's path, or an empty text when the user cancels.
     // Filters use Qt's form: "GP3 Track Files (*.dat);;All Files (*.*)".
     virtual QString ChooseFileToOpen(const QString& filter, const QString& startDirectory) = 0;
@@ -40,6 +44,7 @@ public:
     void ShowMessageList(const QString& summary, const QStringList& messages) override;
     SaveAnswer AskToSave(const QString& documentTitle) override;
     bool AskYesNo(const QString& question) override;
+    int AskChoice(const QString& question, const QStringList& buttons) override;
     QString ChooseFileToOpen(const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(const QString& filter, const QString& suggestedPath) override;
     bool RunDialog(QDialog& dialog) override;

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 QString DirectoryOfChosenFile(const QString& path) {
     const QString native = QDir::toNativeSeparators(path);
@@ -30,13 +32,27 @@ PreferencesDialog::PreferencesDialog(const QString& gameDirectory, QWidget* pare
     m_zoomBestOnOpen = new QCheckBox(QStringLiteral("Open files at Zoom Best"), this);
     m_zoomBestOnOpen->setObjectName(QStringLiteral("zoomBestOnOpen"));
     m_zoomBestOnOpen->setChecked(true);
+    // "Save a recovery copy every N seconds", N in the box; 0 turns it off.
+    auto* autosave = new QHBoxLayout;
+    auto* autosaveLabel = new QLabel(QStringLiteral("Save a recovery copy every"), this);
+    m_autosaveSeconds = new QSpinBox(this);
+    m_autosaveSeconds->setObjectName(QStringLiteral("autosaveSeconds"));
+    m_autosaveSeconds->setAccessibleName(QStringLiteral("Save a recovery copy every N seconds"));
+    m_autosaveSeconds->setRange(0, 3600);
+    m_autosaveSeconds->setSpecialValueText(QStringLiteral("0 (off)"));
+    autosaveLabel->setBuddy(m_autosaveSeconds);
+    autosave->addWidget(autosaveLabel);
+    autosave->addWidget(m_autosaveSeconds);
+    autosave->addWidget(new QLabel(QStringLiteral("seconds"), this));
+    autosave->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     layout->addWidget(label, 0, 0, 1, 2);
     layout->addWidget(m_location, 1, 0);
     layout->addWidget(m_browse, 1, 1);
     layout->addWidget(m_zoomBestOnOpen, 2, 0, 1, 2);
-    layout->addWidget(buttons, 3, 0, 1, 2);
+    layout->addLayout(autosave, 3, 0, 1, 2);
+    layout->addWidget(buttons, 4, 0, 1, 2);
 
     m_chooser = [this](const QString& filter, const QString& start) {
         return QFileDialog::getOpenFileName(this, QString(), start, filter);
@@ -56,6 +72,14 @@ void PreferencesDialog::SetZoomBestOnOpen(bool on) {
 
 bool PreferencesDialog::ZoomBestOnOpen() const {
     return m_zoomBestOnOpen->isChecked();
+}
+
+void PreferencesDialog::SetAutosaveSeconds(int seconds) {
+    m_autosaveSeconds->setValue(seconds);
+}
+
+int PreferencesDialog::AutosaveSeconds() const {
+    return m_autosaveSeconds->value();
 }
 
 void PreferencesDialog::OnBrowse() {

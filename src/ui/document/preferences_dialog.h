@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 class QPushButton;
 
 // The directory part of a chosen file's path: everything up to and
@@ -28,6 +29,9 @@ public:
     QString Directory() const;
     void SetZoomBestOnOpen(bool on);
     bool ZoomBestOnOpen() const;
+    // Seconds between recovery copies; 0: none.
+    void SetAutosaveSeconds(int seconds);
+    int AutosaveSeconds() const;
 
 public slots:
     void OnBrowse();
@@ -36,5 +40,6 @@ private:
     QLineEdit* m_location = nullptr;
     QPushButton* m_browse = nullptr;
     QCheckBox* m_zoomBestOnOpen = nullptr;
+    QSpinBox* m_autosaveSeconds = nullptr;
     FileChooser m_chooser;
 };
