@@ -73,7 +73,7 @@ WRAPPER
 chmod +x "$WORK/quill"
 run_end_to_end quill_exe bash tests/windows/test_quill_exe.sh "$WORK/quill" "$LINUX_BUILD" \
   "wine $BUILD_DIR/samples/make_sample.exe"
-for test in dump build_set_diff resave_check editing_tools layout; do
+for test in dump build_set_diff resave_check editing_tools layout check_findings; do
   run_end_to_end "cli_test_$test" bash "tests/cli/test_$test.sh" "$WORK/quill" "$LINUX_BUILD"
 done
 
