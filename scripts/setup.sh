@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache git
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libqt6opengl6-dev libgl1-mesa-dri
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth jq
   desktop-file-utils appstream shared-mime-info dpkg-dev file libxml2-utils groff-base bash-completion

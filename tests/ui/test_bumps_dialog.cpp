@@ -29,6 +29,7 @@ class TestBumpsDialog : public QObject {
 private slots:
     void okStoresOneStepAndRefusesTheListEnd();
     void cancelStoresNothing();
+    void aRefusedStoreKeepsTheDialogOpen();
 };
 
 void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
@@ -47,9 +48,12 @@ void TestBumpsDialog::okStoresOneStepAndRefusesTheListEnd() {
         QCOMPARE(position->Text(), QString::number(saved.position));
         QCOMPARE(value->Text(), QString::number(saved.value));
 
-        TypeInto(position, "-1");
+        TypeInto(position, "-3");  // not stored as 65533
+        TypeInto(value, "70000");  // not stored as 4464
+        QCOMPARE(value->Edit()->accessibleDescription(),
+                 QString("Please enter an integer between -32768 and 65535."));
         QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
-        QCOMPARE(f.prompts.messages, QStringList{quill::kBumpListEndMessage});
+        QCOMPARE(f.prompts.messages, QStringList{"Please enter an integer between 0 and 65534."});
         QVERIFY(dialog.isVisible());
 
         TypeInto(position, "0");
@@ -103,3 +107,21 @@ void TestBumpsDialog::cancelStoresNothing() {
 
 QTEST_MAIN(TestBumpsDialog)
 #include "test_bumps_dialog.moc"
+
+// OK stores before the dialog closes: when the bump went away meanwhile, the
+// message shows, the dialog stays, and the launcher does not report OK.
+void TestBumpsDialog::aRefusedStoreKeepsTheDialogOpen() {
+    BumpsFixture f;
+    bool stayed = false;
+    f.user = [&](CBumpsDialog& dialog) {
+        TypeInto(dialog.findChild<SpinField*>("value"), "7");
+        f.doc->m_bumpCount = 1;
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        dialog.reject();
+    };
+    QVERIFY(!CBumpsDialog::Edit(nullptr, *f.doc, {2}, f.prompts));
+    QVERIFY(stayed);
+    QCOMPARE(f.prompts.messages, QStringList{"The bump no longer exists."});
+    QVERIFY(!f.doc->CanUndo());
+}

@@ -113,6 +113,8 @@ void TestCameraDialog::showsTheCameraAsItsFieldsAndBoxes() {
         QCOMPARE(dialog.Field(1)->Text(), QString("768"));
         QCOMPARE(dialog.MaxDistance()->text(), QString::number(f.doc->m_layoutUnitCount - 1));
         QCOMPARE(dialog.Field(1)->Edit()->accessibleName(), QString("Camera to Track (DFC)"));
+        QCOMPARE(dialog.FlagBox(0)->text(), QString("bit 14"));  // each box says which bit it is
+        QCOMPARE(dialog.FlagBox(3)->text(), QString("bit 15"));
         // The sample's cameras carry 16 words: no rows for words 16 to 18.
         QVERIFY(dialog.Field(15)->isVisible());
         QVERIFY(!dialog.Field(16)->isVisible());

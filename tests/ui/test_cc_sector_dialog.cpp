@@ -1,6 +1,7 @@
 // The "Computer Car Driving-Line Sector Editor" opened from the navigator on
 // the sample circuit: its derived values, second-curve controls and moves,
 // and every store as one undoable step.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@ private slots:
     void severalSectorsShareTheValuesUntilAMove();
     void totalsTypeAndCopiesUpdateTheCurves();
     void refusesWhatTheFieldsCannotHold();
+    void aBadTextStaysUntilMendedAndOkStoresWhatWasTyped();
     void storesSurviveSavingAndReopeningAndMoveTheLine();
 };
 
@@ -196,6 +198,52 @@ void TestCcSectorDialog::refusesWhatTheFieldsCannotHold() {
     f.DoubleClickRow(4);
     QVERIFY(SameBytes(f.doc->m_ccSectors[4], saved));
     QVERIFY(!f.doc->CanUndo());
+}
+
+// Totals are read at OK too; a text that does not read stays, marked, while
+// other fields are typed in, spun, a type chosen or a curve copied; OK names
+// each problem in turn and stores what was typed once they are mended.
+void TestCcSectorDialog::aBadTextStaysUntilMendedAndOkStoresWhatWasTyped() {
+    CcFixture f;
+    const quill::CcLineSector saved = f.doc->m_ccSectors[1];
+    QStringList problems;
+    f.user = [&](CCcSectorDialog& dialog) {
+        SpinField* total1 = dialog.FieldEdit(Field::Total1);
+        SpinField* radius1 = dialog.FieldEdit(Field::Radius1);
+        TypeInto(total1, "2147483648");
+        TypeInto(radius1, "70000");  // not cut to 4464
+        problems << total1->Edit()->accessibleDescription() << radius1->Edit()->accessibleDescription();
+        TypeInto(dialog.FieldEdit(Field::Tightness), "12");
+        QTest::mouseClick(dialog.TypeButton(1), Qt::LeftButton);
+        QTest::mouseClick(dialog.CopyButton(2), Qt::LeftButton);
+        QTest::mouseClick(dialog.FieldEdit(Field::Length)->UpArrow(), Qt::LeftButton);
+        problems << total1->Text() << radius1->Text() << dialog.DeltaAngle(2)->text();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), radius1->Edit());
+        TypeInto(radius1, "500");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), total1->Edit());
+        total1->Edit()->selectAll();
+        QTest::keyClick(total1->Edit(), Qt::Key_Delete);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        TypeInto(total1, "65636");
+        problems << radius1->Text();
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    };
+    f.DoubleClickRow(1);
+    QCOMPARE(problems,
+             (QStringList{"Please enter an integer between -2147483648 and 2147483647.",
+                          "Please enter an integer between 0 and 65535.", "2147483648", "70000", "", "100"}));
+    QCOMPARE(f.prompts.messages, (QStringList{"Please enter an integer between 0 and 65535.",
+                                              "Please enter an integer between -2147483648 and 2147483647.",
+                                              "Please enter an integer."}));
+    const quill::CcLineSector& s = f.doc->m_ccSectors[1];
+    QCOMPARE(s.type, quill::kCcSectorTwoCurves);
+    QCOMPARE(s.length, uint8_t(saved.length + 1));
+    QCOMPARE(s.tightness, int16_t(12));
+    QCOMPARE(s.sign1, int16_t(1));
+    QCOMPARE(s.radius1, uint16_t(100));
 }
 
 void TestCcSectorDialog::storesSurviveSavingAndReopeningAndMoveTheLine() {

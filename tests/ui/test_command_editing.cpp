@@ -28,6 +28,7 @@ private slots:
     void init();
     void changeCommandTurnsA85IntoARibbonStructureAndOpensItsEditor();
     void okStoresTheFieldsAndARefusedFieldKeepsTheDialogOpen();
+    void spinsKeepWhatWasTypedAndArgumentOneIsAByte();
     void cancelStoresNothingAndAGoneCommandOpensNothing();
     void theInsertedCommandsEditorStoresOnChangeCommandWithoutSelecting();
 
@@ -163,6 +164,43 @@ void TestCommandEditing::okStoresTheFieldsAndARefusedFieldKeepsTheDialogOpen() {
     QCOMPARE(after.code, before.code);
     QVERIFY(std::equal(std::begin(before.args), std::end(before.args), std::begin(after.args)));
     QVERIFY(!m_doc->IsModified());
+}
+
+// An argument spin and the code spin leave what was typed in other rows,
+// also while one of them does not read; argument 1 takes no more than its
+// byte (300 was stored as 44).
+void TestCommandEditing::spinsKeepWhatWasTypedAndArgumentOneIsAByte() {
+    FakePrompts prompts;
+    QStringList problems;
+    prompts.onDialog = [&](QDialog& d) {
+        auto& dialog = static_cast<CGenericCommandEditorDialog&>(d);
+        dialog.show();
+        dialog.ArgumentField(2)->selectAll();
+        QTest::keyClick(dialog.ArgumentField(2), Qt::Key_Delete);
+        Type(dialog.ArgumentField(3), "55");
+        Type(dialog.ArgumentField(1), "300");
+        problems << dialog.ArgumentField(1)->accessibleDescription()
+                 << dialog.ArgumentField(2)->accessibleDescription();
+        QTest::mouseClick(dialog.CodeSpin()->UpArrow(), Qt::LeftButton);
+        QTest::mouseClick(dialog.CodeSpin()->DownArrow(), Qt::LeftButton);
+        QTest::mouseClick(dialog.ArgumentSpin(3)->UpArrow(), Qt::LeftButton);  // from the 55 typed
+        problems << dialog.ArgumentField(1)->text() << dialog.ArgumentField(2)->text()
+                 << dialog.ArgumentField(3)->text();
+        Press(dialog, "ok");
+        Type(dialog.ArgumentField(1), "30");
+        Type(dialog.ArgumentField(2), "9");
+        Press(dialog, "ok");
+        return !dialog.isVisible();
+    };
+    quill::OpenCommand(*m_doc, prompts, nullptr, m_width);
+    QCOMPARE(problems, (QStringList{"Please enter an integer between 0 and 255.", "Please enter an integer.",
+                                    "300", "", "56"}));
+    QCOMPARE(prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
+    const quill::TrackCommand& after = *quill::FindCommand(*m_doc, m_width);
+    QCOMPARE(after.code, uint8_t(0x85));
+    QCOMPARE(after.args[0], uint16_t(30));
+    QCOMPARE(after.args[1], uint16_t(9));
+    QCOMPARE(after.args[2], uint16_t(56));
 }
 
 void TestCommandEditing::cancelStoresNothingAndAGoneCommandOpensNothing() {

@@ -88,6 +88,7 @@ void TestDataForm::commandArguments() {
     quill::TrackSector s = MakeSector(5);
     AddCommand(s, 0x85, {1, 0xFFFF, 6000});
     AddCommand(s, quill::kCmdFarViewSection, {1, 2, 3, 4, 5, 6, 7, 8});
+    AddCommand(s, 0xAD, {1, 0xFFFF, uint16_t(-1500)});  // banking: only the height is signed
     f.doc->m_pitSectors[0] = s;
     f.doc->m_pitSectorCount = 1;
     f.Open();
@@ -99,6 +100,10 @@ void TestDataForm::commandArguments() {
     QCOMPARE(Rows(table), (QList<QStringList>{{"Arg [1]", "1", "Offset Into Sector"},
                                               {"Arg [2]", "65535", "Transition Length"},
                                               {"Arg [3]", "6000", "New Width"}}));
+
+    f.pane->ShowProperties(kCategoryPitSector, 0, 2);
+    QCOMPARE(table->topLevelItem(1)->text(1), QString("65535"));
+    QCOMPARE(table->topLevelItem(2)->text(1), QString("-1500"));
 
     // 0xC5 shows as many arguments as the catalogue counts at the time.
     for (int count : {7, 8}) {
@@ -138,8 +143,11 @@ void TestDataForm::ccCameraAndScenery() {
                             "Obj 1",  "Obj 2",        "Zoom",     "Zoom",    "Unk 3", "Unk 4",
                             "Unk 5",  "Unk 6",        "Unk 7",    "Height 1"};
     QCOMPARE(table->topLevelItemCount(), 16);
-    for (int k = 0; k < 16; ++k)
-        QCOMPARE(Texts(table->topLevelItem(k)), (QStringList{names[k], QString::number(60000 + k), ""}));
+    // The position and next-camera words carry flag bits and are unsigned; the others signed.
+    for (int k = 0; k < 16; ++k) {
+        const int value = k == 0 || k == 5 ? 60000 + k : 60000 + k - 65536;
+        QCOMPARE(Texts(table->topLevelItem(k)), (QStringList{names[k], QString::number(value), ""}));
+    }
 
     f.pane->ShowProperties(kCategoryScenery, 0, -1);
     QCOMPARE(Widths(table), Shown(table, {100, 120, 300}));

@@ -266,6 +266,36 @@ private slots:
         QCOMPARE(int(editor.Doc().m_bumpCount), 1);
     }
 
+    // A document dialog's fields: a bad text stays, marked, while another
+    // field's arrow steps; OK names it and keeps the dialog open; once it is
+    // mended OK stores what was typed and stepped.
+    void objectSetupKeepsWhatWasTyped() {
+        SampleEditor editor;
+        quill::CQuillandrixDoc& doc = editor.Doc();
+        const int16_t y = doc.m_objectSetups[1].y;
+        QStringList seen;
+        editor.prompts.onDialog = [&](QDialog& dialog) -> bool {
+            auto& d = static_cast<quill::CObjectSetupDialog&>(dialog);
+            QLineEdit* unk1 = d.Field(quill::ObjectSetupField::Unk1)->Edit();
+            Type(unk1, QStringLiteral("abc"));
+            Type(d.Field(quill::ObjectSetupField::Height)->Edit(), QStringLiteral("-7"));
+            d.Field(quill::ObjectSetupField::Y)->PressArrow(+1);
+            d.Field(quill::ObjectSetupField::Y)->ReleaseArrow();
+            seen << unk1->text() << unk1->accessibleDescription();
+            d.accept();
+            if (d.result() == QDialog::Accepted) return true;
+            Type(unk1, QStringLiteral("5"));
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        QVERIFY(quill::RunObjectSetupDialog(doc, editor.prompts, &editor.Frame(), 1));
+        QCOMPARE(seen, (QStringList{"abc", "Please enter an integer."}));
+        QCOMPARE(editor.prompts.messages, QStringList{"Please enter an integer."});
+        QCOMPARE(int(doc.m_objectSetups[1].unk1), 5);
+        QCOMPARE(int(doc.m_objectSetups[1].height), -7);
+        QCOMPARE(int(doc.m_objectSetups[1].y), y + 1);
+    }
+
     void objectSetupAndShaping() {
         SampleEditor editor;
         quill::CQuillandrixDoc& doc = editor.Doc();

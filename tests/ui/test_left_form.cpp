@@ -310,6 +310,8 @@ void TestLeftForm::upAndDownAtTheEnds() {
     };
     QPushButton* up = f.form->findChild<QPushButton*>("commandUp");
     QPushButton* down = f.form->findChild<QPushButton*>("commandDown");
+    QCOMPARE(up->accessibleName(), QString("Move command up"));
+    QCOMPARE(down->accessibleName(), QString("Move command down"));
     f.ClickItem(1);
 
     f.ClickCommand(0);

@@ -46,7 +46,7 @@ const int kSwitches[] = {
     cmd::kShowCameras,          cmd::kShowBumps,         cmd::kLoResScenery,    cmd::kHiResScenery,
     cmd::kShowBackgroundPicture};
 
-const int kNeverEnabled[] = {cmd::kCcCarSetup,  cmd::kCarSetupInfo, cmd::kHeightTuner,     cmd::kExportData,
+const int kNeverEnabled[] = {cmd::kCcCarSetup,  cmd::kCarSetupInfo, cmd::kExportData,
                              cmd::kShowObjects, cmd::kFilePrint,    cmd::kFilePrintPreview};
 
 struct Editor {
@@ -579,7 +579,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QCOMPARE(frame.width(), 640);
         const QList<QToolBar*> bars = frame.findChildren<QToolBar*>();
-        QCOMPARE(bars.size(), 3);
+        QCOMPARE(bars.size(), 4);  // the table's three and the circuit views' own
         for (QToolBar* bar : bars) {
             QVERIFY(bar->isVisible());
             for (QAction* action : bar->actions()) {

@@ -3,6 +3,7 @@
 // Shift extend within a category, a double-click opens the item's editor,
 // the message pane tells what lies under the cursor, and an opened file is
 // shown whole.
+#include <QDockWidget>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -37,6 +38,9 @@ struct PickFixture {
         frame = std::make_unique<CMainFrame>(*doc, settings);
         frame->SetPrompts(&prompts);
         frame->resize(1024, 768);
+        // The points picked below were measured on the map of this window
+        // with no dock beside it.
+        for (QDockWidget* dock : frame->findChildren<QDockWidget*>()) dock->hide();
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         ShowOnly({});

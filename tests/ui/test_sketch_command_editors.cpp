@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,9 +39,11 @@ class TestSketchCommandEditors : public QObject {
     Q_OBJECT
 private slots:
     void sketchesArePaintedWhereTheCoreSays();
-    void refusedFieldsKeepTheDialogOpenWithNothingTakenOver();
+    void refusedFieldsKeepTheDialogOpenWithWhatWasTyped();
+    void aSpinKeepsWhatWasTypedElsewhere();
     void kerbSliderHasItsRangeBeforeTheFirstPaint();
     void ribbonBoxesShowTheBitValue();
+    void aBoxClickKeepsAnOffsetThatDoesNotRead();
     void typingRedrawsAndSpinsWrap();
     void sampleEditsSaveReadBackAndUndo();
     void theEditingCycleOpensEachCodesOwnEditor();
@@ -178,7 +181,7 @@ void TestSketchCommandEditors::sketchesArePaintedWhereTheCoreSays() {
     CheckSketch(ribbonDialog.SketchView(), ribbon.Sketch(ribbonSize.width(), ribbonSize.height()));
 }
 
-void TestSketchCommandEditors::refusedFieldsKeepTheDialogOpenWithNothingTakenOver() {
+void TestSketchCommandEditors::refusedFieldsKeepTheDialogOpenWithWhatWasTyped() {
     struct Case {
         uint8_t code;
         const char* field;
@@ -232,14 +235,55 @@ void TestSketchCommandEditors::refusedFieldsKeepTheDialogOpenWithNothingTakenOve
         QCOMPARE(command.args[0], uint16_t(7));
         QCOMPARE(command.args[1], uint16_t(11));
         QCOMPARE(command.args[20], uint16_t(30));
-        // What the state holds is still what was loaded.
-        TrackCommand copy = command;
-        if (c.code == 0xAD) banking.StoreInto(copy);
-        if (c.code == 0xCA) kerb.StoreInto(copy);
-        if (c.code == 0xEA) switches.StoreInto(copy);
-        if (c.code == 0xEE) ribbon.StoreInto(copy);
-        QVERIFY(std::equal(std::begin(copy.args), std::end(copy.args), std::begin(command.args)));
+        // What was typed stays, the refused text and the valid one.
+        QCOMPARE(field->text(), QString(c.text));
+        if (first != field) QCOMPARE(first->text(), QString("1"));
     }
+}
+
+// The kerb editor as a modder met it: with "Unk" cleared, Height 1 typed and
+// a Distance to Height 2 arrow clicked, Height 1 stays as typed, the empty
+// field is marked at once, OK names it, and once it is mended OK stores
+// every value that was typed or stepped.
+void TestSketchCommandEditors::aSpinKeepsWhatWasTypedElsewhere() {
+    SetUp(0xCA, {7, 11, 12, 13, 14, 15, 16});
+    prompts.messages.clear();
+    KerbEditorState kerb;
+    QVERIFY(kerb.Load(*doc, ref));
+    CKerbEditorDialog dialog(kerb, prompts);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto field = [&](const char* name) { return dialog.findChild<QLineEdit*>(name); };
+    auto problem = [&](const char* name) { return field(name)->accessibleDescription(); };
+    field("unk")->selectAll();
+    QTest::keyClick(field("unk"), Qt::Key_Delete);
+    QCOMPARE(problem("unk"), QString("Please enter an integer."));
+    field("height1")->selectAll();
+    QTest::keyClicks(field("height1"), "55");
+    auto* distance2 = qobject_cast<SpinField*>(field("distance2")->parentWidget());
+    QVERIFY(distance2);
+    QTest::mouseClick(distance2->UpArrow(), Qt::LeftButton);
+    QCOMPARE(field("distance2")->text(), QString("14"));
+    QCOMPARE(field("height1")->text(), QString("55"));
+    QCOMPARE(field("unk")->text(), QString());
+    QCOMPARE(problem("unk"), QString("Please enter an integer."));
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCOMPARE(prompts.messages, QStringList{"Please enter an integer."});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget(), field("unk"));
+    QTest::keyClicks(field("unk"), "40000");
+    QCOMPARE(problem("unk"), QString("Please enter an integer between -32768 and 32767."));
+    field("unk")->selectAll();
+    QTest::keyClicks(field("unk"), "4");
+    QCOMPARE(problem("unk"), QString());
+    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCOMPARE(dialog.Result(), CommandEditorResult::Ok);
+    TrackCommand stored = doc->m_trackSectors[0].commands[0];
+    kerb.StoreInto(stored);
+    const uint16_t expected[] = {7, 11, 12, 14, 4, 55, 16};
+    QVERIFY(std::equal(std::begin(expected), std::end(expected), stored.args));
 }
 
 void TestSketchCommandEditors::kerbSliderHasItsRangeBeforeTheFirstPaint() {
@@ -280,6 +324,26 @@ void TestSketchCommandEditors::ribbonBoxesShowTheBitValue() {
     QCOMPARE(bitValue->text(), QString::number(768 + 32768));
     QVERIFY(!dialog.SwitchBox(0)->isChecked());
     QCOMPARE(switches.BitValue(), uint16_t(768 + 32768));
+}
+
+void TestSketchCommandEditors::aBoxClickKeepsAnOffsetThatDoesNotRead() {
+    SetUp(0xEA, {5, 0x0301});
+    prompts.messages.clear();
+    RibbonSwitchState switches;
+    QVERIFY(switches.Load(*doc, ref));
+    CSwitchRibbonsDialog dialog(switches, prompts);
+    dialog.show();
+    auto* offset = dialog.findChild<QLineEdit*>("offset");
+    offset->selectAll();
+    QTest::keyClicks(offset, "300");
+    QTest::mouseClick(dialog.SwitchBox(4), Qt::LeftButton, {}, QPoint(6, dialog.SwitchBox(4)->height() / 2));
+    QVERIFY(switches.IsOn(4));
+    QCOMPARE(offset->text(), QString("300"));
+    QCOMPARE(offset->accessibleDescription(), QString("Please enter an integer between 0 and 255."));
+    QCOMPARE(dialog.findChild<QLineEdit*>("bitValue")->text(), QString::number(0x0311));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCOMPARE(prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
+    QVERIFY(dialog.isVisible());
 }
 
 void TestSketchCommandEditors::typingRedrawsAndSpinsWrap() {

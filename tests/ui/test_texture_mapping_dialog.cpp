@@ -199,24 +199,43 @@ private slots:
         QVERIFY(!sample.doc->IsModified());
     }
 
-    void aFieldThatDoesNotReadStopsTheChooser() {
+    // A pick from the location list or the chooser while another field does
+    // not read: the list and argument 2 agree, the field keeps its text, OK
+    // names it, and once mended OK stores the code the list showed.
+    void aFieldThatDoesNotReadStaysWhileTheListAndChooserSetTheirs() {
         Sample sample;
         QVERIFY(sample.ok);
         FakePrompts prompts;
         int choosers = 0;
+        QStringList seen;
         prompts.onDialog = [&](QDialog& d) {
-            if (qobject_cast<CTexturesDialog*>(&d)) {
+            if (auto* chooser = qobject_cast<CTexturesDialog*>(&d)) {
                 ++choosers;
-                return false;
+                return PickTexture(*chooser, 93);
             }
             auto& editor = static_cast<CTextureMappingDialog&>(d);
-            editor.ArgumentField(5)->setText("70000");
+            editor.show();
+            editor.ArgumentField(5)->selectAll();
+            QTest::keyClicks(editor.ArgumentField(5), "70000");
+            emit editor.LocationList()->activated(26);
             QTest::mouseClick(editor.TextureButton(), Qt::LeftButton);
-            return false;
+            seen << editor.ArgumentField(2)->text() << QString::number(editor.LocationList()->currentIndex())
+                 << editor.ArgumentField(4)->text() << editor.ArgumentField(5)->text();
+            QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
+            if (!editor.isVisible()) return false;
+            editor.ArgumentField(5)->selectAll();
+            QTest::keyClicks(editor.ArgumentField(5), "7");
+            QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
+            return !editor.isVisible();
         };
         quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);
-        QCOMPARE(choosers, 0);
+        QCOMPARE(choosers, 1);
+        QCOMPARE(seen, (QStringList{"39", "26", "93", "70000"}));
         QCOMPARE(prompts.messages, QStringList{"Please enter an integer between 0 and 65535."});
+        const quill::TrackCommand& stored = sample.Command(sample.mapping);
+        QCOMPARE(int(stored.args[1]), 39);
+        QCOMPARE(int(stored.args[3]), 93);
+        QCOMPARE(int(stored.args[4]), 7);
     }
 };
 

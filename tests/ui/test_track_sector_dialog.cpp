@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +96,8 @@ private slots:
     void severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedValues();
     void textTheFieldCannotTakeKeepsTheDialogOpen();
     void storesSurviveSavingAndReopening();
+    void okThatCannotStoreKeepsTheDialogOpen();
+    void thePitLaneEditorSaysSoAndFitsTheScreen();
 };
 
 void TestTrackSectorDialog::okIsOneStepThatUndoTakesBack() {
@@ -195,6 +198,8 @@ void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedVa
         QCOMPARE(dialog.findChild<QCheckBox*>("kerbRight")->checkState(), Qt::PartiallyChecked);
         QCOMPARE(dialog.findChild<QCheckBox*>("pitlaneExit")->checkState(), Qt::Unchecked);
         QVERIFY(dialog.findChild<QCheckBox*>("apply1")->isVisible());
+        QVERIFY(dialog.findChild<QLabel*>("applyHeading")->isVisible());
+        QCOMPARE(dialog.findChild<QLabel*>("sectorList")->text(), QString("3 sectors: 5, 6, 7"));
         QVERIFY(!dialog.findChild<QLineEdit*>("distanceFrom")->isVisible());
         ClickBox(dialog, "kerbLeft");
         QCOMPARE(dialog.findChild<QCheckBox*>("kerbLeft")->checkState(), Qt::Unchecked);
@@ -205,6 +210,7 @@ void TestTrackSectorDialog::severalSectorsShowMixedBoxesAndApplyOnlyTheCheckedVa
         // Stored; the sector after the first goes on alone.
         QCOMPARE(dialog.findChild<SpinField*>("sector")->Text(), QString("6"));
         QVERIFY(!dialog.findChild<QCheckBox*>("apply1")->isVisible());
+        QVERIFY(!dialog.findChild<QLabel*>("sectorList")->isVisible());
         QVERIFY(dialog.findChild<QLineEdit*>("distanceFrom")->isVisible());
         QCOMPARE(dialog.findChild<QCheckBox*>("kerbRight")->checkState(), Qt::Checked);
         Click(dialog, "cancelButton");
@@ -227,7 +233,15 @@ void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
     f.ClickItem(4);
     f.OpenOn(4, [&](CTrackSectorDialog& dialog) {
         TypeInto(Field(dialog, quill::SectorField::Length), "300");
+        // Nothing is derived from a length that does not read; the start is.
+        QCOMPARE(Shown(dialog, "distanceTo"), QString());
+        QCOMPARE(Shown(dialog, "curvatureTotalDelta"), QString());
         TypeInto(Field(dialog, quill::SectorField::Height), "-40");  // a typed minus sign is taken
+        QCOMPARE(Shown(dialog, "heightTotalDelta"), QString());
+        QCOMPARE(dialog.findChild<QLineEdit*>("heightTotalDelta")->toolTip(),
+                 QString("Length does not read"));
+        QVERIFY(!Shown(dialog, "distanceFrom").isEmpty());
+        QVERIFY(!Shown(dialog, "heightDegrees").isEmpty());
         Click(dialog, "okButton");
         QCOMPARE(f.prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
         QVERIFY(dialog.isVisible());
@@ -236,6 +250,7 @@ void TestTrackSectorDialog::textTheFieldCannotTakeKeepsTheDialogOpen() {
         QCOMPARE(f.prompts.messages.last(), QString("Please enter an integer."));
         QVERIFY(!d.CanUndo());  // nothing stored
         TypeInto(Field(dialog, quill::SectorField::Length), "25");
+        QCOMPARE(Shown(dialog, "distanceTo"), QString::number(dialog.State().DistanceFrom() + 25));
         Click(dialog, "okButton");
     });
     QCOMPARE(int(d.m_trackSectors[4].length), 25);
@@ -277,6 +292,44 @@ void TestTrackSectorDialog::storesSurviveSavingAndReopening() {
     }
     QCOMPARE(int(reopened->doc->m_trackSectors[9].curvature), -300);
     QCOMPARE(int(reopened->doc->m_trackSectors[8].rightVerge), 77);
+}
+
+// OK stores before the dialog closes: a sector gone meanwhile gets the
+// message, the dialog stays, and the launcher does not report OK.
+void TestTrackSectorDialog::okThatCannotStoreKeepsTheDialogOpen() {
+    SectorDialogFixture f;
+    bool stayed = false;
+    f.prompts.onDialog = [&](QDialog& dialog) {
+        dialog.show();
+        TypeInto(Field(dialog, quill::SectorField::Length), "25");
+        f.doc->m_trackSectorCount = 3;
+        Click(dialog, "okButton");
+        stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        dialog.reject();
+        return false;
+    };
+    QVERIFY(!CTrackSectorDialog::Edit(nullptr, *f.doc, quill::SectorList::Track, {4}, f.prompts));
+    QVERIFY(stayed);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY(!f.doc->CanUndo());
+}
+
+void TestTrackSectorDialog::thePitLaneEditorSaysSoAndFitsTheScreen() {
+    SectorDialogFixture f;
+    for (auto list : {quill::SectorList::Track, quill::SectorList::Pit}) {
+        QString title;
+        QSize size;
+        f.prompts.onDialog = [&](QDialog& dialog) {
+            dialog.show();
+            title = dialog.windowTitle();
+            size = dialog.size();
+            return false;
+        };
+        CTrackSectorDialog::Edit(nullptr, *f.doc, list, {0, 1}, f.prompts);
+        QCOMPARE(title, QString(list == quill::SectorList::Pit ? "Pitlane Sector" : "Track Sector"));
+        QVERIFY2(size.width() <= 1024 && size.height() <= 768,
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+    }
 }
 
 QTEST_MAIN(TestTrackSectorDialog)

@@ -2,11 +2,9 @@
 // OUT may be any image type Qt writes, chosen by its extension.
 // Draws the circuit map at "Zoom Best" with the editor's own painter: a
 // modder's way to publish a map of a circuit.
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,15 +42,6 @@ bool ParseInt(const std::string& text, long low, long high, long& value) {
     std::optional<int64_t> parsed = ParseInteger(text, low, high);
     if (parsed) value = long(*parsed);
     return parsed.has_value();
-}
-
-bool ParseSize(const std::string& text, QSize& size) {
-    auto parts = Split(text, 'x');
-    long w = 0, h = 0;
-    if (parts.size() != 2 || !ParseInt(parts[0], 1, 16384, w) || !ParseInt(parts[1], 1, 16384, h))
-        return false;
-    size = QSize(int(w), int(h));
-    return true;
 }
 
 // Only the named layers; scenery shows both lanes, at full detail.
@@ -149,7 +138,8 @@ int RunRender(const std::vector<std::string>& given) {
         return UsageError(
             kUsage, "OUT must end in .svg or an image type quill can write: " + WritableImageExtensions());
     QSize size(1024, 768);
-    if (sizeText && !ParseSize(*sizeText, size)) return UsageError(kUsage, "--size is WxH, each 1 to 16384");
+    if (sizeText && !ParseImageSize(*sizeText, size))
+        return UsageError(kUsage, "--size is WxH, each 1 to 16384");
     MapSwitches switches;
     if (layersText && !ParseLayers(*layersText, switches))
         return UsageError(kUsage, "unknown layer in --layers");
@@ -170,17 +160,8 @@ int RunRender(const std::vector<std::string>& given) {
         switches.backgroundPicture = true;
     }
 
-    // Text needs a GUI application; no display is needed to draw into a file.
-    // Qt's notes about the desktop session mean nothing here: keep only its errors.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "quill render: %s\n", message.toLocal8Bit().constData());
-    });
-    int argc = 1;
-    char name[] = "quill";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    // Text needs a GUI application.
+    const std::unique_ptr<QGuiApplication> application = StartDrawingApplication("render");
 
     BackgroundPicture picture;
     if (pictureText && !picture.Load(QString::fromStdString(*pictureText))) {
@@ -189,27 +170,10 @@ int RunRender(const std::vector<std::string>& given) {
         return kExitFailed;
     }
 
-    std::vector<uint8_t> encoded;
-    if (svg) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(QStringLiteral("Circuit map"));
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            RenderMap(*tool->doc, painter, size, switches, false, &picture);
-            if (painter.end()) encoded.assign(buffer.data().begin(), buffer.data().end());
-        }
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        QPainter painter(&image);
-        RenderMap(*tool->doc, painter, size, switches, true, &picture);
-        painter.end();
-        encoded = EncodeImage(image, format);
-    }
+    const std::vector<uint8_t> encoded =
+        EncodeDrawing(svg, format, size, QStringLiteral("Circuit map"), [&](QPainter& painter, bool pixels) {
+            RenderMap(*tool->doc, painter, size, switches, pixels, &picture);
+        });
     if (encoded.empty()) {
         std::fprintf(stderr, "quill render: the map could not be encoded as %s\n", format.constData());
         return kExitFailed;

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
+#include <QSize>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,5 +25,20 @@ std::string WritableImageExtensions();
 std::vector<uint8_t> EncodeImage(const QImage& image, const QByteArray& format);
 
 bool HasExtension(const std::string& path, const char* extension);  // ignoring case, "svg"
+
+// "WxH", each 1 to 16384, as --size takes it.
+bool ParseImageSize(const std::string& text, QSize& size);
+
+// The GUI application that drawing text needs, on the offscreen platform
+// unless QT_QPA_PLATFORM names another: no display is needed to draw into a
+// file. Qt's notes about the desktop session mean nothing here: only its
+// errors are printed, after "quill COMMAND: ".
+std::unique_ptr<QGuiApplication> StartDrawingApplication(const char* command);
+
+// What draw paints on a target of that size, as an SVG document (svg) or an
+// image encoded in format; empty when it could not be encoded. draw is told
+// whether it paints pixels (an image) or a drawing that can be magnified.
+std::vector<uint8_t> EncodeDrawing(bool svg, const QByteArray& format, QSize size, const QString& title,
+                                   const std::function<void(QPainter& painter, bool pixels)>& draw);
 
 }  // namespace quill::cli

@@ -53,6 +53,18 @@ void GenericCommandEditorState::SpinArgument(int n, int delta) {
     value = static_cast<uint16_t>(SpinWrapBits(value, delta, n == 1 ? 8 : 16, false));
 }
 
+bool GenericCommandEditorState::SetCode(int64_t code) {
+    if (code < kMinCode || code > kMaxCode) return false;
+    m_code = static_cast<uint8_t>(code);
+    return true;
+}
+
+bool GenericCommandEditorState::SetArgument(int n, int64_t value) {
+    if (n < 1 || n > kRows || value < 0 || value > ArgumentMax(n)) return false;
+    m_args[static_cast<size_t>(n - 1)] = static_cast<uint16_t>(value);
+    return true;
+}
+
 std::optional<std::string> GenericCommandEditorState::ReadCode(const std::string& text) {
     const IntegerField field = ReadIntegerField(text, kMinCode, kMaxCode);
     if (!field.value) return field.message;
@@ -64,7 +76,7 @@ std::optional<FieldRefusal> GenericCommandEditorState::ReadArguments(
     const std::array<std::string, kRows>& texts) {
     std::array<uint16_t, kRows> read = m_args;
     for (int i = 0; i < kRows; ++i) {
-        const IntegerField field = ReadIntegerField(texts[static_cast<size_t>(i)], 0, 65535);
+        const IntegerField field = ReadIntegerField(texts[static_cast<size_t>(i)], 0, ArgumentMax(i + 1));
         if (!field.value) return FieldRefusal{i + 1, field.message};
         read[static_cast<size_t>(i)] = static_cast<uint16_t>(*field.value);
     }

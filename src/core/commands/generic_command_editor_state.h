@@ -51,6 +51,13 @@ public:
     // Argument spins: argument 1 keeps the low 8 bits, the others 16.
     void SpinArgument(int n, int delta);
 
+    // The largest value argument n takes: the file holds argument 1 as one
+    // byte, the others as words; a larger one is refused, never cut.
+    static int64_t ArgumentMax(int n) { return n == 1 ? 255 : 65535; }
+    // A typed code or argument; one outside its range is refused (false).
+    bool SetCode(int64_t code);
+    bool SetArgument(int n, int64_t value);
+
     // Takes a code typed into its field; on refusal returns the message and
     // keeps the code.
     std::optional<std::string> ReadCode(const std::string& text);

@@ -41,6 +41,12 @@ public:
     void Toggle(int bit) { m_on[bit & 15] = !m_on[bit & 15]; }
 
     std::optional<FieldRefusal> ReadOffset(const std::string& text);
+    // A typed offset; one outside 0..255 is refused (false).
+    bool SetOffset(int64_t offset) {
+        if (offset < 0 || offset > 255) return false;
+        m_offset = static_cast<int>(offset);
+        return true;
+    }
     // One spin click: +1 up, -1 down, keeping 8 bits.
     void StepOffset(int step) { m_offset = StepField(FieldKind::Byte, m_offset, step); }
 

@@ -38,6 +38,13 @@ public:
         m_values = read;
         return std::nullopt;
     }
+    // One typed value; one outside 16 signed bits is refused (false) and
+    // changes nothing.
+    bool Set(int field, int64_t value) {
+        if (value < -32768 || value > 32767) return false;
+        m_values[field] = static_cast<int>(value);
+        return true;
+    }
     // One spin step (+step up, -step down), wrapping within 16 signed bits.
     void Step(int field, int step) {
         m_values[field] = StepField(FieldKind::SignedWord, m_values[field], step);

@@ -51,6 +51,12 @@ std::optional<FieldRefusal> TextureMappingState::ReadFields(const std::vector<st
     return std::nullopt;
 }
 
+bool TextureMappingState::SetArgument(int n, int64_t value) {
+    if (n < 1 || n > m_count || value < 0 || value > ArgumentMax(n)) return false;
+    m_args[size_t(n - 1)] = int(value);
+    return true;
+}
+
 void TextureMappingState::Step(int n, int step) {
     if (n < 1 || n > m_count) return;
     int& value = m_args[size_t(n - 1)];

@@ -51,6 +51,10 @@ public:
     std::optional<FieldRefusal> ReadFields(const std::vector<std::string>& texts);
     // One spin step: argument 1 wraps at 8 bits, the others at 16.
     void Step(int n, int step);
+    // The largest value argument n takes (argument 1 is one byte in the
+    // file); a typed value outside 0..ArgumentMax is refused (false).
+    static int ArgumentMax(int n) { return n == 1 ? 255 : 65535; }
+    bool SetArgument(int n, int64_t value);
 
     // The list entry matching argument 2, -1 when none does (or no list).
     int LocationPosition() const;

@@ -6,18 +6,24 @@ namespace quill {
 
 namespace {
 
-using F = ObjectSetupField;
+using S = ObjectSetup;
 
-const ConfigFieldSpec kSpecs[kObjectSetupFieldCount] = {
-    {"ID1", 0, 255},          {"Detail", 0, 255},         {"Unk1", -32768, 32767},
-    {"Y", -32768, 32767},     {"Angle X", -32768, 32767}, {"ID2", -32768, 32767},
-    {"Unk 2", -32768, 32767}, {"Height", -32768, 32767},  {"Angle Y", -32768, 32767},
+const RecordField<ObjectSetup> kFields[kObjectSetupFieldCount] = {
+    FieldOf<&S::id1>("ID1", 0, 255),
+    FieldOf<&S::detail>("Detail", 0, 255),
+    FieldOf<&S::unk1>("Unk1", -32768, 32767),
+    FieldOf<&S::y>("Y", -32768, 32767),
+    FieldOf<&S::angleX>("Angle X", -32768, 32767),
+    FieldOf<&S::id2>("ID2", -32768, 32767),
+    FieldOf<&S::unk2>("Unk 2", -32768, 32767),
+    FieldOf<&S::height>("Height", -32768, 32767),
+    FieldOf<&S::angleY>("Angle Y", -32768, 32767),
 };
 
 }  // namespace
 
 const ConfigFieldSpec& ObjectSetupFieldSpec(ObjectSetupField field) {
-    return kSpecs[int(field)];
+    return kFields[int(field)].spec;
 }
 
 ObjectSetupState ObjectSetupState::From(const CQuillandrixDoc& doc, int index) {
@@ -29,76 +35,25 @@ ObjectSetupState ObjectSetupState::From(const CQuillandrixDoc& doc, int index) {
 }
 
 int64_t ObjectSetupState::Value(ObjectSetupField field) const {
-    const ObjectSetup& s = m_setup;
-    switch (field) {
-        case F::Id1:
-            return s.id1;
-        case F::Detail:
-            return s.detail;
-        case F::Unk1:
-            return s.unk1;
-        case F::Y:
-            return s.y;
-        case F::AngleX:
-            return s.angleX;
-        case F::Id2:
-            return s.id2;
-        case F::Unk2:
-            return s.unk2;
-        case F::Height:
-            return s.height;
-        case F::AngleY:
-            return s.angleY;
-    }
-    return 0;
+    return kFields[int(field)].get(m_setup);
 }
 
 bool ObjectSetupState::Set(ObjectSetupField field, int64_t value) {
-    const ConfigFieldSpec& spec = kSpecs[int(field)];
-    if (value < spec.low || value > spec.high) return false;
-    ObjectSetup& s = m_setup;
-    switch (field) {
-        case F::Id1:
-            s.id1 = uint8_t(value);
-            break;
-        case F::Detail:
-            s.detail = uint8_t(value);
-            break;
-        case F::Unk1:
-            s.unk1 = int16_t(value);
-            break;
-        case F::Y:
-            s.y = int16_t(value);
-            break;
-        case F::AngleX:
-            s.angleX = int16_t(value);
-            break;
-        case F::Id2:
-            s.id2 = int16_t(value);
-            break;
-        case F::Unk2:
-            s.unk2 = int16_t(value);
-            break;
-        case F::Height:
-            s.height = int16_t(value);
-            break;
-        case F::AngleY:
-            s.angleY = int16_t(value);
-            break;
-    }
+    const RecordField<ObjectSetup>& f = kFields[int(field)];
+    if (value < f.spec.low || value > f.spec.high) return false;
+    f.set(m_setup, value);
     return true;
 }
 
 void ObjectSetupState::Step(ObjectSetupField field, int delta) {
-    const ConfigFieldSpec& spec = kSpecs[int(field)];
-    Set(field, StepField(spec, Value(field), delta));
+    Set(field, StepField(kFields[int(field)].spec, Value(field), delta));
 }
 
 bool ObjectSetupState::Changes(const CQuillandrixDoc& doc) const {
     if (m_index < 0 || m_index >= doc.m_objectSetupCount || m_index >= kMaxObjectSetups) return true;
     const ObjectSetupState stored = From(doc, m_index);
     for (int f = 0; f < kObjectSetupFieldCount; ++f)
-        if (stored.Value(F(f)) != Value(F(f))) return true;
+        if (stored.Value(ObjectSetupField(f)) != Value(ObjectSetupField(f))) return true;
     return false;
 }
 

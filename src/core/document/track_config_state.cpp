@@ -14,27 +14,38 @@ namespace {
 using F = TrackConfigField;
 
 constexpr int64_t kS16Low = -32768, kS16High = 32767;
+using H = TrackHeader;
 
-const ConfigFieldSpec kSpecs[kTrackConfigFieldCount] = {
-    {"Start X", kS16Low, kS16High},
-    {"Start Y", kS16Low, kS16High},
-    {"Start Z", kS16Low, kS16High},
-    {"Start angle", kS16Low, kS16High},
-    {"Start gradient", kS16Low, kS16High},
-    {"Start width", 0, 65535},
-    {"Begin Left Verge", 0, 255},
-    {"Begin Right Verge", 0, 255},
-    {"Pole", 0, 65535},
-    {"Pitside", 0, 65535},
-    {"Kerb defs", 0, 65535},
-    {"Kerb1", kS16Low, kS16High},
-    {"Kerb2", kS16Low, kS16High},
-    {"Kerb3", kS16Low, kS16High},
-    {"Kerb4", kS16Low, kS16High},
-    {"Kerb5", 1, 255},
-    {"Kerb6", 1, 255},
-    {"Kerb7", 1, 255},
-    {"Kerb8", 1, 255},
+// Kerb colours 1 to 4 are shown signed, 5 to 8 as the reader takes them.
+template <int k>
+constexpr RecordField<TrackHeader> KerbColour(const char* label, int64_t low, int64_t high) {
+    return {{label, low, high},
+            [](const H& h) -> int64_t {
+                return k < 4 ? int64_t(int16_t(h.kerbColours[k])) : int64_t(h.kerbColours[k]);
+            },
+            [](H& h, int64_t v) { h.kerbColours[k] = uint16_t(v); }};
+}
+
+const RecordField<TrackHeader> kFields[kTrackConfigFieldCount] = {
+    FieldOf<&H::startX>("Start X", kS16Low, kS16High),
+    FieldOf<&H::startY>("Start Y", kS16Low, kS16High),
+    FieldOf<&H::startZ>("Start Z", kS16Low, kS16High),
+    FieldOf<&H::startAngle>("Start angle", kS16Low, kS16High),
+    FieldOf<&H::startGradient>("Start gradient", kS16Low, kS16High),
+    FieldOf<&H::startWidth>("Start width", 0, 65535),
+    FieldOf<&H::beginLeftVerge>("Begin Left Verge", 0, 255),
+    FieldOf<&H::beginRightVerge>("Begin Right Verge", 0, 255),
+    FieldOf<&H::pole>("Pole", 0, 65535),
+    FieldOf<&H::flags>("Pitside", 0, 65535),
+    FieldOf<&H::kerbDefinitions>("Kerb defs", 0, 65535),
+    KerbColour<0>("Kerb1", kS16Low, kS16High),
+    KerbColour<1>("Kerb2", kS16Low, kS16High),
+    KerbColour<2>("Kerb3", kS16Low, kS16High),
+    KerbColour<3>("Kerb4", kS16Low, kS16High),
+    KerbColour<4>("Kerb5", 1, 255),
+    KerbColour<5>("Kerb6", 1, 255),
+    KerbColour<6>("Kerb7", 1, 255),
+    KerbColour<7>("Kerb8", 1, 255),
 };
 
 // The colour that marks a set of kerb colours beginning and ending with it.
@@ -48,7 +59,7 @@ int KerbIndex(F field) {
 }  // namespace
 
 const ConfigFieldSpec& TrackConfigFieldSpec(TrackConfigField field) {
-    return kSpecs[int(field)];
+    return kFields[int(field)].spec;
 }
 
 TrackConfigState TrackConfigState::From(const CQuillandrixDoc& doc) {
@@ -64,82 +75,15 @@ TrackConfigState TrackConfigState::From(const CQuillandrixDoc& doc) {
 }
 
 int64_t TrackConfigState::Value(TrackConfigField field) const {
-    const TrackHeader& h = m_header;
-    switch (field) {
-        case F::StartX:
-            return h.startX;
-        case F::StartY:
-            return h.startY;
-        case F::StartZ:
-            return h.startZ;
-        case F::StartAngle:
-            return h.startAngle;
-        case F::StartGradient:
-            return h.startGradient;
-        case F::StartWidth:
-            return h.startWidth;
-        case F::BeginLeftVerge:
-            return h.beginLeftVerge;
-        case F::BeginRightVerge:
-            return h.beginRightVerge;
-        case F::Pole:
-            return h.pole;
-        case F::Pitside:
-            return h.flags;
-        case F::KerbDefs:
-            return h.kerbDefinitions;
-        default:
-            break;
-    }
-    const uint16_t colour = h.kerbColours[KerbIndex(field)];
-    // Kerb colours 1 to 4 are shown signed, 5 to 8 as the reader takes them.
-    return KerbIndex(field) < 4 ? int64_t(int16_t(colour)) : int64_t(colour);
+    return kFields[int(field)].get(m_header);
 }
 
 void TrackConfigState::Store(TrackConfigField field, int64_t value) {
-    TrackHeader& h = m_header;
-    switch (field) {
-        case F::StartX:
-            h.startX = int16_t(value);
-            return;
-        case F::StartY:
-            h.startY = int16_t(value);
-            return;
-        case F::StartZ:
-            h.startZ = int16_t(value);
-            return;
-        case F::StartAngle:
-            h.startAngle = int16_t(value);
-            return;
-        case F::StartGradient:
-            h.startGradient = int16_t(value);
-            return;
-        case F::StartWidth:
-            h.startWidth = uint16_t(value);
-            return;
-        case F::BeginLeftVerge:
-            h.beginLeftVerge = uint8_t(value);
-            return;
-        case F::BeginRightVerge:
-            h.beginRightVerge = uint8_t(value);
-            return;
-        case F::Pole:
-            h.pole = uint16_t(value);
-            return;
-        case F::Pitside:
-            h.flags = uint16_t(value);
-            return;
-        case F::KerbDefs:
-            h.kerbDefinitions = uint16_t(value);
-            return;
-        default:
-            h.kerbColours[KerbIndex(field)] = uint16_t(value);
-            return;
-    }
+    kFields[int(field)].set(m_header, value);
 }
 
 bool TrackConfigState::Set(TrackConfigField field, int64_t value) {
-    const ConfigFieldSpec& spec = kSpecs[int(field)];
+    const ConfigFieldSpec& spec = kFields[int(field)].spec;
     if (value < spec.low || value > spec.high) return false;
     Store(field, value);
     if (field == F::KerbDefs) SelectFromKerbDefinitions();
@@ -148,7 +92,7 @@ bool TrackConfigState::Set(TrackConfigField field, int64_t value) {
 }
 
 void TrackConfigState::Step(TrackConfigField field, int delta) {
-    const ConfigFieldSpec& spec = kSpecs[int(field)];
+    const ConfigFieldSpec& spec = kFields[int(field)].spec;
     const int64_t value = Value(field);
     // A kerb colour 5 to 8 still at 0 (the file carried none) steps to the
     // nearest end of its range.
@@ -204,7 +148,7 @@ bool TrackConfigState::Validate(Problem* problem) const {
     for (int f = 0; f < kTrackConfigFieldCount; ++f) {
         const F field = F(f);
         if (field >= F::Kerb5 && !KerbEnabled(KerbIndex(field))) continue;
-        const ConfigFieldSpec& spec = kSpecs[f];
+        const ConfigFieldSpec& spec = kFields[f].spec;
         const int64_t value = Value(field);
         if (value >= spec.low && value <= spec.high) continue;
         if (problem) *problem = {field, EnterIntegerBetweenMessage(spec.low, spec.high)};

@@ -8,6 +8,7 @@
 
 #include "core/document/config_field_spec.h"
 #include "core/document/outcome.h"
+#include "core/document/record_field.h"
 #include "core/document/records.h"
 
 namespace quill {

@@ -5,6 +5,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
 #include "core/document/spin_math.h"
+#include "core/document/value_text.h"
 
 namespace quill {
 
@@ -31,9 +32,16 @@ std::optional<BumpEditorState> BumpEditorState::Open(const CQuillandrixDoc& doc,
 }
 
 std::optional<std::string> BumpEditorState::SetPosition(int64_t position) {
-    if (Low16(position) == kBumpListEnd) return std::string(kBumpListEndMessage);
+    if (position == kBumpListEnd) return std::string(kBumpListEndMessage);
+    if (position < 0 || position > kLastPosition) return EnterIntegerBetweenMessage(0, kLastPosition);
     m_position = position;
     return std::nullopt;
+}
+
+bool BumpEditorState::SetValue(int64_t value) {
+    if (value < kMinValue || value > kMaxValue) return false;
+    m_value = value;
+    return true;
 }
 
 void BumpEditorState::SpinPosition(int steps) {

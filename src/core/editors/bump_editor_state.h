@@ -1,6 +1,7 @@
 // What the "Bumps Editor" dialog edits: the position and the value of one
-// bump, held as plain integers while the dialog is open and stored as their
-// low 16 bits.
+// bump, each a 16-bit word. The value is read from the file unsigned but its
+// spin wraps it signed, so it takes either reading of the word; a typed value
+// outside a field's range is refused, never cut to 16 bits.
 //
 // A stored position of 65535 would end the bump list when the file is read
 // back, losing this bump and every one after it, so no path here produces
@@ -24,6 +25,11 @@ inline constexpr int kBumpListEnd = 0xFFFF;
 
 class BumpEditorState {
 public:
+    // What the fields take: positions up to the last one the file can hold,
+    // values that are 16 bits read signed or unsigned.
+    static constexpr int64_t kLastPosition = kBumpListEnd - 1;
+    static constexpr int64_t kMinValue = -32768, kMaxValue = 65535;
+
     // Nothing when the index names no bump (any more).
     static std::optional<BumpEditorState> Open(const CQuillandrixDoc& doc, int bump);
 
@@ -33,10 +39,11 @@ public:
     int64_t Position() const { return m_position; }
     int64_t Value() const { return m_value; }
 
-    // Typed positions are stored modulo 65536, also past the track's end;
-    // one that would store 65535 is not taken and the message says why.
+    // A typed position in 0..kLastPosition, also past the track's end; any
+    // other is not taken and the message says why.
     std::optional<std::string> SetPosition(int64_t position);
-    void SetValue(int64_t value) { m_value = value; }
+    // A typed value in kMinValue..kMaxValue; another is refused (false).
+    bool SetValue(int64_t value);
 
     // One click of the position spin: below 0 wraps to the last unit, past
     // the last unit to 0. Without laid-out units there is nothing to wrap

@@ -65,7 +65,8 @@ int32_t CcSectorEditorState::Total(int curve) const {
 double CcSectorEditorState::DeltaAngle(int curve) const {
     const int32_t total = Total(curve);
     // A zero total is a straight: no angle, rather than a division by zero.
-    if (total == 0) return 0.0;
+    // A first curve that is straight shows no angle for the second either.
+    if (total == 0 || Total(1) == 0) return 0.0;
     const double quotient = m_length * kDegreesFactor / kPi / total;
     return std::floor(quotient * 100000) * 0.00001;
 }
@@ -94,7 +95,7 @@ int64_t CcSectorEditorState::FieldMax(Field field) {
             return 255;
         case Field::Radius1:
         case Field::Radius2:
-            return UINT32_MAX;
+            return UINT16_MAX;
         case Field::Total1:
         case Field::Total2:
             return INT32_MAX;
@@ -161,10 +162,10 @@ void CcSectorEditorState::Spin(Field field, int delta) {
             m_sign2 = static_cast<int>(SpinWrapBits(m_sign2, delta, 16, true));
             break;
         case Field::Radius1:
-            m_radius1 = static_cast<uint32_t>(SpinWrapBits(m_radius1, delta, 32, false));
+            m_radius1 = static_cast<uint32_t>(SpinWrapBits(m_radius1, delta, 16, false));
             break;
         case Field::Radius2:
-            m_radius2 = static_cast<uint32_t>(SpinWrapBits(m_radius2, delta, 32, false));
+            m_radius2 = static_cast<uint32_t>(SpinWrapBits(m_radius2, delta, 16, false));
             break;
         case Field::Total1:
             Split(1, static_cast<int32_t>(SpinWrapBits(Total(1), delta, 32, true)));
@@ -216,6 +217,9 @@ Outcome CcSectorEditorState::Apply(CQuillandrixDoc& doc) const {
         sector.tightness = static_cast<int16_t>(m_tightness);
         sector.sign1 = static_cast<int16_t>(m_sign1);
         sector.radius1 = static_cast<uint16_t>(m_radius1 & 0xFFFF);
+        // A one-curve record holds no second curve in the file: leaving it
+        // alone keeps an OK without changes from making a step.
+        if (sector.type == kCcSectorOneCurve) continue;
         sector.sign2 = static_cast<int16_t>(m_sign2);
         sector.radius2 = static_cast<uint16_t>(m_radius2 & 0xFFFF);
     }

@@ -41,20 +41,22 @@ public:
     // sign × 65536 + (radius modulo 65536), as a signed 32-bit value.
     int32_t Total(int curve) const;
     // The angle the curve turns over the sector's length, in degrees, cut
-    // down to five decimals; 0 for a curve whose total is 0 (a straight).
+    // down to five decimals; 0 for a curve whose total is 0 (a straight),
+    // and for both curves when the first one's is.
     double DeltaAngle(int curve) const;
     // The angle as shown: shortest form, at most 15 significant digits.
     std::string DeltaAngleText(int curve) const;
 
     // What a typed value may be: 0 to 255 for the length, signed 16 bits for
-    // tightness and signs, unsigned 32 bits for radii, signed 32 for totals.
+    // tightness and signs, unsigned 16 bits for radii (the file's width: a
+    // larger radius is refused, not cut), signed 32 for totals.
     static int64_t FieldMin(Field field);
     static int64_t FieldMax(Field field);
     // Sets a typed value (a total is split into its sign and radius); a value
     // outside FieldMin..FieldMax is refused (false) and changes nothing.
     bool SetField(Field field, int64_t value);
     // One spin step of `delta`, wrapping at the field's width: 8 bits for
-    // the length, 16 for tightness and signs, 32 for radii and totals.
+    // the length, 16 for tightness, signs and radii, 32 for totals.
     void Spin(Field field, int delta);
     // The radio buttons. Choosing counts as a decision: a sector of a type
     // the editor does not know is kept as it is only until one is chosen.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry/layout_math.h"
+#include "core/geometry/vertical_arc.h"
 
 namespace quill::layout {
 
@@ -18,19 +19,11 @@ double WidthAt(double from, double to, int transition, int unit, int at) {
     return unit < transition ? from + at * (to - from) / transition : to;
 }
 
-// The sector climbs along a vertical arc when its height word bends it, else
-// straight along the gradient. A length-0 sector turns by nothing, so it keeps
-// its height and gradient rather than dividing by a zero turn.
+// The sector climbs along its vertical arc (vertical_arc.h).
 void Climb(const TrackSector& sector, LaneCursor& cursor) {
-    double length = sector.length;
-    double turn = sector.height * length * 360.0 / 65536.0;
-    if (turn == 0.0) {
-        if (cursor.gradient != 0.0) cursor.height += length * std::sin(Radians(cursor.gradient));
-        return;
-    }
-    cursor.height += (length * 360.0 / (kPi * turn)) * std::sin(Radians(turn / 2)) *
-                     std::sin(Radians(cursor.gradient + turn / 2));
-    cursor.gradient += turn;
+    const Elevation end = ClimbAlong({cursor.height, cursor.gradient}, sector.height, sector.length);
+    cursor.height = end.height;
+    cursor.gradient = end.gradient;
 }
 
 // The sector's ends and arc, from its start at heading h (d = dir(h)). A

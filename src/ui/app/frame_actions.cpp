@@ -1,6 +1,7 @@
 #include "ui/app/frame_actions.h"
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/circuit_views.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/commands/remove_commands_dialog.h"
@@ -72,8 +73,8 @@ const ActionSpec kActions[] = {
      &F::OnBackgroundPicture, nullptr, nullptr},
     {cmd::kRemoveCommands, "Remove Commands", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
      &CRemoveCommandsDialog::Run},
-    {cmd::kHeightTuner, "Height Tuner", "Edit heights in visual view", nullptr, nullptr, R::Greyed, nullptr,
-     nullptr, nullptr},
+    {cmd::kHeightTuner, "Height Tuner", "Edit heights in visual view", nullptr, nullptr, R::Dialog, nullptr,
+     nullptr, &ToggleHeightTuner},
     {cmd::kTexturePreview, "Texture Preview", nullptr, nullptr, nullptr, R::Dialog, nullptr, nullptr,
      &CTexturesDialog::Browse},
 

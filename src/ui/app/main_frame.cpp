@@ -13,6 +13,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/app_icons.h"
+#include "ui/app/circuit_views.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/right_frame.h"
@@ -50,6 +51,7 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
     CreateStatusBar();
     CreateClientArea();
     m_guard = new CWorkGuard(*this, m_doc, m_settings);
+    quill::InstallCircuitViews(*this);
     setMinimumSize(640, 480);
     setAcceptDrops(true);
     RestoreBarState();
@@ -205,11 +207,7 @@ void CMainFrame::CreateProblemsDock() {
 void CMainFrame::ConnectMap() {
     connect(m_trackView, &CTrackView::itemPicked, this,
             [this](int kind, int row, Qt::KeyboardModifiers keys) {
-                using Pick = CLeftForm::MapPick;
-                const Pick how = (keys & Qt::ControlModifier) ? Pick::Toggle
-                                 : (keys & Qt::ShiftModifier) ? Pick::Extend
-                                                              : Pick::Only;
-                m_leftForm->SelectFromMap(kind, row, how);
+                m_leftForm->SelectFromMap(kind, row, CLeftForm::PickFor(keys));
             });
     // A double-click on the map opens the item's editor, as one on its row does.
     connect(m_trackView, &CTrackView::itemActivated, this, [this](int kind, int row) {

@@ -11,7 +11,7 @@
 using quill::CommandEditorResult;
 
 CCommandEditorDialog::CCommandEditorDialog(const QString& title, quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts) {
+    : QDialog(parent), m_prompts(prompts), m_fields(new quill::FieldBinder(this)) {
     setWindowTitle(title);
     m_buttons = new QWidget(this);
     auto* row = new QHBoxLayout(m_buttons);
@@ -48,12 +48,11 @@ QLineEdit* CCommandEditorDialog::MakeField(const QString& label, const QString& 
     return field;
 }
 
-SpinField* CCommandEditorDialog::MakeSpinField(const QString& label, const QString& objectName,
-                                               std::function<void(int step)> onStep) {
+SpinField* CCommandEditorDialog::BindSpinField(const QString& label, const QString& objectName,
+                                               quill::FieldBinding binding) {
     auto* spin = new SpinField(this);
     spin->Edit()->setObjectName(objectName);
-    spin->Edit()->setAccessibleName(label);
-    connect(spin, &SpinField::stepped, this, std::move(onStep));
+    m_fields->Add(spin, label, std::move(binding));
     return spin;
 }
 
@@ -80,5 +79,5 @@ bool CCommandEditorDialog::ReadFieldsOrSayWhy() {
 }
 
 void CCommandEditorDialog::End(CommandEditorResult result) {
-    if (ReadFieldsOrSayWhy()) done(int(result));
+    if (m_fields->Confirm(m_prompts) && ReadFieldsOrSayWhy()) done(int(result));
 }

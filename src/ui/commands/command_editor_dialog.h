@@ -1,7 +1,7 @@
 // What the banking, kerb and ribbon editors share: the "OK", "Cancel" and
-// "Change CMD" buttons, and ending only with fields that can be read. A
-// refused field shows its message, gets the focus, and the dialog stays open
-// with nothing taken over.
+// "Change CMD" buttons, the field binder, and ending only with fields that
+// can be read. A refused field shows its message, gets the focus, and the
+// dialog stays open.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +13,7 @@
 
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/user_prompts.h"
 
@@ -29,10 +30,11 @@ public:
 protected:
     CCommandEditorDialog(const QString& title, quill::UserPrompts& prompts, QWidget* parent);
 
-    // Reads every field into the state at once.
-    virtual std::optional<quill::FieldRefusal> ReadFields() = 0;
+    // Reads the fields that are not bound to the binder into the state at
+    // once (an editor with only bound fields has none).
+    virtual std::optional<quill::FieldRefusal> ReadFields() { return std::nullopt; }
     // The widget of a field a refusal names.
-    virtual QWidget* FieldWidget(int field) const = 0;
+    virtual QWidget* FieldWidget(int) const { return nullptr; }
 
     // Reads every field; a refused one shows its message and gets the
     // focus, and nothing is taken over. True when every field was read.
@@ -43,10 +45,9 @@ protected:
 
     // A value field with its label as accessible name.
     QLineEdit* MakeField(const QString& label, const QString& objectName);
-    // A value field with step arrows; each step (signed, positive for the
-    // upper arrow) goes to onStep. The field's edit is Edit().
-    SpinField* MakeSpinField(const QString& label, const QString& objectName,
-                             std::function<void(int step)> onStep);
+    // A spin field bound to the state through the dialog's binder.
+    SpinField* BindSpinField(const QString& label, const QString& objectName, quill::FieldBinding binding);
+    quill::FieldBinder& Fields() const { return *m_fields; }
     // The sketch inside a one-pixel box, as the dialogs show it.
     QWidget* Framed(QWidget* sketch);
 
@@ -54,6 +55,7 @@ private:
     void End(quill::CommandEditorResult result);
 
     quill::UserPrompts& m_prompts;
+    quill::FieldBinder* m_fields;
     QWidget* m_buttons = nullptr;
 };
 

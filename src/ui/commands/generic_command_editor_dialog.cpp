@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "ui/app/field_binder.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/panes/navigator_list.h"
@@ -30,7 +31,7 @@ QLineEdit* ReadOnlyField(QWidget* parent, const QString& name) {
 
 CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorState& state,
                                                          quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_state(state), m_prompts(prompts) {
+    : QDialog(parent), m_state(state), m_prompts(prompts), m_fields(new quill::FieldBinder(this)) {
     setObjectName("genericCommandEditorDialog");
     setWindowTitle("Track command editor");
 
@@ -38,11 +39,12 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     m_codeSpin = new SpinField(this);
     m_code = m_codeSpin->Edit();
     m_code->setObjectName("code");
-    m_code->setAccessibleName("Code");
-    connect(m_codeSpin, &SpinField::stepped, this, [this](int step) {
-        m_state.SpinCode(step > 0 ? 1 : -1);
-        Refresh();
-    });
+    // A code is taken over as soon as the field holds one; the rows follow it at once.
+    m_fields->Add(
+        m_codeSpin, "Code",
+        {GenericCommandEditorState::kMinCode, GenericCommandEditorState::kMaxCode,
+         [this] { return int64_t(m_state.Code()); }, [this](int64_t v) { return m_state.SetCode(v); },
+         [this](int step) { m_state.SpinCode(step > 0 ? 1 : -1); }});
     m_hex = ReadOnlyField(this, "Code in hexadecimal");
     m_hex->setObjectName("codeHex");
     m_name = ReadOnlyField(this, "Name");
@@ -51,21 +53,18 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     top->addWidget(m_codeSpin);
     top->addWidget(m_hex);
     top->addWidget(m_name, 1);
-    connect(m_code, &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnCodeEdited);
 
     for (int n = 1; n <= kRows; ++n) {
         auto* spin = new SpinField(this);
         QLineEdit* value = spin->Edit();
         value->setObjectName(QString("argument%1").arg(n));
-        value->setAccessibleName(QString("Argument %1").arg(n));
-        spin->setMaximumWidth(fontMetrics().horizontalAdvance("65535000") + spin->UpArrow()->width());
-        connect(value, &QLineEdit::textEdited, this, &CGenericCommandEditorDialog::OnArgumentEdited);
-        connect(spin, &SpinField::stepped, this, [this, n](int step) {
-            // Whatever was typed counts before the step.
-            m_state.ReadArguments(ArgumentTexts());
-            m_state.SpinArgument(n, step > 0 ? 1 : -1);
-            ShowArgument(n);
-        });
+        // Room for five digits and the problem mark.
+        spin->setMaximumWidth(fontMetrics().horizontalAdvance("65535000000") + spin->UpArrow()->width());
+        m_fields->Add(
+            spin, QString("Argument %1").arg(n),
+            {0, GenericCommandEditorState::ArgumentMax(n), [this, n] { return int64_t(m_state.Argument(n)); },
+             [this, n](int64_t v) { return m_state.SetArgument(n, v); },
+             [this, n](int step) { m_state.SpinArgument(n, step > 0 ? 1 : -1); }});
         auto* description = ReadOnlyField(this, QString("Description %1").arg(n));
         description->setObjectName(QString("description%1").arg(n));
         m_args[size_t(n - 1)] = value;
@@ -75,6 +74,7 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
         grid->addWidget(description, n - 1, 1);
     }
     grid->setColumnStretch(1, 1);
+    m_fields->onChanged = [this] { ShowCodeTexts(); };
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
@@ -97,7 +97,7 @@ CGenericCommandEditorDialog::CGenericCommandEditorDialog(GenericCommandEditorSta
     layout->addStretch(1);
     layout->addWidget(buttons);
     setMinimumWidth(fontMetrics().averageCharWidth() * 327 / 4);
-    Refresh();
+    ShowCodeTexts();
 }
 
 void CGenericCommandEditorDialog::ShowCodeTexts() {
@@ -106,55 +106,16 @@ void CGenericCommandEditorDialog::ShowCodeTexts() {
     const int visible = m_state.VisibleRows();
     for (int n = 1; n <= kRows; ++n) {
         m_descriptions[size_t(n - 1)]->setText(ScreenText(m_state.Description(n)));
+        // A hidden row keeps what was typed in it; OK does not read it.
         m_spins[size_t(n - 1)]->setVisible(n <= visible);
         m_descriptions[size_t(n - 1)]->setVisible(n <= visible);
-        // A hidden row keeps no half-typed text that OK would refuse unseen.
-        if (n > visible) ShowArgument(n);
     }
 }
 
-void CGenericCommandEditorDialog::ShowArgument(int n) {
-    m_args[size_t(n - 1)]->setText(QString::fromStdString(m_state.ArgumentText(n)));
-}
-
-void CGenericCommandEditorDialog::Refresh() {
-    ShowCodeTexts();
-    m_code->setText(QString::fromStdString(m_state.CodeText()));
-    for (int n = 1; n <= kRows; ++n) ShowArgument(n);
-}
-
-// A code is taken over as soon as the field holds one; the rows follow it at
-// once. Text that is no code yet waits for OK, which says what is wrong.
-void CGenericCommandEditorDialog::OnCodeEdited() {
-    if (!m_state.ReadCode(m_code->text().toStdString())) ShowCodeTexts();
-}
-
-void CGenericCommandEditorDialog::OnArgumentEdited() {
-    m_state.ReadArguments(ArgumentTexts());
-}
-
-std::array<std::string, kRows> CGenericCommandEditorDialog::ArgumentTexts() const {
-    std::array<std::string, kRows> texts;
-    for (int n = 1; n <= kRows; ++n) texts[size_t(n - 1)] = m_args[size_t(n - 1)]->text().toStdString();
-    return texts;
-}
-
-// Reads every field; a refused one shows its message and keeps the dialog
-// open with the focus on that field, and nothing is stored.
+// Reads every shown field; a refused one shows its message and keeps the
+// dialog open with the focus on that field, and nothing is stored.
 void CGenericCommandEditorDialog::Finish(quill::CommandEditorResult ending) {
-    if (auto message = m_state.ReadCode(m_code->text().toStdString())) {
-        m_prompts.ShowMessage(QString::fromStdString(*message));
-        m_code->setFocus();
-        m_code->selectAll();
-        return;
-    }
-    if (auto refusal = m_state.ReadArguments(ArgumentTexts())) {
-        m_prompts.ShowMessage(QString::fromStdString(refusal->message));
-        QLineEdit* field = m_args[size_t(refusal->field - 1)];
-        field->setFocus();
-        field->selectAll();
-        return;
-    }
+    if (!m_fields->Confirm(m_prompts)) return;
     m_ending = ending;
     done(static_cast<int>(ending));
 }

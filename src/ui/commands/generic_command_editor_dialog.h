@@ -13,8 +13,9 @@ class QPushButton;
 class SpinField;
 
 namespace quill {
+class FieldBinder;
 class UserPrompts;
-}
+}  // namespace quill
 
 class CGenericCommandEditorDialog : public QDialog {
     Q_OBJECT
@@ -38,16 +39,13 @@ public:
     QPushButton* ChangeCommandButton() const { return m_changeCommand; }
 
 private:
-    void Refresh();
+    // The code's hexadecimal form, name, descriptions and visible rows.
     void ShowCodeTexts();
-    void ShowArgument(int n);
-    void OnCodeEdited();
-    void OnArgumentEdited();
     void Finish(quill::CommandEditorResult ending);
-    std::array<std::string, quill::GenericCommandEditorState::kRows> ArgumentTexts() const;
 
     quill::GenericCommandEditorState& m_state;
     quill::UserPrompts& m_prompts;
+    quill::FieldBinder* m_fields;
     quill::CommandEditorResult m_ending = quill::CommandEditorResult::Cancel;
     SpinField* m_codeSpin = nullptr;
     QLineEdit* m_code = nullptr;

@@ -20,20 +20,16 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
     const char* names[] = {"kerbType", "distance1", "distance2", "unk", "height1", "height2"};
     auto* grid = new QGridLayout;
     for (int f = 0; f < KerbEditorState::kFieldCount; ++f) {
-        const auto field = KerbEditorState::Field(f);
-        SpinField* spin = MakeSpinField(labels[f], names[f], [this, field](int step) {
-            m_state.Step(field, step);
-            ShowValues();
-            if (KerbEditorState::Redraws(field)) m_sketch->update();
-        });
+        SpinField* spin = BindSpinField(labels[f], names[f],
+                                        {-32768, 32767, [this, f] { return int64_t(m_state.Value(f)); },
+                                         [this, f](int64_t v) { return m_state.Set(f, v); },
+                                         [this, f](int step) { m_state.Step(f, step); }});
         spin->setMaximumWidth(100);
-        m_fields[f] = spin->Edit();
         grid->addWidget(new QLabel(labels[f], this), f, 0);
         grid->addWidget(spin, f, 1);
-        connect(m_fields[f], &QLineEdit::textEdited, this, [this, field] {
-            if (!ReadFields() && KerbEditorState::Redraws(field)) m_sketch->update();
-        });
     }
+    // Every field but the kerb type is drawn; the sketch repaints whatever changed.
+    Fields().onChanged = [this] { m_sketch->update(); };
     grid->setRowStretch(KerbEditorState::kFieldCount, 1);
 
     // The range comes before the position, and both before the first paint:
@@ -59,18 +55,6 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(ButtonRow());
-    ShowValues();
-}
-
-void CKerbEditorDialog::ShowValues() {
-    for (int f = 0; f < KerbEditorState::kFieldCount; ++f)
-        m_fields[f]->setText(QString::fromStdString(m_state.Text(KerbEditorState::Field(f))));
-}
-
-std::optional<quill::FieldRefusal> CKerbEditorDialog::ReadFields() {
-    std::array<std::string, KerbEditorState::kFieldCount> texts;
-    for (int f = 0; f < KerbEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
-    return m_state.ReadFields(texts);
 }
 
 quill::CommandEditorResult RunKerbEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,

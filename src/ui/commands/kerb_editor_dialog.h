@@ -18,15 +18,8 @@ public:
     CSketchView* SketchView() const { return m_sketch; }
     QSlider* ZoomSlider() const { return m_zoom; }
 
-protected:
-    std::optional<quill::FieldRefusal> ReadFields() override;
-    QWidget* FieldWidget(int field) const override { return m_fields[field]; }
-
 private:
-    void ShowValues();
-
     quill::KerbEditorState& m_state;
-    std::array<QLineEdit*, quill::KerbEditorState::kFieldCount> m_fields{};
     QSlider* m_zoom = nullptr;
     CSketchView* m_sketch = nullptr;
 };

@@ -28,23 +28,21 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
         const int row = (point - 1) % 5;
         const int column = (point > 5 ? 5 : 0) + (field % 2) * 2;
         const QString label = QString::fromStdString(RibbonEditorState::FieldLabel(field));
-        SpinField* spin = MakeSpinField(label, label, [this, field](int step) {
-            m_state.Step(field, step);
-            ShowValues();
-            m_sketch->update();
-        });
+        SpinField* spin =
+            BindSpinField(label, label,
+                          {-32768, 32767, [this, field] { return int64_t(m_state.Value(field)); },
+                           [this, field](int64_t v) { return m_state.Set(field, v); },
+                           [this, field](int step) { m_state.Step(field, step); }});
         // Held arrows speed up: 1 at first, 4 after 2 s, 16 after 3 s, 256 after
         // 4 s, 1024 after 5 s, 2048 after 8 s.
         spin->SetAcceleration({{0, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}});
         spin->setMaximumWidth(90);
         m_fields[field] = spin->Edit();
-        connect(m_fields[field], &QLineEdit::textEdited, this, [this] {
-            if (!ReadFields()) m_sketch->update();
-        });
         grid->addWidget(new QLabel(label, this), row, column, Qt::AlignRight);
         grid->addWidget(spin, row, column + 1);
     }
     grid->setColumnMinimumWidth(4, 24);
+    Fields().onChanged = [this] { m_sketch->update(); };
 
     // Range before position, both before the first paint: the profile divides
     // by the position.
@@ -66,18 +64,6 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
     layout->addWidget(Framed(m_sketch), 1);
     layout->addLayout(fields);
     layout->addWidget(ButtonRow());
-    ShowValues();
-}
-
-void CRibbonEditorDialog::ShowValues() {
-    for (int f = 0; f < RibbonEditorState::kFieldCount; ++f)
-        m_fields[f]->setText(QString::fromStdString(m_state.Text(f)));
-}
-
-std::optional<quill::FieldRefusal> CRibbonEditorDialog::ReadFields() {
-    std::array<std::string, RibbonEditorState::kFieldCount> texts;
-    for (int f = 0; f < RibbonEditorState::kFieldCount; ++f) texts[f] = m_fields[f]->text().toStdString();
-    return m_state.ReadFields(texts);
 }
 
 quill::CommandEditorResult RunRibbonEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,

@@ -20,13 +20,7 @@ public:
     QSlider* ZoomSlider() const { return m_zoom; }
     QLineEdit* Field(int field) const { return m_fields[field]; }
 
-protected:
-    std::optional<quill::FieldRefusal> ReadFields() override;
-    QWidget* FieldWidget(int field) const override { return m_fields[field]; }
-
 private:
-    void ShowValues();
-
     quill::RibbonEditorState& m_state;
     std::array<QLineEdit*, quill::RibbonEditorState::kFieldCount> m_fields{};
     QSlider* m_zoom = nullptr;

@@ -15,13 +15,11 @@ CSwitchRibbonsDialog::CSwitchRibbonsDialog(RibbonSwitchState& state, quill::User
                                            QWidget* parent)
     : CCommandEditorDialog("Switch Ribbons", prompts, parent), m_state(state) {
     setObjectName("switchRibbonsDialog");
-    SpinField* offset = MakeSpinField("Offset", "offset", [this](int step) {
-        m_state.StepOffset(step);
-        ShowValues();
-    });
+    SpinField* offset = BindSpinField(
+        "Offset", "offset",
+        {0, 255, [this] { return int64_t(m_state.Offset()); },
+         [this](int64_t v) { return m_state.SetOffset(v); }, [this](int step) { m_state.StepOffset(step); }});
     offset->setMaximumWidth(90);
-    m_offset = offset->Edit();
-    connect(m_offset, &QLineEdit::textEdited, this, [this] { ReadFields(); });
     m_bitValue = MakeField("Bitvalue", "bitValue");
     m_bitValue->setReadOnly(true);
     m_bitValue->setMaximumWidth(90);
@@ -53,14 +51,10 @@ CSwitchRibbonsDialog::CSwitchRibbonsDialog(RibbonSwitchState& state, quill::User
     ShowValues();
 }
 
+// The offset field shows itself: a box click leaves what was typed there.
 void CSwitchRibbonsDialog::ShowValues() {
-    m_offset->setText(QString::fromStdString(m_state.OffsetText()));
     m_bitValue->setText(QString::number(m_state.BitValue()));
     for (int bit = 0; bit < 16; ++bit) m_boxes[bit]->setChecked(m_state.IsOn(bit));
-}
-
-std::optional<quill::FieldRefusal> CSwitchRibbonsDialog::ReadFields() {
-    return m_state.ReadOffset(m_offset->text().toStdString());
 }
 
 quill::CommandEditorResult RunSwitchRibbonsEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,

@@ -18,15 +18,10 @@ public:
     // The check box of a bit of the mask.
     QCheckBox* SwitchBox(int bit) const { return m_boxes[bit & 15]; }
 
-protected:
-    std::optional<quill::FieldRefusal> ReadFields() override;
-    QWidget* FieldWidget(int) const override { return m_offset; }
-
 private:
     void ShowValues();
 
     quill::RibbonSwitchState& m_state;
-    QLineEdit* m_offset = nullptr;
     QLineEdit* m_bitValue = nullptr;
     std::array<QCheckBox*, 16> m_boxes{};
 };

@@ -40,27 +40,21 @@ CTextureMappingDialog::CTextureMappingDialog(quill::CQuillandrixDoc& doc, Textur
         const QString name = QString("arg%1").arg(n);
         const bool arrows = n != TextureMappingState::kTextureIdArgument &&
                             !(defaultTexture && n == TextureMappingState::kLocationArgument);
+        const quill::FieldBinding binding{0, TextureMappingState::ArgumentMax(n),
+                                          [this, n] { return int64_t(m_state.Argument(n)); },
+                                          [this, n](int64_t v) { return m_state.SetArgument(n, v); },
+                                          [this, n](int step) { m_state.Step(n, step); }};
         QWidget* value = nullptr;
         if (arrows) {
-            SpinField* spin = MakeSpinField(label, name, [this, n](int step) {
-                m_state.Step(n, step);
-                ShowValues();
-            });
+            SpinField* spin = BindSpinField(label, name, binding);
             m_fields.push_back(spin->Edit());
             value = spin;
         } else {
             m_fields.push_back(MakeField(label, name));
+            Fields().Add(m_fields.back(), label, binding);
             value = m_fields.back();
         }
         value->setFixedWidth(fontMetrics().horizontalAdvance("000000") + 40);
-        connect(m_fields.back(), &QLineEdit::textEdited, this, [this] {
-            // Typing re-reads the fields; one that does not read yet waits for OK.
-            if (!ReadFields() && m_locations) {
-                m_showing = true;
-                m_locations->setCurrentIndex(m_state.LocationPosition());
-                m_showing = false;
-            }
-        });
         auto* text = new QLineEdit(description, this);
         text->setObjectName(QString("description%1").arg(n));
         text->setAccessibleName(QString("Description of argument %1").arg(n));
@@ -96,40 +90,33 @@ CTextureMappingDialog::CTextureMappingDialog(quill::CQuillandrixDoc& doc, Textur
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addWidget(ButtonRow());
-    ShowValues();
+    // The list follows argument 2 while it reads; otherwise it keeps the
+    // last code that did.
+    Fields().onChanged = [this] { ShowLocation(); };
+    ShowLocation();
 }
 
-void CTextureMappingDialog::ShowValues() {
+void CTextureMappingDialog::ShowLocation() {
     m_showing = true;
-    for (int n = 1; n <= m_state.ArgumentCount(); ++n)
-        m_fields[size_t(n - 1)]->setText(QString::fromStdString(m_state.Text(n)));
     m_locations->setCurrentIndex(m_state.LocationPosition());
     m_showing = false;
 }
 
+// A pick from the list or the texture chooser sets its argument, whatever
+// that field held; the other fields keep what was typed in them.
 void CTextureMappingDialog::OnLocationChosen(int position) {
     if (m_showing) return;
-    if (!ReadFieldsOrSayWhy()) return;
     m_state.ChooseLocation(position);
-    ShowValues();
+    Fields().ShowField(TextureMappingState::kLocationArgument - 1);
+    ShowLocation();
 }
 
 void CTextureMappingDialog::OnChooseTexture() {
-    if (!ReadFieldsOrSayWhy()) return;
     const std::optional<uint16_t> chosen = quill::CTexturesDialog::Choose(
         m_doc, m_prompts, this, uint16_t(m_state.Argument(TextureMappingState::kTextureIdArgument)));
-    if (chosen) m_state.SetTextureId(*chosen);
-    ShowValues();
-}
-
-std::optional<quill::FieldRefusal> CTextureMappingDialog::ReadFields() {
-    std::vector<std::string> texts;
-    for (QLineEdit* field : m_fields) texts.push_back(field->text().toStdString());
-    return m_state.ReadFields(texts);
-}
-
-QWidget* CTextureMappingDialog::FieldWidget(int field) const {
-    return field >= 1 && field <= int(m_fields.size()) ? m_fields[size_t(field - 1)] : nullptr;
+    if (!chosen) return;
+    m_state.SetTextureId(*chosen);
+    Fields().ShowField(TextureMappingState::kTextureIdArgument - 1);
 }
 
 quill::CommandEditorResult RunTextureMappingEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,

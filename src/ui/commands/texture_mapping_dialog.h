@@ -26,12 +26,8 @@ public:
     QComboBox* LocationList() const { return m_locations; }
     QPushButton* TextureButton() const { return m_chooseTexture; }
 
-protected:
-    std::optional<quill::FieldRefusal> ReadFields() override;
-    QWidget* FieldWidget(int field) const override;
-
 private:
-    void ShowValues();
+    void ShowLocation();
     void OnLocationChosen(int position);
     void OnChooseTexture();
 

@@ -9,12 +9,12 @@
 namespace quill {
 
 CIntegerFormDialog::CIntegerFormDialog(const QString& title, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts), m_fields(new IntegerFields(this)), m_form(new QFormLayout) {
+    : QDialog(parent), m_prompts(prompts), m_fields(new FieldBinder(this)), m_form(new QFormLayout) {
     setWindowTitle(title);
     StackWithButtons(this, m_form, OkCancelButtons(this));
 }
 
-SpinField* CIntegerFormDialog::AddField(const QString& label, IntegerBinding binding) {
+SpinField* CIntegerFormDialog::AddField(const QString& label, FieldBinding binding) {
     auto* spin = new SpinField(this);
     spin->setMinimumWidth(100);
     m_fields->Add(spin, label, std::move(binding));

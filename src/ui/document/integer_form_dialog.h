@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/document/config_field_spec.h"
-#include "ui/document/integer_fields.h"
+#include "ui/app/field_binder.h"
 
 class QFormLayout;
 class SpinField;
@@ -27,7 +27,7 @@ public:
     void accept() override;
 
 protected:
-    SpinField* AddField(const QString& label, IntegerBinding binding);
+    SpinField* AddField(const QString& label, FieldBinding binding);
 
     // One field per value of a state with Value / Set / Step by field, in
     // the order of the fields, labelled and ranged by `spec`.
@@ -45,7 +45,7 @@ protected:
 
 private:
     UserPrompts& m_prompts;
-    IntegerFields* m_fields;
+    FieldBinder* m_fields;
     QFormLayout* m_form;
     std::vector<SpinField*> m_spins;
 };

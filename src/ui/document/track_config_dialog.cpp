@@ -12,10 +12,10 @@
 
 #include "core/document/value_text.h"
 #include "core/textures/game_palette.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/document/dialog_parts.h"
-#include "ui/document/integer_fields.h"
 #include "ui/textures/palette_picker_dialog.h"
 
 namespace quill {
@@ -41,7 +41,7 @@ void CheckOnly(QButtonGroup* group, QAbstractButton* checked) {
 }  // namespace
 
 CTrackConfigDialog::CTrackConfigDialog(const TrackConfigState& state, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_state(state), m_prompts(prompts), m_fields(new IntegerFields(this)) {
+    : QDialog(parent), m_state(state), m_prompts(prompts), m_fields(new FieldBinder(this)) {
     setObjectName(QStringLiteral("track_config"));
     setWindowTitle(QStringLiteral("Track Config"));
 
@@ -128,7 +128,7 @@ CTrackConfigDialog::CTrackConfigDialog(const TrackConfigState& state, UserPrompt
 }
 
 void CTrackConfigDialog::Refresh() {
-    m_fields->ShowValues();
+    m_fields->Refresh();
     const PitSide side = m_state.Side();
     CheckOnly(m_sideGroup, side == PitSide::Left ? m_left : side == PitSide::Right ? m_right : nullptr);
     const int count = m_state.KerbCount();

@@ -15,7 +15,7 @@ class SpinField;
 
 namespace quill {
 
-class IntegerFields;
+class FieldBinder;
 class UserPrompts;
 
 class CTrackConfigDialog : public QDialog {
@@ -37,7 +37,7 @@ private:
 
     TrackConfigState m_state;
     UserPrompts& m_prompts;
-    IntegerFields* m_fields;
+    FieldBinder* m_fields;
     std::array<SpinField*, kTrackConfigFieldCount> m_spins{};
     std::array<QLabel*, 8> m_kerbLabels{};
     std::array<QPushButton*, 8> m_colorButtons{};

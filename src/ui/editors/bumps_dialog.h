@@ -1,6 +1,6 @@
 // Dialog 150, "Bumps Editor": the position and the value of one bump, with
-// the track's length beside them. The values live in a BumpEditorState; OK's
-// store is made by whoever ran the dialog (Edit), as one undoable step.
+// the track's length beside them. The values live in a BumpEditorState; OK
+// stores them as one undoable step before the dialog closes.
 #pragma once
 
 #include <QDialog>
@@ -13,18 +13,20 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
 
 class CBumpsDialog : public QDialog {
     Q_OBJECT
 public:
-    CBumpsDialog(quill::UserPrompts& prompts, quill::BumpEditorState state, QWidget* parent = nullptr);
+    CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, quill::BumpEditorState state,
+                 QWidget* parent = nullptr);
 
     const quill::BumpEditorState& State() const { return m_state; }
 
-    // Runs the dialog on the bump of the marked row (the first of `rows`)
-    // and, on OK, stores it as one step. Nothing opens when the row names no
+    // Runs the dialog on the bump of the marked row (the first of `rows`);
+    // OK stores it as one step. Nothing opens when the row names no
     // bump. Returns whether the dialog ended with OK.
     static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
                      quill::UserPrompts& prompts);
@@ -32,12 +34,10 @@ public:
     void accept() override;
 
 private:
-    // Reads both edits into the state; on text it cannot take, shows the
-    // message, gives that edit the focus and returns false.
-    bool ReadFields();
-
+    quill::CQuillandrixDoc& m_doc;
     quill::UserPrompts& m_prompts;
     quill::BumpEditorState m_state;
+    quill::FieldBinder* m_fields;
     SpinField* m_position = nullptr;
     SpinField* m_value = nullptr;
     QLineEdit* m_maxPosition = nullptr;

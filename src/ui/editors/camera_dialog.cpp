@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/editors/editor_dialog_parts.h"
@@ -56,8 +57,13 @@ CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState stat
     : QDialog(parent),
       m_state(std::move(state)),
       m_prompts(prompts),
+      m_binder(new quill::FieldBinder(this)),
       m_steps(
-          doc, prompts, m_state, [this] { return ReadFields(); }, [this] { Show(); }) {
+          doc, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
+          [this] {
+              m_binder->ShowAll();
+              Show();
+          }) {
     setObjectName("cameraEditor");
     setWindowTitle("Camera Editor");
 
@@ -69,26 +75,21 @@ CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState stat
     for (int word = 0; word < quill::kCameraWords; ++word) {
         auto* field = new SpinField(this);
         field->setObjectName(QString("word%1").arg(word));
-        field->setAccessibleName(kWordLabels[word]);
-        field->Edit()->setAccessibleName(kWordLabels[word]);
         field->Edit()->setMinimumWidth(field->fontMetrics().horizontalAdvance("-000000") + 8);
         // The three extra words step by one however long an arrow is held.
         if (word < kFirstExtraWord)
             field->SetAcceleration({{0, 1}, {2, 4}, {3, 16}, {4, 256}, {5, 1024}, {8, 2048}});
-        connect(field, &SpinField::stepped, this, [this, word, field](int delta) {
-            // A valid typed value is where the step starts from.
-            if (auto typed =
-                    TypedValue(field, CameraEditorState::FieldMin(word), CameraEditorState::FieldMax(word)))
-                m_state.SetField(word, static_cast<int>(*typed));
-            m_state.Spin(word, delta);
-            field->SetText(QString::number(m_state.Field(word)));
-        });
+        m_binder->Add(field, kWordLabels[word],
+                      {CameraEditorState::FieldMin(word), CameraEditorState::FieldMax(word),
+                       [this, word] { return m_state.Field(word); },
+                       [this, word](int64_t v) { return m_state.SetField(word, static_cast<int>(v)); },
+                       [this, word](int delta) { m_state.Spin(word, delta); }});
         m_fields[word] = field;
         m_labels[word] = new QLabel(kWordLabels[word], this);
         m_labels[word]->setBuddy(field->Edit());
     }
     for (int box = 0; box < CameraEditorState::kFlagCount; ++box) {
-        m_flags[box] = new QCheckBox(this);
+        m_flags[box] = new QCheckBox(box % 2 ? "bit 15" : "bit 14", this);
         m_flags[box]->setObjectName(QString("flag%1").arg(box));
         m_flags[box]->setAccessibleName(kFlagNames[box]);
         m_flags[box]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // no dead area beside the box
@@ -149,20 +150,8 @@ CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState stat
 
 void CCameraDialog::Show() {
     m_number->setText(QString::number(m_state.Index()));
-    for (int word = 0; word < quill::kCameraWords; ++word)
-        m_fields[word]->SetText(QString::number(m_state.Field(word)));
     for (int box = 0; box < CameraEditorState::kFlagCount; ++box) m_flags[box]->setChecked(m_state.Flag(box));
     m_maxDistance->setText(QString::number(m_state.MaxDistance()));
-}
-
-bool CCameraDialog::ReadFields() {
-    for (int word = 0; word < quill::kCameraWords; ++word) {
-        const auto typed = ReadFieldOrComplain(m_prompts, m_fields[word], CameraEditorState::FieldMin(word),
-                                               CameraEditorState::FieldMax(word));
-        if (!typed) return false;
-        m_state.SetField(word, static_cast<int>(*typed));
-    }
-    return true;
 }
 
 bool CCameraDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,

@@ -18,6 +18,7 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
 
@@ -43,10 +44,10 @@ public:
 
 private:
     void Show();
-    bool ReadFields();
 
     quill::CameraEditorState m_state;
     quill::UserPrompts& m_prompts;
+    quill::FieldBinder* m_binder;
     QLineEdit* m_number = nullptr;
     SpinField* m_fields[quill::kCameraWords] = {};
     QLabel* m_labels[quill::kCameraWords] = {};

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
 #include "ui/editors/editor_dialog_parts.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr Field kAllFields[] = {Field::Length, Field::Tightness, Field::Sign1,   Field::Radius1,
                                 Field::Total1, Field::Sign2,     Field::Radius2, Field::Total2};
-// What a store reads; the totals only show the signs and radii.
-constexpr Field kStoredFields[] = {Field::Length,  Field::Tightness, Field::Sign1,
-                                   Field::Radius1, Field::Sign2,     Field::Radius2};
 
 struct FieldInfo {
     const char* label;
@@ -63,8 +61,13 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
     : QDialog(parent),
       m_state(std::move(state)),
       m_prompts(prompts),
+      m_binder(new quill::FieldBinder(this)),
       m_steps(
-          doc, prompts, m_state, [this] { return ReadFields(); }, [this] { Show(); }) {
+          doc, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
+          [this] {
+              m_binder->ShowAll();
+              Show();
+          }) {
     setObjectName("ccSectorEditor");
     setWindowTitle("Computer Car Driving-Line Sector Editor");
     auto* digitsOnly = new DigitsOnly(this);
@@ -97,14 +100,16 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
         const int i = static_cast<int>(field);
         auto* spin = new SpinField(this);
         spin->setObjectName(kFieldInfo[i].name);
-        spin->Edit()->setAccessibleName(kFieldInfo[i].label);
         spin->Edit()->setMinimumWidth(field == Field::Length ? editWidth / 2 : editWidth);
         spin->Edit()->installEventFilter(digitsOnly);
         if (IsTotal(field))
             spin->SetAcceleration(
                 {{0, 1}, {2, 5}, {3, 25}, {4, 100}, {5, 500}, {6, 1000}, {7, 5461}, {8, 16384}, {9, 32768}});
-        connect(spin, &SpinField::stepped, this, [this, field](int delta) { Stepped(field, delta); });
-        connect(spin->Edit(), &QLineEdit::textEdited, this, [this, field] { Typed(field); });
+        m_binder->Add(spin, kFieldInfo[i].label,
+                      {CcSectorEditorState::FieldMin(field), CcSectorEditorState::FieldMax(field),
+                       [this, field] { return FieldValue(field); },
+                       [this, field](int64_t v) { return m_state.SetField(field, v); },
+                       [this, field](int delta) { m_state.Spin(field, delta); }});
         m_fields[i] = spin;
         labels[i] = new QLabel(kFieldInfo[i].label, this);
         labels[i]->setBuddy(spin->Edit());
@@ -130,6 +135,7 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
         m_state.CopySecondToFirst();
         Show();
     });
+    m_binder->onChanged = [this] { ShowDerived(); };
 
     auto* top = new QGridLayout;
     top->addWidget(new QLabel("Sector", this), 0, 0);
@@ -192,49 +198,46 @@ CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorStat
     Show();
 }
 
-void CCcSectorDialog::Show(SpinField* typing) {
+int64_t CCcSectorDialog::FieldValue(Field field) const {
+    switch (field) {
+        case Field::Length:
+            return m_state.Length();
+        case Field::Tightness:
+            return m_state.Tightness();
+        case Field::Sign1:
+        case Field::Sign2:
+            return m_state.Sign(field == Field::Sign1 ? 1 : 2);
+        case Field::Radius1:
+        case Field::Radius2:
+            return m_state.Radius(field == Field::Radius1 ? 1 : 2);
+        case Field::Total1:
+        case Field::Total2:
+            return m_state.Total(field == Field::Total1 ? 1 : 2);
+    }
+    return 0;
+}
+
+// Shows the state after a button changed it; a field whose text could not
+// be read keeps it.
+void CCcSectorDialog::Show() {
+    m_binder->Refresh();
+    ShowDerived();
+}
+
+void CCcSectorDialog::ShowDerived() {
     m_sector->SetText(QString::number(m_state.Current()));
     m_types[m_state.Type()]->setChecked(true);
-    const QString texts[kFieldCount] = {
-        QString::number(m_state.Length()),  QString::number(m_state.Tightness()),
-        QString::number(m_state.Sign(1)),   QString::number(m_state.Radius(1)),
-        QString::number(m_state.Total(1)),  QString::number(m_state.Sign(2)),
-        QString::number(m_state.Radius(2)), QString::number(m_state.Total(2))};
-    for (int i = 0; i < kFieldCount; ++i)
-        if (m_fields[i] != typing) m_fields[i]->SetText(texts[i]);
-    for (int curve : {1, 2})
-        m_deltas[curve - 1]->setText(QString::fromStdString(m_state.DeltaAngleText(curve)));
+    // An angle comes from the length and its curve (the second's also from
+    // the first, whose zero total zeroes both); only while those read.
+    const int length = int(Field::Length);
+    const int first[] = {int(Field::Sign1), int(Field::Radius1), int(Field::Total1)};
+    const int second[] = {int(Field::Sign2), int(Field::Radius2), int(Field::Total2)};
+    ShowDerivedValue(m_deltas[0], *m_binder, {length, first[0], first[1], first[2]},
+                     QString::fromStdString(m_state.DeltaAngleText(1)));
+    ShowDerivedValue(m_deltas[1], *m_binder,
+                     {length, first[0], first[1], first[2], second[0], second[1], second[2]},
+                     QString::fromStdString(m_state.DeltaAngleText(2)));
     for (QWidget* widget : m_secondCurve) widget->setVisible(m_state.ShowsSecondCurve());
-}
-
-void CCcSectorDialog::Typed(Field field) {
-    // The value is taken while it is typed when it is valid; an invalid one
-    // is reported when the dialog stores.
-    SpinField* edit = m_fields[int(field)];
-    if (auto typed =
-            TypedValue(edit, CcSectorEditorState::FieldMin(field), CcSectorEditorState::FieldMax(field)))
-        m_state.SetField(field, *typed);
-    Show(edit);
-}
-
-void CCcSectorDialog::Stepped(Field field, int delta) {
-    SpinField* edit = m_fields[int(field)];
-    if (auto typed =
-            TypedValue(edit, CcSectorEditorState::FieldMin(field), CcSectorEditorState::FieldMax(field)))
-        m_state.SetField(field, *typed);
-    m_state.Spin(field, delta);
-    Show();
-}
-
-bool CCcSectorDialog::ReadFields() {
-    for (Field field : kStoredFields) {
-        const auto typed =
-            ReadFieldOrComplain(m_prompts, m_fields[int(field)], CcSectorEditorState::FieldMin(field),
-                                CcSectorEditorState::FieldMax(field));
-        if (!typed) return false;
-        m_state.SetField(field, *typed);
-    }
-    return true;
 }
 
 bool CCcSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,

@@ -19,6 +19,7 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
 
@@ -33,6 +34,7 @@ public:
 
     const quill::CcSectorEditorState& State() const { return m_state; }
     SpinField* FieldEdit(Field field) const { return m_fields[static_cast<int>(field)]; }
+    const quill::FieldBinder& Binder() const { return *m_binder; }
     SpinField* SectorSpin() const { return m_sector; }
     QLineEdit* DeltaAngle(int curve) const { return m_deltas[curve - 1]; }
     QRadioButton* TypeButton(int type) const { return m_types[type]; }
@@ -48,13 +50,13 @@ public:
                      quill::UserPrompts& prompts);
 
 private:
-    void Show(SpinField* typing = nullptr);
-    void Typed(Field field);
-    void Stepped(Field field, int delta);
-    bool ReadFields();
+    int64_t FieldValue(Field field) const;
+    void Show();
+    void ShowDerived();
 
     quill::CcSectorEditorState m_state;
     quill::UserPrompts& m_prompts;
+    quill::FieldBinder* m_binder;
     SpinField* m_sector = nullptr;
     QRadioButton* m_types[2] = {};
     SpinField* m_fields[kFieldCount] = {};

@@ -5,23 +5,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/document/value_text.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/app/field_binder.h"
 
-std::optional<int64_t> TypedValue(const SpinField* field, int64_t first, int64_t last) {
-    return quill::ReadIntegerField(field->Text().toStdString(), first, last).value;
-}
-
-std::optional<int64_t> ReadFieldOrComplain(quill::UserPrompts& prompts, SpinField* field, int64_t first,
-                                           int64_t last) {
-    const quill::IntegerField typed = quill::ReadIntegerField(field->Text().toStdString(), first, last);
-    if (!typed.value) {
-        prompts.ShowMessage(QString::fromStdString(typed.message));
-        field->Edit()->setFocus();
-        field->Edit()->selectAll();
-    }
-    return typed.value;
+void ShowDerivedValue(QLineEdit* edit, const quill::FieldBinder& fields, std::initializer_list<int> from,
+                      const QString& text) {
+    for (int field : from)
+        if (!fields.Problem(field).isEmpty()) {
+            edit->clear();
+            edit->setPlaceholderText("?");
+            edit->setToolTip(QString("%1 does not read").arg(fields.Edit(field)->accessibleName()));
+            return;
+        }
+    edit->setText(text);
+    edit->setToolTip(QString());
 }
 
 StepButtons MakeStepButtons(QDialog* dialog, const QString& prevText, const QString& nextText) {

@@ -1,33 +1,32 @@
-// What the item editors' dialogs share: reading a typed number from a spin
-// field (silently while typing, with the standard message when storing), the
-// button row of a dialog that steps through its records, and how such a
-// dialog stores and moves on.
+// What the item editors' dialogs share: the button row of a dialog that steps
+// through its records, and how such a dialog stores and moves on. Their
+// fields read through the field binder (ui/app/field_binder.h).
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "ui/app/outcome_messages.h"
 
 class QDialog;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
 
-// The field's value when its text is an integer in first..last.
-std::optional<int64_t> TypedValue(const SpinField* field, int64_t first, int64_t last);
-
-// The same, but text that is no such integer is reported with the standard
-// message and the field gets the focus with its text selected.
-std::optional<int64_t> ReadFieldOrComplain(quill::UserPrompts& prompts, SpinField* field, int64_t first,
-                                           int64_t last);
+// A value derived from fields: `text` while they all read; else empty with a
+// grey "?", its tooltip naming the first field of `from` that does not read.
+void ShowDerivedValue(QLineEdit* edit, const quill::FieldBinder& fields, std::initializer_list<int> from,
+                      const QString& text);
 
 // Previous and next on the left, OK (the default) and Cancel on the right.
 // Cancel rejects the dialog; the others are the caller's to connect.

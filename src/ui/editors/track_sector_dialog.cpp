@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/outcome_messages.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
@@ -65,6 +66,13 @@ QString Number(long long value) {
     return QString::number(value);
 }
 
+// "3 sectors: 4, 5, 9" — which sectors the values go to.
+QString SectorListText(const std::vector<int>& sectors) {
+    QStringList numbers;
+    for (int s : sectors) numbers << QString::number(s);
+    return QString("%1 sectors: %2").arg(sectors.size()).arg(numbers.join(", "));
+}
+
 }  // namespace
 
 CTrackSectorDialog::CTrackSectorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
@@ -72,10 +80,15 @@ CTrackSectorDialog::CTrackSectorDialog(quill::CQuillandrixDoc& doc, quill::UserP
     : QDialog(parent),
       m_prompts(prompts),
       m_state(std::move(state)),
+      m_binder(new quill::FieldBinder(this)),
       m_steps(
-          doc, prompts, m_state, [this] { return ReadFields(); }, [this] { Show(); }) {
+          doc, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
+          [this] {
+              m_binder->ShowAll();
+              Show();
+          }) {
     setObjectName("trackSectorDialog");
-    setWindowTitle("Track Sector");
+    setWindowTitle(m_state.List() == quill::SectorList::Pit ? "Pitlane Sector" : "Track Sector");
     BuildControls();
     Show();
 }
@@ -89,22 +102,13 @@ void CTrackSectorDialog::BuildControls() {
         auto* label = new QLabel(kFieldLabels[i], this);
         auto* spin = new SpinField(this);
         spin->setObjectName(QString("field%1").arg(i));
-        spin->Edit()->setAccessibleName(kFieldLabels[i]);
         spin->setFixedWidth(90);
         label->setBuddy(spin->Edit());
-        connect(spin, &SpinField::stepped, this, [this, field](int step) {
-            m_state.Spin(field, step);
-            m_fields[int(field)]->SetText(Number(m_state.Value(field)));
-            if (field == SectorField::Length || field == SectorField::Curvature ||
-                field == SectorField::Height)
-                ShowDerived();
-        });
-        connect(spin->Edit(), &QLineEdit::textEdited, this, [this, spin, field] {
-            if (std::optional<int64_t> typed =
-                    TypedValue(spin, m_state.Minimum(field), m_state.Maximum(field)))
-                m_state.SetValue(field, *typed);
-            ShowDerived();
-        });
+        m_binder->Add(
+            spin, kFieldLabels[i],
+            {m_state.Minimum(field), m_state.Maximum(field), [this, field] { return m_state.Value(field); },
+             [this, field](int64_t v) { return m_state.SetValue(field, v); },
+             [this, field](int step) { m_state.Spin(field, step); }});
         auto* apply = new QCheckBox(this);
         apply->setObjectName(QString("apply%1").arg(i));
         apply->setAccessibleName(QString("Apply ") + kFieldLabels[i]);
@@ -112,17 +116,21 @@ void CTrackSectorDialog::BuildControls() {
         connect(apply, &QCheckBox::toggled, this, [this, field](bool on) { m_state.SetApplyBox(field, on); });
         m_fields[i] = spin;
         m_applyBoxes[i] = apply;
-        numbers->addWidget(label, i, 0);
-        numbers->addWidget(spin, i, 1);
-        numbers->addWidget(apply, i, 2);
+        numbers->addWidget(label, i + 1, 0);
+        numbers->addWidget(spin, i + 1, 1);
+        numbers->addWidget(apply, i + 1, 2);
     }
+    // The apply boxes' column heading, shown with them.
+    m_applyHeading = new QLabel("Apply", this);
+    m_applyHeading->setObjectName("applyHeading");
+    numbers->addWidget(m_applyHeading, 0, 2);
     // Each row has its own "In degrees" and "Total delta"; the accessible
     // names say which row.
     m_curvatureDegrees = ReadOnlyEdit("Curvature in degrees", this);
     m_curvatureTotal = ReadOnlyEdit("Curvature total delta", this, 100);
     m_heightDegrees = ReadOnlyEdit("Heightvalue in degrees", this);
     m_heightTotal = ReadOnlyEdit("Heightvalue total delta", this, 100);
-    const int curvatureRow = int(SectorField::Curvature), heightRow = int(SectorField::Height);
+    const int curvatureRow = int(SectorField::Curvature) + 1, heightRow = int(SectorField::Height) + 1;
     for (auto [row, degrees, total] : {std::tuple{curvatureRow, m_curvatureDegrees, m_curvatureTotal},
                                        std::tuple{heightRow, m_heightDegrees, m_heightTotal}}) {
         numbers->addWidget(new QLabel("In degrees", this), row, 3);
@@ -130,6 +138,7 @@ void CTrackSectorDialog::BuildControls() {
         numbers->addWidget(new QLabel("Total delta", this), row, 5);
         numbers->addWidget(total, row, 6);
     }
+    m_binder->onChanged = [this] { ShowDerived(); };
     m_curvatureDegrees->setObjectName("curvatureDegrees");
     m_curvatureTotal->setObjectName("curvatureTotalDelta");
     m_heightDegrees->setObjectName("heightDegrees");
@@ -151,6 +160,9 @@ void CTrackSectorDialog::BuildControls() {
     m_distanceFrom->setObjectName("distanceFrom");
     m_distanceTo = ReadOnlyEdit("DFS end", this, 60);
     m_distanceTo->setObjectName("distanceTo");
+    m_sectorList = new QLabel(this);
+    m_sectorList->setObjectName("sectorList");
+    m_sectorList->setWordWrap(true);
     m_distanceLabel = new QLabel("DFS", this);
     m_distanceDash = new QLabel("-", this);
     auto* bytes = new QGridLayout;
@@ -167,6 +179,7 @@ void CTrackSectorDialog::BuildControls() {
     distance->addWidget(m_distanceTo);
     distance->addStretch();
     bytes->addLayout(distance, 1, 3, 1, 3);
+    bytes->addWidget(m_sectorList, 2, 0, 1, 6);
     bytes->setColumnStretch(5, 1);
 
     // The flag boxes in their groups.
@@ -250,27 +263,32 @@ void CTrackSectorDialog::BuildControls() {
     connect(ok, &QPushButton::clicked, this, &CTrackSectorDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CTrackSectorDialog::reject);
     m_steps.Connect(this, prev, next);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {ok, cancel, prev, next}) buttons->addWidget(b);
+    // In a row below, so that the dialog fits a 1024-pixel screen.
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {prev, next}) buttons->addWidget(b);
     buttons->addStretch();
+    for (QPushButton* b : {ok, cancel}) buttons->addWidget(b);
 
     auto* left = new QVBoxLayout;
     left->addLayout(numbers);
     left->addSpacing(8);
     left->addLayout(bytes);
     left->addStretch();
-    auto* top = new QHBoxLayout(this);
+    auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addSpacing(8);
     top->addLayout(flags);
-    top->addSpacing(8);
-    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
 }
 
 void CTrackSectorDialog::Show() {
     const bool multi = m_state.MultiSector();
+    m_sectorList->setVisible(multi);
+    m_applyHeading->setVisible(multi);
+    m_sectorList->setText(SectorListText(m_state.Sectors()));
     for (int i = 0; i < quill::kSectorFieldCount; ++i) {
-        m_fields[i]->SetText(Number(m_state.Value(SectorField(i))));
         m_applyBoxes[i]->setVisible(multi);
         m_applyBoxes[i]->setChecked(m_state.ApplyBox(SectorField(i)));
     }
@@ -285,13 +303,19 @@ void CTrackSectorDialog::Show() {
     ShowDerived();
 }
 
+// A derived value is shown only while the fields it comes from read.
 void CTrackSectorDialog::ShowDerived() {
-    m_curvatureDegrees->setText(QString::fromStdString(m_state.DegreesText(SectorField::Curvature)));
-    m_curvatureTotal->setText(QString::fromStdString(m_state.TotalDeltaText(SectorField::Curvature)));
-    m_heightDegrees->setText(QString::fromStdString(m_state.DegreesText(SectorField::Height)));
-    m_heightTotal->setText(QString::fromStdString(m_state.TotalDeltaText(SectorField::Height)));
-    m_distanceFrom->setText(Number(m_state.DistanceFrom()));
-    m_distanceTo->setText(Number(m_state.DistanceTo()));
+    auto show = [this](QLineEdit* edit, std::initializer_list<int> from, const std::string& text) {
+        ShowDerivedValue(edit, *m_binder, from, QString::fromStdString(text));
+    };
+    using F = SectorField;
+    const int length = int(F::Length), curvature = int(F::Curvature), height = int(F::Height);
+    show(m_curvatureDegrees, {curvature}, m_state.DegreesText(F::Curvature));
+    show(m_curvatureTotal, {length, curvature}, m_state.TotalDeltaText(F::Curvature));
+    show(m_heightDegrees, {height}, m_state.DegreesText(F::Height));
+    show(m_heightTotal, {length, height}, m_state.TotalDeltaText(F::Height));
+    show(m_distanceFrom, {}, std::to_string(m_state.DistanceFrom()));
+    show(m_distanceTo, {length}, std::to_string(m_state.DistanceTo()));
 }
 
 void CTrackSectorDialog::ShowBytes() {
@@ -299,20 +323,9 @@ void CTrackSectorDialog::ShowBytes() {
     m_roadByte->setText(Number(m_state.RoadByte()));
 }
 
-bool CTrackSectorDialog::ReadFields() {
-    for (int i = 0; i < quill::kSectorFieldCount; ++i) {
-        const SectorField field = SectorField(i);
-        std::optional<int64_t> typed =
-            ReadFieldOrComplain(m_prompts, m_fields[i], m_state.Minimum(field), m_state.Maximum(field));
-        if (!typed) return false;
-        m_state.SetValue(field, *typed);
-    }
-    return true;
-}
-
+// OK stores before the dialog closes: a refused store keeps it open.
 void CTrackSectorDialog::accept() {
-    // The store itself is the caller's, after the dialog has closed.
-    if (ReadFields()) QDialog::accept();
+    if (m_steps.Store()) QDialog::accept();
 }
 
 bool CTrackSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quill::SectorList list,
@@ -320,7 +333,5 @@ bool CTrackSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quil
     std::optional<quill::TrackSectorEditorState> state = quill::TrackSectorEditorState::Open(doc, list, rows);
     if (!state) return false;
     CTrackSectorDialog dialog(doc, prompts, *state, parent);
-    if (!prompts.RunDialog(dialog)) return false;
-    quill::ApplyEditAndShow(doc, prompts, dialog.State().MakeEdit());
-    return true;
+    return prompts.RunDialog(dialog);
 }

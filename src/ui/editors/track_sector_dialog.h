@@ -2,8 +2,8 @@
 // sector, or of several selected ones at once. The values and everything
 // derived from them live in a TrackSectorEditorState; the widgets show it.
 // "OK && Prev", "OK && Next" and the Sector spin store the values (each store
-// one undoable step) and go on with the neighbouring sector alone; OK's own
-// store is made by whoever ran the dialog (Edit).
+// one undoable step) and go on with the neighbouring sector alone; OK stores
+// before the dialog closes, so a refused store keeps it open.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +22,7 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class FieldBinder;
 class UserPrompts;
 }  // namespace quill
 
@@ -33,8 +34,8 @@ public:
 
     const quill::TrackSectorEditorState& State() const { return m_state; }
 
-    // Runs the dialog on the given sectors of the track or the pit lane and,
-    // on OK, stores its values as one step. Nothing opens when a row names no
+    // Runs the dialog on the given sectors of the track or the pit lane; OK
+    // stores its values as one step. Nothing opens when a row names no
     // sector. Returns whether the dialog ended with OK.
     static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quill::SectorList list,
                      const std::vector<int>& rows, quill::UserPrompts& prompts);
@@ -46,12 +47,10 @@ private:
     void Show();
     void ShowDerived();
     void ShowBytes();
-    // Reads the five edits into the state; with a field that cannot take its
-    // text, shows the message, gives that field the focus and returns false.
-    bool ReadFields();
 
     quill::UserPrompts& m_prompts;
     quill::TrackSectorEditorState m_state;
+    quill::FieldBinder* m_binder;
 
     std::array<SpinField*, quill::kSectorFieldCount> m_fields{};
     std::array<QCheckBox*, quill::kSectorFieldCount> m_applyBoxes{};
@@ -65,6 +64,8 @@ private:
     SpinField* m_sector = nullptr;
     QLineEdit* m_distanceFrom = nullptr;
     QLineEdit* m_distanceTo = nullptr;
+    QLabel* m_applyHeading = nullptr;
+    QLabel* m_sectorList = nullptr;  // with several sectors: how many and which
     QLabel* m_distanceLabel = nullptr;
     QLabel* m_distanceDash = nullptr;
     QComboBox* m_roadSigns = nullptr;

@@ -70,6 +70,7 @@ void CLeftForm::BuildControls() {
     m_downButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     for (QPushButton* button : {m_upButton, m_downButton}) {
         button->setToolTip(button == m_upButton ? "U" : "D");
+        button->setAccessibleName(button == m_upButton ? "Move command up" : "Move command down");
         button->setText(QString());           // the arrow says it; the letter stays in the tooltip
         button->setFocusPolicy(Qt::NoFocus);  // the command list keeps its marked row
     }

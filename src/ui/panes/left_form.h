@@ -53,6 +53,8 @@ public:
     // from the marked row to it; both only within the category shown, else
     // the row alone is selected.
     enum class MapPick { Only, Toggle, Extend };
+    // A click's keys as a pick: Ctrl toggles, Shift extends.
+    static MapPick PickFor(Qt::KeyboardModifiers keys);
     void SelectFromMap(int category, int row, MapPick how);
 
     NavigatorList* ItemList() const { return m_itemList; }

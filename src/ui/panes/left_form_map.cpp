@@ -4,6 +4,12 @@
 
 #include "ui/panes/left_form.h"
 
+CLeftForm::MapPick CLeftForm::PickFor(Qt::KeyboardModifiers keys) {
+    return (keys & Qt::ControlModifier) ? MapPick::Toggle
+           : (keys & Qt::ShiftModifier) ? MapPick::Extend
+                                        : MapPick::Only;
+}
+
 void CLeftForm::SelectFromMap(int category, int row, MapPick how) {
     if (category < 0 || category >= kCategoryCount || !m_doc) return;
     if (m_categorySelector->currentIndex() != category) {

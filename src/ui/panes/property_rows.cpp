@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/commands/argument_sign.h"
 #include "core/document/quillandrix_doc.h"
+#include "core/editors/camera_editor_state.h"
 #include "core/geometry/track_layout.h"
 
 namespace {
@@ -34,8 +36,8 @@ PropertyTable CommandTable(const quill::CommandCatalogue& catalogue, const quill
     t.columns = {{"Arg", 60}, {"Data", 60}, {"Description", 300}};
     int count = std::min(catalogue.ArgumentCount(c.code), quill::kMaxCommandArgs);
     for (int k = 0; k < count; ++k)
-        t.rows.push_back(
-            {FormatText("Arg [%i]", k + 1), Int(c.args[k]), catalogue.ArgumentName(c.code, k + 1)});
+        t.rows.push_back({FormatText("Arg [%i]", k + 1), Int(quill::ArgumentValue(c.code, k + 1, c.args[k])),
+                          catalogue.ArgumentName(c.code, k + 1)});
     return t;
 }
 
@@ -60,7 +62,13 @@ PropertyTable CameraTable(const quill::Camera& camera) {
                                            "Unk 5",  "Unk 6",        "Unk 7",    "Height 1"};
     PropertyTable t;
     t.columns = {{"Name", 100}, {"Data", 60}, {"Description", 300}};
-    for (int k = 0; k < 16; ++k) t.rows.push_back({kNames[k], Int(camera.words[k]), ""});
+    // As the camera editor reads them: the two position words (with their
+    // flag bits) unsigned, the others signed.
+    for (int k = 0; k < 16; ++k) {
+        const int value =
+            quill::CameraEditorState::FieldMin(k) < 0 ? int16_t(camera.words[k]) : camera.words[k];
+        t.rows.push_back({kNames[k], Int(value), ""});
+    }
     return t;
 }
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "core/textures/game_palette.h"
+#include "ui/app/field_binder.h"
 #include "ui/app/spin_box.h"
 #include "ui/app/user_prompts.h"
-#include "ui/document/integer_fields.h"
 
 namespace quill {
 
@@ -27,7 +27,7 @@ QColor PaletteColour(int index) {
 }  // namespace
 
 CPalettePickerDialog::CPalettePickerDialog(uint8_t initial, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_state(initial), m_prompts(prompts), m_fields(new IntegerFields(this)) {
+    : QDialog(parent), m_state(initial), m_prompts(prompts), m_fields(new FieldBinder(this)) {
     setObjectName(QStringLiteral("choose_color"));
     setWindowTitle(QStringLiteral("Choose Color"));
     setFixedSize(348, 276);
@@ -82,7 +82,7 @@ void CPalettePickerDialog::paintEvent(QPaintEvent*) {
 void CPalettePickerDialog::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_state.Click(at.x(), at.y())) {
-        m_fields->ShowValues();
+        m_fields->ShowAll();
         update();
         return;
     }

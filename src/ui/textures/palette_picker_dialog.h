@@ -13,7 +13,7 @@ class SpinField;
 
 namespace quill {
 
-class IntegerFields;
+class FieldBinder;
 class UserPrompts;
 
 class CPalettePickerDialog : public QDialog {
@@ -36,7 +36,7 @@ protected:
 private:
     PalettePickerState m_state;
     UserPrompts& m_prompts;
-    IntegerFields* m_fields;
+    FieldBinder* m_fields;
     SpinField* m_field;
 };
 

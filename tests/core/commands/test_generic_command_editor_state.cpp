@@ -122,7 +122,9 @@ TEST_F(GenericEditor, TheCodeFieldTakesOnlyCodesTheFileCanHold) {
 TEST_F(GenericEditor, ArgumentFieldsAreReadAllAtOnceAndNoneIsCutToItsSlot) {
     State s = Loaded(0xBC);
     auto texts = Texts(s);
-    texts[0] = "300";  // argument 1 is kept as a word; only its low byte reaches the file
+    texts[0] = "300";  // the file holds argument 1 as one byte
+    EXPECT_EQ(s.ReadArguments(texts)->message, "Please enter an integer between 0 and 255.");
+    texts[0] = "255";
     texts[1] = "65535";
     texts[4] = "70000";
     const std::optional<FieldRefusal> refusal = s.ReadArguments(texts);
@@ -139,7 +141,7 @@ TEST_F(GenericEditor, ArgumentFieldsAreReadAllAtOnceAndNoneIsCutToItsSlot) {
 
     texts[4] = "7";
     EXPECT_FALSE(s.ReadArguments(texts));
-    EXPECT_EQ(s.Argument(1), 300);
+    EXPECT_EQ(s.Argument(1), 255);
     EXPECT_EQ(s.Argument(2), 65535);
     EXPECT_EQ(s.Argument(5), 7);
 }

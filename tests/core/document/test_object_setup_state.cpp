@@ -41,6 +41,61 @@ TEST(ObjectSetupState, EditsACopyOfOneSetup) {
     EXPECT_FALSE(state.Apply(doc).ok);
 }
 
+// Each field's ends read back through Value, and a value just outside is refused.
+template <class State, class Field>
+void ExpectEndsReadBack(State& state, int count, const ConfigFieldSpec& (*spec)(Field)) {
+    for (int f = 0; f < count; ++f) {
+        const ConfigFieldSpec& s = spec(Field(f));
+        for (int64_t value : {s.low, s.high}) {
+            ASSERT_TRUE(state.Set(Field(f), value)) << s.label;
+            EXPECT_EQ(state.Value(Field(f)), value) << s.label;
+        }
+        EXPECT_FALSE(state.Set(Field(f), s.high + 1)) << s.label;
+        EXPECT_FALSE(state.Set(Field(f), s.low - 1)) << s.label;
+    }
+}
+
+// Every field lands in its own member of the record: a distinct value each,
+// compared with the members by name.
+TEST(ObjectSetupState, EveryFieldIsItsOwnMember) {
+    fixtures::TestDocument t;
+    t.doc->m_objectSetupCount = 1;
+    ObjectSetupState state = ObjectSetupState::From(*t.doc, 0);
+    const int64_t values[kObjectSetupFieldCount] = {201, 202, -3, -4, -5, -6, -7, -8, -9};
+    for (int f = 0; f < kObjectSetupFieldCount; ++f) ASSERT_TRUE(state.Set(S(f), values[f])) << f;
+    const ObjectSetup& s = state.Setup();
+    EXPECT_EQ(s.id1, 201);
+    EXPECT_EQ(s.detail, 202);
+    EXPECT_EQ(s.unk1, -3);
+    EXPECT_EQ(s.y, -4);
+    EXPECT_EQ(s.angleX, -5);
+    EXPECT_EQ(s.id2, -6);
+    EXPECT_EQ(s.unk2, -7);
+    EXPECT_EQ(s.height, -8);
+    EXPECT_EQ(s.angleY, -9);
+    for (int f = 0; f < kObjectSetupFieldCount; ++f) EXPECT_EQ(state.Value(S(f)), values[f]) << f;
+    ExpectEndsReadBack(state, kObjectSetupFieldCount, &ObjectSetupFieldSpec);
+}
+
+TEST(CcLineConfigState, EveryFieldIsItsOwnMember) {
+    fixtures::TestDocument t;
+    CcLineConfigState state = CcLineConfigState::From(*t.doc);
+    const int64_t values[kCcLineConfigFieldCount] = {201, 202, -3, -4, -5, -6, -7};
+    for (int f = 0; f < kCcLineConfigFieldCount; ++f)
+        ASSERT_TRUE(state.Set(CcLineConfigField(f), values[f])) << f;
+    const CcLineHeader& h = state.Header();
+    EXPECT_EQ(h.startX, 201);
+    EXPECT_EQ(h.startXHigh, 202);
+    EXPECT_EQ(h.startY, -3);
+    EXPECT_EQ(h.unk1, -4);
+    EXPECT_EQ(h.unk2, -5);
+    EXPECT_EQ(h.unk3, -6);
+    EXPECT_EQ(h.unk4, -7);
+    for (int f = 0; f < kCcLineConfigFieldCount; ++f)
+        EXPECT_EQ(state.Value(CcLineConfigField(f)), values[f]) << f;
+    ExpectEndsReadBack(state, kCcLineConfigFieldCount, &CcLineConfigFieldSpec);
+}
+
 TEST(CcLineConfigState, StartXWrapsInEightBits) {
     fixtures::TestDocument t;
     CQuillandrixDoc& doc = *t.doc;

@@ -22,6 +22,32 @@ TrackConfigState StateFor(const TrackHeader& header) {
     return TrackConfigState::From(*t.doc);
 }
 
+// Every field lands in its own member of the header: a distinct value each
+// (set from the last field to the first, so that "Kerb defs" comes after the
+// colour it would derive from), compared with the members by name.
+TEST(TrackConfigState, EveryFieldIsItsOwnMember) {
+    TrackConfigState state = StateFor(TrackHeader{});
+    const int64_t values[kTrackConfigFieldCount] = {-1,    -2,  -3,  -4,  -5,  60006, 207, 208, 60009, 60010,
+                                                    60011, -12, -13, -14, -15, 216,   217, 218, 219};
+    for (int f = kTrackConfigFieldCount - 1; f >= 0; --f) ASSERT_TRUE(state.Set(F(f), values[f])) << f;
+    const TrackHeader& h = state.Header();
+    EXPECT_EQ(h.startX, -1);
+    EXPECT_EQ(h.startY, -2);
+    EXPECT_EQ(h.startZ, -3);
+    EXPECT_EQ(h.startAngle, -4);
+    EXPECT_EQ(h.startGradient, -5);
+    EXPECT_EQ(h.startWidth, 60006);
+    EXPECT_EQ(h.beginLeftVerge, 207);
+    EXPECT_EQ(h.beginRightVerge, 208);
+    EXPECT_EQ(h.pole, 60009);
+    EXPECT_EQ(h.flags, 60010);
+    EXPECT_EQ(h.kerbDefinitions, 60011);
+    const uint16_t colours[8] = {uint16_t(-12), uint16_t(-13), uint16_t(-14), uint16_t(-15),
+                                 216,           217,           218,           219};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(h.kerbColours[k], colours[k]) << k;
+    for (int f = 0; f < kTrackConfigFieldCount; ++f) EXPECT_EQ(state.Value(F(f)), values[f]) << f;
+}
+
 TEST(TrackConfigState, PitSideFollowsBothBits) {
     struct Case {
         uint16_t flags;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/editors/bump_editor_state.h"
 #include "fixtures/test_document.h"
@@ -77,28 +78,30 @@ TEST_F(BumpEditor, ValueSpinWrapsAtSixteenSignedBits) {
     ASSERT_TRUE(state.ApplyTo(*doc).ok);
     EXPECT_EQ(doc->m_bumps[1].value, 0x8000);
 
-    state.SetValue(32767);
+    ASSERT_TRUE(state.SetValue(32767));
     state.SpinValue(1);
     EXPECT_EQ(state.Value(), -32768);
     state.SpinValue(-1);
     EXPECT_EQ(state.Value(), 32767);
 }
 
-TEST_F(BumpEditor, TypedValuesAreStoredAsTheirLowSixteenBits) {
+TEST_F(BumpEditor, TypedValuesAreRefusedRatherThanCutToSixteenBits) {
     BumpEditorState state = Open(2);
-    state.SetValue(-1);
-    ASSERT_FALSE(state.SetPosition(65536 + 4464));  // past the track: stored as typed, modulo 65536
+    ASSERT_TRUE(state.SetValue(-1));
+    ASSERT_FALSE(state.SetPosition(4464));
+    for (int64_t value : {70000LL, -32769LL, 65536LL}) EXPECT_FALSE(state.SetValue(value)) << value;
     ASSERT_TRUE(state.ApplyTo(*doc).ok);
     EXPECT_EQ(doc->m_bumps[2].value, 0xFFFF);
     EXPECT_EQ(doc->m_bumps[2].position, 4464);
 }
 
-TEST_F(BumpEditor, APositionThatWouldEndTheBumpListIsRefused) {
+TEST_F(BumpEditor, APositionTheFileCannotHoldIsRefused) {
     BumpEditorState state = Open(0);
-    for (long long typed : {-1LL, 65535LL, 131071LL}) {
-        std::optional<std::string> refusal = state.SetPosition(typed);
-        ASSERT_TRUE(refusal.has_value()) << typed;
-        EXPECT_EQ(*refusal, kBumpListEndMessage);
+    const std::string range = "Please enter an integer between 0 and 65534.";
+    const std::pair<long long, std::string> cases[] = {
+        {-3, range}, {65535, kBumpListEndMessage}, {65536 + 4464, range}, {131071, range}};
+    for (const auto& [typed, message] : cases) {
+        EXPECT_EQ(state.SetPosition(typed).value_or(""), message) << typed;
         EXPECT_EQ(state.Position(), 60) << typed;  // the last position stays
     }
     EXPECT_FALSE(state.SetPosition(65534));

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/document/edit_path.h"
@@ -77,21 +78,58 @@ TEST_F(CcSectorEditor, AZeroTotalShowsNoAngleForItsCurve) {
     ASSERT_TRUE(state.SetField(Field::Radius1, 1024));
     EXPECT_NE(state.DeltaAngle(1), 0.0);
     EXPECT_EQ(state.DeltaAngleText(2), "0");
-    // Only the first is 0: the second curve still shows its own angle.
+    // Only the first is 0: both show 0.
     ASSERT_TRUE(state.SetField(Field::Radius1, 0));
     ASSERT_TRUE(state.SetField(Field::Radius2, 1024));
     EXPECT_EQ(state.DeltaAngle(1), 0.0);
-    EXPECT_GT(state.DeltaAngle(2), 0.0);
+    EXPECT_EQ(state.DeltaAngleText(2), "0");
 }
 
-TEST_F(CcSectorEditor, RadiiAreHeldInThirtyTwoBitsAndStoredModulo65536) {
+// Every field lands in its own member: a distinct value each, read back and
+// compared with the stored record's members by name.
+TEST_F(CcSectorEditor, EveryFieldIsItsOwnMember) {
+    AddSectors(1);
+    Sector(0).type = kCcSectorTwoCurves;
+    CcSectorEditorState state = Open({0});
+    const std::pair<Field, int64_t> values[] = {{Field::Length, 201}, {Field::Tightness, -2},
+                                                {Field::Sign1, -3},   {Field::Radius1, 60004},
+                                                {Field::Sign2, -5},   {Field::Radius2, 60006}};
+    for (const auto& [field, value] : values) ASSERT_TRUE(state.SetField(field, value));
+    EXPECT_EQ(state.Length(), 201);
+    EXPECT_EQ(state.Tightness(), -2);
+    EXPECT_EQ(state.Sign(1), -3);
+    EXPECT_EQ(state.Radius(1), 60004u);
+    EXPECT_EQ(state.Sign(2), -5);
+    EXPECT_EQ(state.Radius(2), 60006u);
+    ASSERT_TRUE(state.Apply(*doc).ok);
+    const CcLineSector& s = Sector(0);
+    EXPECT_EQ(s.length, 201);
+    EXPECT_EQ(s.tightness, -2);
+    EXPECT_EQ(s.sign1, -3);
+    EXPECT_EQ(s.radius1, 60004);
+    EXPECT_EQ(s.sign2, -5);
+    EXPECT_EQ(s.radius2, 60006);
+}
+
+TEST_F(CcSectorEditor, RadiiTakeWhatTheFileHoldsAndNoMore) {
     AddSectors(1);
     CcSectorEditorState state = Open({0});
-    ASSERT_TRUE(state.SetField(Field::Radius1, 70000));
-    EXPECT_EQ(state.Radius(1), 70000u);
-    EXPECT_EQ(state.Total(1), 4464);
+    EXPECT_FALSE(state.SetField(Field::Radius1, 70000));  // not cut to 4464
+    EXPECT_EQ(state.Radius(1), 1000u);
+    ASSERT_TRUE(state.SetField(Field::Radius1, 65535));
     ASSERT_TRUE(state.Apply(*doc).ok);
-    EXPECT_EQ(Sector(0).radius1, 4464);
+    EXPECT_EQ(Sector(0).radius1, 65535);
+}
+
+TEST_F(CcSectorEditor, AStoreWithoutChangesMakesNoStep) {
+    AddSectors(2);
+    Sector(1).type = kCcSectorTwoCurves;
+    doc->OnTrackDataReplaced();
+    for (int row : {0, 1}) {  // one curve (its second pair differs from the first), two curves
+        ASSERT_TRUE(ApplyEdit(*doc, Open({row}).MakeEdit()).ok);
+        EXPECT_FALSE(doc->CanUndo()) << row;
+        EXPECT_FALSE(doc->IsModified()) << row;
+    }
 }
 
 TEST_F(CcSectorEditor, SpinsWrapAtTheirFieldWidth) {
@@ -106,7 +144,7 @@ TEST_F(CcSectorEditor, SpinsWrapAtTheirFieldWidth) {
     state.Spin(Field::Radius1, -1);
     EXPECT_EQ(state.Length(), 0);
     EXPECT_EQ(state.Tightness(), 32767);
-    EXPECT_EQ(state.Radius(1), UINT32_MAX);
+    EXPECT_EQ(state.Radius(1), 65535u);
     EXPECT_EQ(state.Sign(1), 0);  // the radius spin does not carry into the sign
 
     state.Spin(Field::Sign2, -1);
