@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Qt-free part for 64-bit Windows into ./build-windows (or
 # $QUILL_WINDOWS_BUILD_DIR) with MinGW-w64: quillcore, quilltext, quill.exe
-# (without the commands that draw, which need Qt Gui), the core and tool test
+# (without the commands that draw, which need Qt Gui: render, texture, profile), the core and tool test
 # programs and the sample generator. GoogleTest is built first from the
 # sources Debian ships, with the same compiler, into <build>/deps; the
 # nlohmann-json headers are made visible there alone, so the cross compiler

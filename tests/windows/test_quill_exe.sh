@@ -39,7 +39,7 @@ same() {
 # What the Windows build leaves out, and the usage errors.
 status 0 --help
 grep -q "quill dump" "$WORK/out" || fail "--help lists no dump: $(cat "$WORK/out")"
-! grep -Eq "quill (render|texture) " "$WORK/out" || fail "--help lists a command that needs Qt: $(cat "$WORK/out")"
+! grep -Eq "quill (render|texture|profile) " "$WORK/out" || fail "--help lists a command that needs Qt: $(cat "$WORK/out")"
 status 2
 status 2 render "$SAMPLE" x.png
 status 2 no-such-command
