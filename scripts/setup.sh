@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth jq
   desktop-file-utils appstream shared-mime-info dpkg-dev file libxml2-utils groff-base bash-completion
+  g++-mingw-w64-x86-64-posix wine64 wine
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_registry.h"
+#include "cli/console_streams.h"
 #include "core/version.h"
 
 namespace {
@@ -54,16 +55,14 @@ int Run(const std::string& name, const quill::cli::CommandEntry& command, std::v
     return command.troubleStatus;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunTool(const std::vector<std::string>& argv) {
     g_memoryReserve = new (std::nothrow) char[kMemoryReserveBytes];
     if (g_memoryReserve) std::set_new_handler(OnOutOfMemory);
-    if (argc < 2) {
+    if (argv.size() < 2) {
         PrintUsage(stderr);
         return quill::cli::kExitUsage;
     }
-    std::string name = argv[1];
+    const std::string& name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintUsage(stdout);
         return FinishStandardOutput(name, quill::cli::kExitOk);
@@ -74,11 +73,26 @@ int main(int argc, char** argv) {
     }
     for (const auto& command : quill::cli::Commands()) {
         if (command.name == name)
-            return FinishStandardOutput(name,
-                                        Run(name, command, std::vector<std::string>(argv + 2, argv + argc)),
-                                        command.troubleStatus);
+            return FinishStandardOutput(
+                name, Run(name, command, std::vector<std::string>(argv.begin() + 2, argv.end())),
+                command.troubleStatus);
     }
     std::fprintf(stderr, "quill: unknown command '%s'\n", name.c_str());
     PrintUsage(stderr);
     return quill::cli::kExitUsage;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The wide entry point: arguments arrive as UTF-16 and go on as UTF-8, so a
+// file name the ANSI code page cannot spell still reaches the tool whole.
+int wmain(int argc, wchar_t** argv) {
+    quill::cli::UseBinaryStandardStreams();
+    return RunTool(quill::cli::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+    return RunTool(std::vector<std::string>(argv, argv + argc));
+}
+#endif

@@ -53,6 +53,13 @@ std::string WithReason(const std::string& text, const std::error_code& ec) {
     return text + " (" + ec.message() + ")";
 }
 
+// Windows lets a program hold a file open so that nobody else may write,
+// rename or delete it.
+std::string InUseMessage(const fs::path& target) {
+    return "Not saved: " + Shown(Utf8FromPath(target)) +
+           " is in use by another program; the file on disk is unchanged.";
+}
+
 // ".<name>.quill-save-<16 hex digits>": hidden, and with 64 random bits no
 // user file has it.
 fs::path TemporaryName(const fs::path& target) {
@@ -127,8 +134,10 @@ NewFileResult ReplaceWithNewFile(const fs::path& target, const fsys::FileFacts& 
     fs::remove(temporary, ignored);
     // A file of another owner is written in place rather than taken over.
     if (!ownerKept) return NewFileResult::UseInPlace;
-    report = {WriteResult::WriteFailed,
-              WithReason("Failed to write the file; the file on disk is unchanged", ec)};
+    report = ec == std::errc::device_or_resource_busy
+                 ? WriteReport{WriteResult::WriteFailed, InUseMessage(target)}
+                 : WriteReport{WriteResult::WriteFailed,
+                               WithReason("Failed to write the file; the file on disk is unchanged", ec)};
     return NewFileResult::Failed;
 }
 
@@ -150,6 +159,7 @@ WriteReport OverwriteInPlace(const fs::path& target, const fsys::FileFacts& fact
                     folderTakesNoFile
                         ? "Not saved: neither " + shown + " nor its folder may be written by you."
                         : "Not saved: " + shown + " may not be written by you."};
+        if (ec == std::errc::device_or_resource_busy) return {WriteResult::Refused, InUseMessage(target)};
         return {WriteResult::Refused, WithReason("Not saved: " + shown + " cannot be written", ec)};
     }
     std::optional<std::vector<uint8_t>> old = ReadWholeFile(target);

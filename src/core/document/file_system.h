@@ -17,7 +17,7 @@ struct FileFacts {
     bool regular = false;
     bool writable = false;    // this user may write it, and its mode has a write bit
     bool hardLinked = false;  // it has more than one name
-    uint32_t mode = 0;        // its permission bits
+    uint32_t mode = 0;        // its permission bits (on Windows, its attributes)
     int64_t owner = -1;
     int64_t group = -1;
     std::error_code error;  // why it could not be looked at, when it may exist

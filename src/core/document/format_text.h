@@ -9,8 +9,12 @@
 namespace quill {
 
 // Results are cut at 511 bytes.
+// On MinGW "printf" names the Microsoft runtime's dialect, which lacks
+// %ju and %zu; libstdc++ makes MinGW's stdio the C99 one, "gnu_printf".
 std::string FormatText(const char* format, ...)
-#if defined(__GNUC__)
+#if defined(__MINGW32__)
+    __attribute__((format(gnu_printf, 1, 2)))
+#elif defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;

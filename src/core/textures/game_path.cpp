@@ -44,6 +44,8 @@ bool IsParentLike(const std::string& part) {
     return dots >= 2;
 }
 
+#ifndef _WIN32
+// Windows matches names without regard to case and knows its drives itself.
 bool IsDriveLetterPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' &&
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
@@ -59,6 +61,7 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
         if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     return true;
 }
+#endif
 
 // dir / part, with part matched case-insensitively among dir's entries when
 // it does not exist as written.

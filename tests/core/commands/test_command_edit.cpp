@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/commands/banking_editor_state.h"
 #include "core/commands/command_edit.h"
@@ -22,8 +23,12 @@ struct CommandEdit : ::testing::Test, fixtures::TestDocument {
         doc->SetModifiedFlag(false);
         updates = 0;
     }
-    bool SameSectors(const TrackSector (&a)[kMaxTrackSectors]) const {
-        return std::memcmp(a, doc->m_trackSectors, sizeof a) == 0;
+    // On the heap: the sectors take more than a Windows thread's 1 MB stack.
+    std::vector<TrackSector> TrackSectors() const {
+        return {doc->m_trackSectors, doc->m_trackSectors + kMaxTrackSectors};
+    }
+    bool SameSectors(const std::vector<TrackSector>& a) const {
+        return std::memcmp(a.data(), doc->m_trackSectors, sizeof doc->m_trackSectors) == 0;
     }
 };
 
@@ -67,8 +72,7 @@ TEST_F(CommandEdit, EachEditorStoresAsOneNamedUndoableStepOnItsCommand) {
         EXPECT_EQ(edit.focus.item, 1);
         EXPECT_EQ(edit.focus.command, c.command);
 
-        TrackSector trackBefore[kMaxTrackSectors];
-        std::memcpy(trackBefore, doc->m_trackSectors, sizeof trackBefore);
+        const std::vector<TrackSector> trackBefore = TrackSectors();
         const TrackCommand before = *FindCommand(*doc, ref);
         doc->SetModifiedFlag(false);
         updates = 0;

@@ -63,6 +63,9 @@ struct FileSave : ::testing::Test {
 };
 
 TEST_F(FileSave, ALinkStaysALinkAndItsTargetIsSaved) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows; hard links are tested there";
+#endif
     fs::create_directory(dir / "real");
     Write("real/track.dat", kOld);
     fs::create_symlink("real/track.dat", dir / "first");  // relative, through a chain of two

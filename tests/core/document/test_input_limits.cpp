@@ -17,6 +17,7 @@
 #include "core/document/object_shape_file.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
+#include "fixtures/sparse_file.h"
 #include "fixtures/test_document.h"
 #include "fixtures/track_file_builder.h"
 
@@ -44,7 +45,7 @@ struct InputLimits : ::testing::Test {
     std::string Sparse(const std::string& name, uintmax_t size) const {
         const fs::path path = dir / name;
         fixtures::WriteBytesToFile(Utf8FromPath(path), {});
-        fs::resize_file(path, size);
+        EXPECT_TRUE(fixtures::ResizeSparse(path, size)) << Utf8FromPath(path);
         return Utf8FromPath(path);
     }
 };

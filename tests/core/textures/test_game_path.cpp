@@ -41,6 +41,9 @@ TEST_F(GamePathTest, RefusesPathsThatLeaveTheGameDirectory) {
     for (const char* path : accepted) EXPECT_TRUE(ResolveGamePath(m_dir.string(), path).ok) << path;
 }
 
+// Where the file system tells case apart (Windows' does not, and there one
+// folder cannot hold two spellings of a name).
+#ifndef _WIN32
 TEST_F(GamePathTest, MatchesEachComponentIgnoringCase) {
     Touch(m_dir / "GP3Jams" / "GenJam" / "Clines1.JAM");
     GamePath result = ResolveGamePath(m_dir.string() + "/", "gp3jams\\genjam\\clines1.jam");
@@ -52,12 +55,15 @@ TEST_F(GamePathTest, MatchesEachComponentIgnoringCase) {
     EXPECT_EQ(ResolveGamePath(m_dir.string(), "gp3jams\\Nope\\y.jam").path,
               m_dir / "gp3jams" / "Nope" / "y.jam");
 }
+#endif
 
 TEST_F(GamePathTest, GameDirectoryWithoutTrailingSeparatorIsStillADirectory) {
     Touch(m_dir / "gp3jams" / "x.jam");
     EXPECT_EQ(ResolveGamePath(m_dir.string(), "gp3jams\\x.jam").path, m_dir / "gp3jams" / "x.jam");
 }
 
+// Where there are no drive letters, a Wine prefix stands in for them.
+#ifndef _WIN32
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
 public:
@@ -98,6 +104,7 @@ TEST_F(GamePathTest, DriveLetterDirectoryIsFoundInTheWinePrefix) {
     EXPECT_EQ(ResolveGamePath("C:\\GP3\\", "gp3jams\\z.jam").path,
               m_root / ".wine" / "drive_c" / "gp3" / "gp3jams" / "z.jam");
 }
+#endif
 
 }  // namespace
 }  // namespace quill

@@ -6,6 +6,7 @@
 #include "core/document/input_limits.h"
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
+#include "fixtures/sparse_file.h"
 #include "game_dir_fixture.h"
 
 namespace quill {
@@ -156,7 +157,7 @@ TEST_F(JamLoader, AJamFileLargerThanItsFormAllowsIsRefusedUnread) {
     const std::filesystem::path hardware = m_dir / "gp3jamsH" / "t" / "big.jam";
     ASSERT_GT(std::filesystem::file_size(hardware), 16384u) << "the entries must run past the first read";
     const uintmax_t huge = uintmax_t(1) << 40;
-    std::filesystem::resize_file(hardware, huge);
+    ASSERT_TRUE(fixtures::ResizeSparse(hardware, huge));
     AddJamName("gp3jams\\t\\big.jam");
     Outcome outcome = LoadAllJams(*m_doc);
     const std::string refused = "Jamfile [0]: gp3jamsH\\t\\big.jam: The file holds " + std::to_string(huge) +
