@@ -30,7 +30,7 @@ QMenu* ViewMenu(CMainFrame& frame) {
 
 }  // namespace
 
-CircuitViews::CircuitViews(CMainFrame& frame) : QObject(&frame), m_frame(frame) {
+CircuitViews::CircuitViews(CMainFrame& frame) : QObject(&frame), m_frame(frame), m_doc(frame.Document()) {
     setObjectName(QStringLiteral("CircuitViews"));
     m_profileDock = new QDockWidget(QStringLiteral("Profile"), &frame);
     m_profileDock->setObjectName(QStringLiteral("ProfileDock"));
@@ -80,7 +80,7 @@ CircuitViews::CircuitViews(CMainFrame& frame) : QObject(&frame), m_frame(frame) 
 }
 
 CircuitViews::~CircuitViews() {
-    m_frame.Document().RemoveView(m_viewId);
+    m_doc.RemoveView(m_viewId);
 }
 
 // A file opened (or the first document) shows the profile when its track

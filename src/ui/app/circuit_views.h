@@ -16,6 +16,8 @@ class QWidget;
 
 namespace quill {
 
+class CQuillandrixDoc;
+
 class CircuitViews : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,9 @@ private:
     void ShowPosition(const QString& text);
 
     CMainFrame& m_frame;
+    // Kept apart from the frame: the views go with the frame's children, after
+    // the frame itself has been taken down.
+    CQuillandrixDoc& m_doc;
     int m_viewId = 0;
     std::string m_shownPath;  // the file whose profile was last shown or hidden by default
     bool m_firstUpdate = true;
@@ -49,7 +54,6 @@ private:
 // Adds the circuit views to the frame (owned by it) and returns them.
 CircuitViews* InstallCircuitViews(CMainFrame& frame);
 
-class CQuillandrixDoc;
 class UserPrompts;
 // The action table's launcher of Track > "Height Tuner" (its dialog column):
 // no dialog, the profile of the frame that is `parent` turns into the tuner.
