@@ -12,23 +12,11 @@
 #include "core/document/track_file_check.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_file_writer.h"
-#include "fixtures/track_file_builder.h"
+#include "maximal_document.h"
 
 namespace {
 
-struct MaximalDocument {
-    quill::MemorySettingsStore settings;
-    std::unique_ptr<quill::CQuillandrixDoc> doc = std::make_unique<quill::CQuillandrixDoc>(settings);
-    bool ok = false;
-
-    MaximalDocument() {
-        doc->OnNewDocument();
-        const std::vector<uint8_t> bytes =
-            quill::fixtures::BuildTrackBytes(quill::fixtures::MaximalTrackSpec());
-        ok = quill::ReadTrackFile(bytes, std::nullopt, *doc, doc->m_commandCatalogue).ok &&
-             doc->m_trackSectorCount == quill::kMaxTrackSectors;
-    }
-};
+using quill::bench::MaximalDocument;
 
 void BM_BuildMaximalTrackInMemory(benchmark::State& state) {
     MaximalDocument m;

@@ -12,22 +12,14 @@
 #include "core/document/recovery_folder.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
-#include "fixtures/track_file_builder.h"
+#include "maximal_document.h"
 #include "ui/app/autosave.h"
 
 namespace {
 
-struct MaximalDocument {
-    quill::MemorySettingsStore settings;
-    std::unique_ptr<quill::CQuillandrixDoc> doc = std::make_unique<quill::CQuillandrixDoc>(settings);
-    bool ok = false;
-
+// The maximal track with unsaved changes, as autosave finds it.
+struct MaximalDocument : quill::bench::MaximalDocument {
     MaximalDocument() {
-        doc->OnNewDocument();
-        const std::vector<uint8_t> bytes =
-            quill::fixtures::BuildTrackBytes(quill::fixtures::MaximalTrackSpec());
-        ok = quill::ReadTrackFile(bytes, std::nullopt, *doc, doc->m_commandCatalogue).ok &&
-             doc->m_trackSectorCount == quill::kMaxTrackSectors;
         doc->OnTrackDataReplaced();
         doc->SetModifiedFlag(true);
     }
