@@ -82,13 +82,13 @@ private:
     std::array<int, 10> m_args{};
 };
 
-// Dialog 176, "Map jip/jam into track surface", for 0xE8 and 0xE9.
+// "Map jip/jam into track surface", for 0xE8 and 0xE9.
 class TextureMappingEditorState : public TextureMappingState {
 public:
     TextureMappingEditorState() : TextureMappingState(false) {}
 };
 
-// Dialog 179, "Default texture", for 0xC8.
+// "Default texture", for 0xC8.
 class DefaultTextureEditorState : public TextureMappingState {
 public:
     DefaultTextureEditorState() : TextureMappingState(true) {}

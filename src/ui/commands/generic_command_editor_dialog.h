@@ -1,4 +1,4 @@
-// Dialog 136, "Track command editor": the code and the first 14 arguments
+// The "Track command editor" dialog: the code and the first 14 arguments
 // of any command, with the code's name and the argument descriptions.
 #pragma once
 

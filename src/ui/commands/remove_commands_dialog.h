@@ -1,4 +1,4 @@
-// Dialog 168, "Remove Commands": every command of the chosen codes goes
+// The "Remove Commands" dialog: every command of the chosen codes goes
 // from the track, the pit lane or both, in one step. The list shows how many
 // commands of each code the track and the pit lane hold; after OK a message
 // says how many went, per code.

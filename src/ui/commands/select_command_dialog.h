@@ -1,4 +1,4 @@
-// Dialog 180, "Select command": picks a new code for a command from the
+// The "Select command" dialog: picks a new code for a command from the
 // named codes, with the current code's line selected and in view.
 #pragma once
 

@@ -1,6 +1,6 @@
-// The texture mapping editors: dialog 176 ("Map jip/jam into track surface",
+// The texture mapping editors: "Map jip/jam into track surface" (0xE8)
 // titled "Texture mapping" for 0xE9 and "Map Jip/Jam onto track surface" for
-// 0xE8) and dialog 179 ("Default texture", 0xC8). One row per argument: its
+// and "Default texture" (0xC8). One row per argument: its
 // value, its name from the command catalogue, the location-code list beside
 // argument 2 and the "ID" button beside argument 4, which picks the texture
 // in the "Textures" list.

@@ -1,4 +1,4 @@
-// Dialog 147, "CC Line Config": the computer-car line's start values, on a
+// The "CC Line Config" dialog: the computer-car line's start values, on a
 // CcLineConfigState.
 #pragma once
 

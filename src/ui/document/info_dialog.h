@@ -1,4 +1,4 @@
-// Dialog 144, "GP3Info": the circuit's information texts and numbers, on an
+// The "GP3Info" dialog: the circuit's information texts and numbers, on an
 // InfoDialogState.
 #pragma once
 

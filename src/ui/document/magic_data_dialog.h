@@ -1,4 +1,4 @@
-// Dialog 181, "Magic data": the 91 values of the magic data block in a list
+// The "Magic data" dialog: the 91 values of the magic data block in a list
 // whose "Value" cells are edited in place, "Import" from a text file and
 // "Remove", on a MagicDialogState.
 #pragma once

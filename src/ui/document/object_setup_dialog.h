@@ -1,4 +1,4 @@
-// Dialog 164, "Object Setup": the nine values of one object setup, on an
+// The "Object Setup" dialog: the nine values of one object setup, on an
 // ObjectSetupState.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Dialog 165, "Object Shaping": the 16-bit words of one object shape, and
+// The "Object Shaping" dialog: the 16-bit words of one object shape, and
 // the exchange of the shape with a ".g3o" file, on an ObjectShapeState. An
 // import changes only the dialog's copy: "Cancel" drops it.
 #pragma once

@@ -1,4 +1,4 @@
-// Dialog 152 "Preferences": where the game is installed. Browse picks the
+// The "Preferences" dialog: where the game is installed. Browse picks the
 // game's gp3.exe and keeps its directory, trailing separator included; OK
 // hands the text back unchecked (a wrong directory shows up only when the
 // game's files are read). Below it, whether an opened file is shown whole.

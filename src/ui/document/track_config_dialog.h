@@ -1,4 +1,4 @@
-// Dialog 146, "Track Config": the track header's start values, pit side,
+// The "Track Config" dialog: the track header's start values, pit side,
 // kerb colours and their number, on a TrackConfigState.
 #pragma once
 

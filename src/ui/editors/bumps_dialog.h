@@ -1,4 +1,4 @@
-// Dialog 150, "Bumps Editor": the position and the value of one bump, with
+// The "Bumps Editor" dialog: the position and the value of one bump, with
 // the track's length beside them. The values live in a BumpEditorState; OK
 // stores them as one undoable step before the dialog closes.
 #pragma once

@@ -1,4 +1,4 @@
-// Dialog 134, "Track Sector": the header values of one track or pit-lane
+// The "Track Sector" dialog: the header values of one track or pit-lane
 // sector, or of several selected ones at once. The values and everything
 // derived from them live in a TrackSectorEditorState; the widgets show it.
 // "OK && Prev", "OK && Next" and the Sector spin store the values (each store

@@ -1,4 +1,4 @@
-// Dialog 174 ("Dialog"): a read-only prompt and an edit field with the jam
+// The jam name dialog (titled "Dialog"): a read-only prompt and an edit field with the jam
 // file's relative path. The navigator's "Jamfile" > "Rename" runs it on one
 // of the track's jam slots; OK stores the new path as one step.
 #pragma once

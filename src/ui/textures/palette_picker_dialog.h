@@ -1,4 +1,4 @@
-// Dialog 159, "Choose Color": the game's 256 colours as a 16 x 16 grid, the
+// The "Choose Color" dialog: the game's 256 colours as a 16 x 16 grid, the
 // chosen one as a swatch, and its number in an edit with a spin. A click on
 // the grid picks; OK hands the number back.
 #pragma once

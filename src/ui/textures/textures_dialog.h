@@ -1,4 +1,4 @@
-// Dialog 163, "Textures": every texture of the track's jam files by id and
+// The "Textures" dialog: every texture of the track's jam files by id and
 // file, and the selected one enlarged in any of its four palettes or in its
 // hardware form. Browse mode comes from Jam > "Texture Preview"; choose mode
 // from the texture mapping editors' "ID" buttons, and hands back the id the

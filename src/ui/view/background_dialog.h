@@ -1,4 +1,4 @@
-// Dialog 178, "Background picture": the picture file, its scale and place,
+// The "Background picture" dialog: the picture file, its scale and place,
 // on a BackgroundDialogState. "Browse" fills in the file name only; numbers
 // typed but not yet confirmed stay.
 #pragma once
