@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "cli/text/track_dump_json.h"
-#include "cli/text/track_json_reader.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_file_writer.h"

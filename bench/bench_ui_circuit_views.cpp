@@ -25,7 +25,7 @@
 #include "core/geometry/height_profile.h"
 #include "core/geometry/road_mesh.h"
 #include "maximum_track.h"
-#include "ui/profile/profile_painter.h"
+#include "map/profile_painter.h"
 #include "ui/view3d/road_camera.h"
 #include "ui/view3d/road_renderer.h"
 

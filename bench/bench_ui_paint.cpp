@@ -25,10 +25,10 @@
 #include "core/geometry/hit_test.h"
 #include "core/geometry/track_layout.h"
 #include "maximum_track.h"
-#include "ui/view/map_picture.h"
-#include "ui/view/map_render.h"
-#include "ui/view/track_painter.h"
-#include "ui/view/zoom.h"
+#include "map/map_picture.h"
+#include "map/map_render.h"
+#include "map/track_painter.h"
+#include "map/zoom.h"
 
 namespace {
 

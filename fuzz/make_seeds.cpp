@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/text/track_dump_json.h"
+#include "text/track_dump_json.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "fixtures/gp2_file_builder.h"

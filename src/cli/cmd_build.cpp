@@ -4,7 +4,7 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "cli/text/track_json_reader.h"
+#include "text/track_json_reader.h"
 #include "core/document/file_io.h"
 #include "core/document/input_limits.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "cli/cli_registry.h"
-#include "cli/text/json_support.h"
+#include "text/json_support.h"
 #include "core/document/file_io.h"
 #include "core/document/format_text.h"
 #include "core/document/input_limits.h"

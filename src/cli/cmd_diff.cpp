@@ -6,8 +6,8 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "cli/text/track_diff.h"
-#include "cli/text/track_dump_json.h"
+#include "text/track_diff.h"
+#include "text/track_dump_json.h"
 
 namespace quill::cli {
 namespace {

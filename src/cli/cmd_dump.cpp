@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cli/cli_registry.h"
-#include "cli/text/track_dump_json.h"
+#include "text/track_dump_json.h"
 #include "core/document/settings_store.h"
 
 namespace quill::cli {

@@ -4,7 +4,7 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "cli/text/number_text.h"
+#include "text/number_text.h"
 #include "core/commands/command_removal.h"
 #include "core/document/edit_path.h"
 #include "core/document/quillandrix_doc.h"

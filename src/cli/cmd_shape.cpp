@@ -3,7 +3,7 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "cli/text/number_text.h"
+#include "text/number_text.h"
 #include "core/document/edit_path.h"
 #include "core/document/object_shape_file.h"
 #include "core/document/selection_kind.h"

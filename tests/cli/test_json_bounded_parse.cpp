@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "cli/text/json_bounded_parse.h"
-#include "cli/text/track_dump_json.h"
-#include "cli/text/track_json_reader.h"
+#include "text/json_bounded_parse.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
 #include "core/document/input_limits.h"
 #include "core/document/track_file_reader.h"
 #include "fixtures/test_document.h"

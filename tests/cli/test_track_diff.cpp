@@ -3,7 +3,7 @@
 // save computes left out.
 #include <gtest/gtest.h>
 
-#include "cli/text/track_diff.h"
+#include "text/track_diff.h"
 
 namespace quill::cli {
 namespace {

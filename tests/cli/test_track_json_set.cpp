@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "cli/text/number_text.h"
-#include "cli/text/track_dump_json.h"
-#include "cli/text/track_json_reader.h"
-#include "cli/text/track_json_set.h"
+#include "text/number_text.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
+#include "text/track_json_set.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "fixtures/track_file_builder.h"

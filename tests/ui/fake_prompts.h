@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 
 struct FakePrompts : quill::UserPrompts {
     QStringList messages;                  // ShowMessage texts, in order

@@ -19,7 +19,7 @@
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
 #include "navigator_fixture.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 
 template <class Dialog>
 struct ItemEditorFixture : NavigatorFixture {

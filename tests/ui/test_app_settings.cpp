@@ -14,7 +14,7 @@
 #include "fake_prompts.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
-#include "ui/app/outcome_messages.h"
+#include "ui/shared/outcome_messages.h"
 #include "ui/app/qt_settings_store.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/app/recent_files.h"

@@ -20,8 +20,8 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/view/background_dialog.h"
-#include "ui/view/background_picture.h"
-#include "ui/view/track_painter.h"
+#include "map/background_picture.h"
+#include "map/track_painter.h"
 #include "ui/view/track_view.h"
 
 namespace cmd = quill::cmd;

@@ -10,7 +10,7 @@
 
 #include "core/document/edit_path.h"
 #include "item_editor_fixture.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/editors/camera_dialog.h"
 
 class TestCameraDialog : public QObject {

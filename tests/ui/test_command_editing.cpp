@@ -12,7 +12,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/commands/command_choice_list.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/generic_command_editor_dialog.h"

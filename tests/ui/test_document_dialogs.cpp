@@ -24,7 +24,7 @@
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/document/cc_line_config_dialog.h"
 #include "ui/document/document_dialogs.h"
 #include "ui/document/info_dialog.h"

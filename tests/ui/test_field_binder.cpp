@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "fake_prompts.h"
-#include "ui/app/field_binder.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/spin_box.h"
 
 using quill::FieldBinder;
 

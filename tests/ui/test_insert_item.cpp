@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "fake_prompts.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/document/insert_item_dialog.h"
 
 namespace {

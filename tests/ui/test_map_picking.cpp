@@ -21,7 +21,7 @@
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
 #include "ui/view/track_view.h"
-#include "ui/view/zoom.h"
+#include "map/zoom.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "fixtures/sample_circuit.h"
-#include "ui/view/map_picture.h"
-#include "ui/view/map_render.h"
-#include "ui/view/number_labels.h"
-#include "ui/view/track_painter.h"
+#include "map/map_picture.h"
+#include "map/map_render.h"
+#include "map/number_labels.h"
+#include "map/track_painter.h"
 #include "ui/view/track_view.h"
-#include "ui/view/zoom.h"
+#include "map/zoom.h"
 
 using quill::MapFrame;
 using quill::MapPicture;

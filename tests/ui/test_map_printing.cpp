@@ -16,9 +16,9 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/print_setup.h"
 #include "ui/app/quillandrix_app.h"
-#include "ui/view/map_render.h"
+#include "map/map_render.h"
 #include "ui/view/track_view.h"
-#include "ui/view/zoom.h"
+#include "map/zoom.h"
 
 namespace cmd = quill::cmd;
 

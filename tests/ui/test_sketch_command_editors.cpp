@@ -26,7 +26,7 @@
 #include "core/document/track_file_check.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/commands/banking_dialog.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/kerb_editor_dialog.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 
 class TestSpinBox : public QObject {
     Q_OBJECT

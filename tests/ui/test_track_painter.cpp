@@ -10,9 +10,9 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "core/geometry/track_layout.h"
-#include "ui/view/map_render.h"
-#include "ui/view/track_painter.h"
-#include "ui/view/zoom.h"
+#include "map/map_render.h"
+#include "map/track_painter.h"
+#include "map/zoom.h"
 
 using quill::MapSwitches;
 using quill::MapTransform;

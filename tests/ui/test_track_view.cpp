@@ -12,7 +12,7 @@
 #include "core/geometry/track_layout.h"
 #include "fixtures/sample_circuit.h"
 #include "ui/view/track_view.h"
-#include "ui/view/zoom.h"
+#include "map/zoom.h"
 
 namespace {
 

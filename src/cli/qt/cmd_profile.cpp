@@ -10,7 +10,7 @@
 #include "cli/qt/image_output.h"
 #include "cli/texture_tool_support.h"
 #include "core/geometry/height_profile.h"
-#include "ui/profile/profile_painter.h"
+#include "map/profile_painter.h"
 
 namespace quill::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "cli/text/number_text.h"
+#include "text/number_text.h"
 
 namespace quill::cli {
 

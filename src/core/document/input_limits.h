@@ -43,7 +43,7 @@ inline constexpr uintmax_t kMaxCompanionFileBytes = 64 * 1024;
 inline constexpr uintmax_t kMaxMagicTextBytes = 1024 * 1024;
 // The JSON form of a track that `quill dump` prints and `quill build` reads:
 // the largest track's form takes about 16 MB as dumped; the rest is room for
-// wider indentation. Parsing is bounded too (cli/text/json_bounded_parse.h).
+// wider indentation. Parsing is bounded too (text/json_bounded_parse.h).
 inline constexpr uintmax_t kMaxTrackJsonBytes = uintmax_t(64) << 20;
 // A jam file at the largest its two forms can describe: 65535 entries of 32
 // bytes, a 256-entry remap table of 4 bytes per entry for each, and an atlas

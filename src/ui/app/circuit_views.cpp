@@ -10,7 +10,7 @@
 #include "core/geometry/height_tuner.h"
 #include "ui/app/app_icons.h"
 #include "ui/app/main_frame.h"
-#include "ui/app/outcome_messages.h"
+#include "ui/shared/outcome_messages.h"
 #include "ui/panes/left_form.h"
 #include "ui/profile/profile_view.h"
 #include "ui/view3d/road_view.h"

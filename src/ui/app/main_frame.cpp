@@ -17,7 +17,7 @@
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/right_frame.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/app/work_guard.h"
 #include "ui/document/document_dialogs.h"
 #include "ui/panes/data_form.h"

@@ -15,14 +15,15 @@
 #include "ui/app/frame_actions.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/print_setup.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/app/work_guard.h"
 #include "ui/document/preferences_dialog.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/problems/problems_dock.h"
 #include "ui/view/background_dialog.h"
-#include "ui/view/background_picture.h"
+#include "ui/view/background_loading.h"
+#include "map/background_picture.h"
 #include "ui/view/track_view.h"
 
 #ifdef Q_OS_WIN
@@ -47,14 +48,14 @@ void CMainFrame::ToggleViewSwitch(int quill::CQuillandrixDoc::*field) {
     // The picture is read when it is turned on, so that a missing file is
     // reported here (and the switch goes off again), never while painting.
     if (field == &quill::CQuillandrixDoc::m_showBackgroundPicture && m_doc.m_showBackgroundPicture)
-        m_trackView->Background().EnsureLoaded(m_doc, *m_prompts);
+        quill::EnsureBackgroundLoaded(m_trackView->Background(), m_doc, *m_prompts);
     update();
     m_trackView->RedrawAll();
 }
 
 void CMainFrame::LoadSwitchedOnBackground() {
     if (!m_doc.m_showBackgroundPicture) return;
-    if (!m_trackView->Background().EnsureLoaded(m_doc, *m_prompts)) {
+    if (!quill::EnsureBackgroundLoaded(m_trackView->Background(), m_doc, *m_prompts)) {
         UpdateActionStates();
         m_trackView->RedrawAll();
     }
@@ -139,7 +140,7 @@ void CMainFrame::OnBackgroundPicture() {
     // are kept beside the track, neither undone nor marking it modified.
     dialog.Settings().StoreInto(m_doc);
     m_trackView->Background().MarkForReload();
-    if (m_doc.m_showBackgroundPicture) m_trackView->Background().EnsureLoaded(m_doc, *m_prompts);
+    if (m_doc.m_showBackgroundPicture) quill::EnsureBackgroundLoaded(m_trackView->Background(), m_doc, *m_prompts);
     m_trackView->RedrawAll();
 }
 

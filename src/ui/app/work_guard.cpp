@@ -16,7 +16,7 @@
 #include "ui/app/autosave.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/recovery_dialog.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/view/track_view.h"
 
 namespace {

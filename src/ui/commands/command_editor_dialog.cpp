@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/spin_box.h"
+#include "ui/shared/user_prompts.h"
 
 using quill::CommandEditorResult;
 

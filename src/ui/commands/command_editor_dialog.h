@@ -13,9 +13,9 @@
 
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
-#include "ui/app/field_binder.h"
-#include "ui/app/outcome_messages.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/outcome_messages.h"
+#include "ui/shared/user_prompts.h"
 
 class QPushButton;
 class SpinField;

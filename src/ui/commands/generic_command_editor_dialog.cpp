@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "ui/app/field_binder.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/spin_box.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/panes/navigator_list.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "ui/app/outcome_messages.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/outcome_messages.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/commands/command_choice_list.h"
 
 CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandRemovalState& state,

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/commands/sketch_view.h"
 
 using quill::RibbonEditorState;

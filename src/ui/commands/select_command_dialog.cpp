@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/commands/command_choice_list.h"
 
 CSelectCommandDialog::CSelectCommandDialog(const quill::CommandCatalogue& catalogue, uint8_t currentCode,

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 
 using quill::RibbonSwitchState;
 

@@ -8,7 +8,7 @@
 
 #include "core/commands/texture_location_codes.h"
 #include "core/document/windows1252.h"
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/textures/textures_dialog.h"
 
 using quill::TextureMappingState;

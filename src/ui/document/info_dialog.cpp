@@ -11,7 +11,7 @@
 
 #include "core/document/records.h"
 #include "core/document/value_text.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/document/dialog_parts.h"
 
 namespace quill {

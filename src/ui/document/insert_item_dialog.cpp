@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/app/field_binder.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/spin_box.h"
+#include "ui/shared/user_prompts.h"
 
 bool InsertItemState::SetCount(int64_t count) {
     if (count < kMinCount || count > kMaxCount) return false;

@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "ui/app/spin_box.h"
+#include "ui/shared/spin_box.h"
 #include "ui/document/dialog_parts.h"
 
 namespace quill {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/document/config_field_spec.h"
-#include "ui/app/field_binder.h"
+#include "ui/shared/field_binder.h"
 
 class QFormLayout;
 class SpinField;

@@ -6,8 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/app/outcome_messages.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/outcome_messages.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/document/dialog_parts.h"
 
 namespace quill {

@@ -13,9 +13,9 @@
 
 #include "core/document/value_text.h"
 #include "core/textures/game_palette.h"
-#include "ui/app/field_binder.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/spin_box.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/document/dialog_parts.h"
 #include "ui/textures/palette_picker_dialog.h"
 

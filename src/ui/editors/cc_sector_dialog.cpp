@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "core/document/quillandrix_doc.h"
-#include "ui/app/field_binder.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/spin_box.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/editors/editor_dialog_parts.h"
 
 using quill::CcSectorEditorState;

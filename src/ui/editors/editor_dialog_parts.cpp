@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/app/field_binder.h"
+#include "ui/shared/field_binder.h"
 
 void ShowDerivedValue(QLineEdit* edit, const quill::FieldBinder& fields, std::initializer_list<int> from,
                       const QString& text) {

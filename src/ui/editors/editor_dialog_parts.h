@@ -1,6 +1,6 @@
 // What the item editors' dialogs share: the button row of a dialog that steps
 // through its records, and how such a dialog stores and moves on. Their
-// fields read through the field binder (ui/app/field_binder.h).
+// fields read through the field binder (ui/shared/field_binder.h).
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "ui/app/outcome_messages.h"
+#include "ui/shared/outcome_messages.h"
 
 class QDialog;
 class QHBoxLayout;

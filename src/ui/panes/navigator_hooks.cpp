@@ -7,7 +7,7 @@
 #include "core/commands/command_ref.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/scenery_editor_dialog.h"
 #include "ui/document/insert_item_dialog.h"

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "core/geometry/height_profile.h"
-#include "ui/profile/profile_painter.h"
+#include "map/profile_painter.h"
 
 namespace quill {
 class CQuillandrixDoc;

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/app/outcome_messages.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/outcome_messages.h"
+#include "ui/shared/user_prompts.h"
 
 namespace quill {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "core/textures/game_palette.h"
-#include "ui/app/field_binder.h"
-#include "ui/app/spin_box.h"
-#include "ui/app/user_prompts.h"
+#include "ui/shared/field_binder.h"
+#include "ui/shared/spin_box.h"
+#include "ui/shared/user_prompts.h"
 
 namespace quill {
 

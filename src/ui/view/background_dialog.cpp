@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/app/user_prompts.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/document/dialog_parts.h"
 
 namespace quill {

@@ -11,8 +11,8 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/road_position.h"
 #include "core/geometry/track_layout.h"
-#include "ui/view/background_picture.h"
-#include "ui/view/track_painter.h"
+#include "map/background_picture.h"
+#include "map/track_painter.h"
 
 namespace {
 

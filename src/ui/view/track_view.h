@@ -18,10 +18,10 @@
 #include <optional>
 
 #include "core/geometry/hit_test.h"
-#include "ui/view/map_picture.h"
-#include "ui/view/map_transform.h"
-#include "ui/view/number_labels.h"
-#include "ui/view/zoom.h"
+#include "map/map_picture.h"
+#include "map/map_transform.h"
+#include "map/number_labels.h"
+#include "map/zoom.h"
 
 namespace quill {
 class BackgroundPicture;
