@@ -24,8 +24,8 @@
 
 #include "core/geometry/height_profile.h"
 #include "core/geometry/road_mesh.h"
-#include "maximum_track.h"
 #include "map/profile_painter.h"
+#include "maximum_track.h"
 #include "ui/view3d/road_camera.h"
 #include "ui/view3d/road_renderer.h"
 

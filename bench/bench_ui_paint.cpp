@@ -24,11 +24,11 @@
 #include "core/document/settings_store.h"
 #include "core/geometry/hit_test.h"
 #include "core/geometry/track_layout.h"
-#include "maximum_track.h"
 #include "map/map_picture.h"
 #include "map/map_render.h"
 #include "map/track_painter.h"
 #include "map/zoom.h"
+#include "maximum_track.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string_view>
 
-#include "text/track_dump_json.h"
-#include "text/track_json_reader.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_file_writer.h"
 #include "core/document/track_take_over.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "text/track_dump_json.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "fixtures/gp2_file_builder.h"
 #include "fixtures/jam_file_builder.h"
 #include "fixtures/sample_game_dir.h"
 #include "fixtures/track_file_builder.h"
+#include "text/track_dump_json.h"
 
 namespace {
 

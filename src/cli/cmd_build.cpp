@@ -4,9 +4,9 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "text/track_json_reader.h"
 #include "core/document/file_io.h"
 #include "core/document/input_limits.h"
+#include "text/track_json_reader.h"
 
 namespace quill::cli {
 namespace {

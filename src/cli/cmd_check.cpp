@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "cli/cli_registry.h"
-#include "text/json_support.h"
 #include "core/document/file_io.h"
 #include "core/document/format_text.h"
 #include "core/document/input_limits.h"
@@ -19,6 +18,7 @@
 #include "core/document/track_file_check.h"
 #include "core/geometry/track_layout.h"
 #include "core/problems/track_findings.h"
+#include "text/json_support.h"
 
 namespace quill::cli {
 

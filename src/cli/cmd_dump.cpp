@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "cli/cli_registry.h"
-#include "text/track_dump_json.h"
 #include "core/document/settings_store.h"
+#include "text/track_dump_json.h"
 
 namespace quill::cli {
 

@@ -4,11 +4,11 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "text/number_text.h"
 #include "core/commands/command_removal.h"
 #include "core/document/edit_path.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/track_file_reader.h"
+#include "text/number_text.h"
 
 namespace quill::cli {
 namespace {

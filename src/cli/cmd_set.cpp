@@ -6,12 +6,12 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "text/track_dump_json.h"
-#include "text/track_json_reader.h"
-#include "text/track_json_set.h"
 #include "core/document/edit_path.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_take_over.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
+#include "text/track_json_set.h"
 
 namespace quill::cli {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
-#include "text/number_text.h"
 #include "core/document/edit_path.h"
 #include "core/document/object_shape_file.h"
 #include "core/document/selection_kind.h"
 #include "core/document/track_file_reader.h"
+#include "text/number_text.h"
 
 namespace quill::cli {
 namespace {

@@ -3,7 +3,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-
 namespace quill {
 
 bool BackgroundPicture::Load(const QString& path) {

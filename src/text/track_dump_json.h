@@ -3,9 +3,9 @@
 // the signedness of their field, texts decoded from Windows-1252.
 #pragma once
 
-#include "text/json_support.h"
 #include "core/document/outcome.h"
 #include "core/document/quillandrix_doc.h"
+#include "text/json_support.h"
 
 namespace quill::cli {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "text/json_bounded_parse.h"
-#include "text/json_fields.h"
 #include "core/document/format_text.h"
 #include "core/document/track_take_over.h"
+#include "text/json_bounded_parse.h"
+#include "text/json_fields.h"
 
 namespace quill::cli {
 

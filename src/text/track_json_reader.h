@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "text/json_problems.h"
-#include "text/json_support.h"
 #include "core/commands/command_catalogue.h"
 #include "core/document/quillandrix_doc.h"
+#include "text/json_problems.h"
+#include "text/json_support.h"
 
 namespace quill::cli {
 

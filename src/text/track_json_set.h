@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/json_support.h"
 #include "core/commands/command_catalogue.h"
 #include "core/document/quillandrix_doc.h"
+#include "text/json_support.h"
 
 namespace quill::cli {
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "text/json_bounded_parse.h"
-#include "text/track_dump_json.h"
-#include "text/track_json_reader.h"
 #include "core/document/input_limits.h"
 #include "core/document/track_file_reader.h"
 #include "fixtures/test_document.h"
 #include "fixtures/track_file_builder.h"
+#include "text/json_bounded_parse.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
 
 namespace quill::cli {
 namespace {

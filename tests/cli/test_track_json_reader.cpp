@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "text/track_dump_json.h"
-#include "text/track_json_reader.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_file_writer.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/track_file_builder.h"
+#include "text/track_dump_json.h"
+#include "text/track_json_reader.h"
 
 namespace quill::cli {
 namespace {

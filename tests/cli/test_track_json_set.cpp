@@ -5,13 +5,13 @@
 
 #include <memory>
 
+#include "core/document/settings_store.h"
+#include "core/document/track_file_reader.h"
+#include "fixtures/track_file_builder.h"
 #include "text/number_text.h"
 #include "text/track_dump_json.h"
 #include "text/track_json_reader.h"
 #include "text/track_json_set.h"
-#include "core/document/settings_store.h"
-#include "core/document/track_file_reader.h"
-#include "fixtures/track_file_builder.h"
 
 namespace quill::cli {
 namespace {

@@ -14,11 +14,11 @@
 #include "fake_prompts.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
-#include "ui/shared/outcome_messages.h"
 #include "ui/app/qt_settings_store.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/app/recent_files.h"
 #include "ui/document/preferences_dialog.h"
+#include "ui/shared/outcome_messages.h"
 
 class TestAppSettings : public QObject {
     Q_OBJECT

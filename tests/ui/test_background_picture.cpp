@@ -16,12 +16,12 @@
 #include "core/geometry/track_layout.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "map/background_picture.h"
+#include "map/track_painter.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/view/background_dialog.h"
-#include "map/background_picture.h"
-#include "map/track_painter.h"
 #include "ui/view/track_view.h"
 
 namespace cmd = quill::cmd;

@@ -10,8 +10,8 @@
 
 #include "core/document/edit_path.h"
 #include "item_editor_fixture.h"
-#include "ui/shared/spin_box.h"
 #include "ui/editors/camera_dialog.h"
+#include "ui/shared/spin_box.h"
 
 class TestCameraDialog : public QObject {
     Q_OBJECT

@@ -13,8 +13,8 @@
 #include "core/document/edit_path.h"
 #include "core/geometry/track_layout.h"
 #include "item_editor_fixture.h"
-#include "ui/shared/spin_box.h"
 #include "ui/editors/cc_sector_dialog.h"
+#include "ui/shared/spin_box.h"
 
 class TestCcSectorDialog : public QObject {
     Q_OBJECT

@@ -12,11 +12,11 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
-#include "ui/shared/spin_box.h"
 #include "ui/commands/command_choice_list.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/generic_command_editor_dialog.h"
 #include "ui/commands/select_command_dialog.h"
+#include "ui/shared/spin_box.h"
 
 using quill::CommandEditorKind;
 using quill::CommandEditorResult;

@@ -24,7 +24,6 @@
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
-#include "ui/shared/spin_box.h"
 #include "ui/document/cc_line_config_dialog.h"
 #include "ui/document/document_dialogs.h"
 #include "ui/document/info_dialog.h"
@@ -33,6 +32,7 @@
 #include "ui/document/object_shaping_dialog.h"
 #include "ui/document/track_config_dialog.h"
 #include "ui/panes/left_form.h"
+#include "ui/shared/spin_box.h"
 #include "ui/textures/palette_picker_dialog.h"
 
 namespace cmd = quill::cmd;

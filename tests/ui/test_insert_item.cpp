@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "fake_prompts.h"
-#include "ui/shared/spin_box.h"
 #include "ui/document/insert_item_dialog.h"
+#include "ui/shared/spin_box.h"
 
 namespace {
 

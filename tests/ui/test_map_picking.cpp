@@ -16,12 +16,12 @@
 #include "core/geometry/track_layout.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "map/zoom.h"
 #include "ui/app/main_frame.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
 #include "ui/view/track_view.h"
-#include "map/zoom.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "map/map_render.h"
 #include "map/number_labels.h"
 #include "map/track_painter.h"
-#include "ui/view/track_view.h"
 #include "map/zoom.h"
+#include "ui/view/track_view.h"
 
 using quill::MapFrame;
 using quill::MapPicture;

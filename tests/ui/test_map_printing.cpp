@@ -12,13 +12,13 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "map/map_render.h"
+#include "map/zoom.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/print_setup.h"
 #include "ui/app/quillandrix_app.h"
-#include "map/map_render.h"
 #include "ui/view/track_view.h"
-#include "map/zoom.h"
 
 namespace cmd = quill::cmd;
 

@@ -26,13 +26,13 @@
 #include "core/document/track_file_check.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
-#include "ui/shared/spin_box.h"
 #include "ui/commands/banking_dialog.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/kerb_editor_dialog.h"
 #include "ui/commands/ribbon_editor_dialog.h"
 #include "ui/commands/sketch_view.h"
 #include "ui/commands/switch_ribbons_dialog.h"
+#include "ui/shared/spin_box.h"
 
 using namespace quill;
 

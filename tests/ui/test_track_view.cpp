@@ -11,8 +11,8 @@
 #include "core/document/settings_store.h"
 #include "core/geometry/track_layout.h"
 #include "fixtures/sample_circuit.h"
-#include "ui/view/track_view.h"
 #include "map/zoom.h"
+#include "ui/view/track_view.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "cli/cli_registry.h"
 #include "cli/edit_tool_support.h"
 #include "cli/qt/image_output.h"
-#include "text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/document/selection_kind.h"
 #include "core/geometry/track_layout.h"
 #include "map/background_picture.h"
 #include "map/map_render.h"
+#include "text/number_text.h"
 
 namespace quill::cli {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "cli/cli_registry.h"
 #include "cli/qt/image_output.h"
-#include "text/number_text.h"
 #include "cli/texture_tool_support.h"
 #include "core/document/file_io.h"
 #include "core/textures/game_path.h"
 #include "core/textures/jam_slots.h"
 #include "core/textures/texture_decoder.h"
 #include "map/texture_qimage.h"
+#include "text/number_text.h"
 
 namespace quill::cli {
 namespace {

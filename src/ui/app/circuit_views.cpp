@@ -10,9 +10,9 @@
 #include "core/geometry/height_tuner.h"
 #include "ui/app/app_icons.h"
 #include "ui/app/main_frame.h"
-#include "ui/shared/outcome_messages.h"
 #include "ui/panes/left_form.h"
 #include "ui/profile/profile_view.h"
+#include "ui/shared/outcome_messages.h"
 #include "ui/view3d/road_view.h"
 #include "ui/view3d/road_view_pane.h"
 

@@ -17,13 +17,13 @@
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/right_frame.h"
-#include "ui/shared/user_prompts.h"
 #include "ui/app/work_guard.h"
 #include "ui/document/document_dialogs.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
 #include "ui/problems/problems_dock.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/view/track_view.h"
 
 namespace {

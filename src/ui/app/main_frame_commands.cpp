@@ -9,21 +9,21 @@
 
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
+#include "map/background_picture.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/autosave.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/print_setup.h"
-#include "ui/shared/user_prompts.h"
 #include "ui/app/work_guard.h"
 #include "ui/document/preferences_dialog.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/problems/problems_dock.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/view/background_dialog.h"
 #include "ui/view/background_loading.h"
-#include "map/background_picture.h"
 #include "ui/view/track_view.h"
 
 #ifdef Q_OS_WIN
@@ -140,7 +140,8 @@ void CMainFrame::OnBackgroundPicture() {
     // are kept beside the track, neither undone nor marking it modified.
     dialog.Settings().StoreInto(m_doc);
     m_trackView->Background().MarkForReload();
-    if (m_doc.m_showBackgroundPicture) quill::EnsureBackgroundLoaded(m_trackView->Background(), m_doc, *m_prompts);
+    if (m_doc.m_showBackgroundPicture)
+        quill::EnsureBackgroundLoaded(m_trackView->Background(), m_doc, *m_prompts);
     m_trackView->RedrawAll();
 }
 

@@ -16,9 +16,9 @@
 #include "core/document/sample_circuit.h"
 #include "core/document/settings_store.h"
 #include "ui/app/main_frame.h"
+#include "ui/app/work_guard.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
-#include "ui/app/work_guard.h"
 #include "ui/view/track_view.h"
 
 namespace {

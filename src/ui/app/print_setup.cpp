@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "core/document/quillandrix_doc.h"
-#include "ui/shared/user_prompts.h"
 #include "map/background_picture.h"
 #include "map/map_render.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/view/track_view.h"
 
 QPrinter& SharedPrinter() {

@@ -2,10 +2,10 @@
 
 #include "core/commands/generic_command_editor_state.h"
 #include "core/document/quillandrix_doc.h"
-#include "ui/shared/outcome_messages.h"
-#include "ui/shared/user_prompts.h"
 #include "ui/commands/generic_command_editor_dialog.h"
 #include "ui/commands/select_command_dialog.h"
+#include "ui/shared/outcome_messages.h"
+#include "ui/shared/user_prompts.h"
 
 namespace quill {
 

@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/shared/spin_box.h"
 #include "ui/commands/sketch_view.h"
+#include "ui/shared/spin_box.h"
 
 using quill::KerbEditorState;
 

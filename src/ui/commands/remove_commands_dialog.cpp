@@ -6,9 +6,9 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "ui/commands/command_choice_list.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
-#include "ui/commands/command_choice_list.h"
 
 CRemoveCommandsDialog::CRemoveCommandsDialog(const quill::CommandRemovalState& state,
                                              quill::UserPrompts& prompts, QWidget* parent)

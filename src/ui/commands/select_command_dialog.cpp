@@ -3,8 +3,8 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-#include "ui/shared/user_prompts.h"
 #include "ui/commands/command_choice_list.h"
+#include "ui/shared/user_prompts.h"
 
 CSelectCommandDialog::CSelectCommandDialog(const quill::CommandCatalogue& catalogue, uint8_t currentCode,
                                            QWidget* parent)

@@ -3,8 +3,6 @@
 #include "core/document/edit_path.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
-#include "ui/shared/outcome_messages.h"
-#include "ui/shared/user_prompts.h"
 #include "ui/document/cc_line_config_dialog.h"
 #include "ui/document/info_dialog.h"
 #include "ui/document/magic_data_dialog.h"
@@ -12,6 +10,8 @@
 #include "ui/document/object_shaping_dialog.h"
 #include "ui/document/track_config_dialog.h"
 #include "ui/panes/navigator_hooks.h"
+#include "ui/shared/outcome_messages.h"
+#include "ui/shared/user_prompts.h"
 
 namespace quill {
 

@@ -11,8 +11,8 @@
 
 #include "core/document/records.h"
 #include "core/document/value_text.h"
-#include "ui/shared/user_prompts.h"
 #include "ui/document/dialog_parts.h"
+#include "ui/shared/user_prompts.h"
 
 namespace quill {
 

@@ -3,8 +3,8 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "ui/shared/spin_box.h"
 #include "ui/document/dialog_parts.h"
+#include "ui/shared/spin_box.h"
 
 namespace quill {
 

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/document/dialog_parts.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
-#include "ui/document/dialog_parts.h"
 
 namespace quill {
 

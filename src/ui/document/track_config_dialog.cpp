@@ -13,10 +13,10 @@
 
 #include "core/document/value_text.h"
 #include "core/textures/game_palette.h"
+#include "ui/document/dialog_parts.h"
 #include "ui/shared/field_binder.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
-#include "ui/document/dialog_parts.h"
 #include "ui/textures/palette_picker_dialog.h"
 
 namespace quill {

@@ -7,11 +7,11 @@
 #include <QPushButton>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/editors/editor_dialog_parts.h"
 #include "ui/shared/field_binder.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
-#include "ui/editors/editor_dialog_parts.h"
 
 CBumpsDialog::CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
                            quill::BumpEditorState state, QWidget* parent)

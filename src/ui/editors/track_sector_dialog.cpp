@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/document/quillandrix_doc.h"
+#include "ui/editors/editor_dialog_parts.h"
 #include "ui/shared/field_binder.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
-#include "ui/editors/editor_dialog_parts.h"
 
 using quill::BoxState;
 using quill::SectorField;

@@ -7,7 +7,6 @@
 #include "core/commands/command_ref.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
-#include "ui/shared/user_prompts.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/scenery_editor_dialog.h"
 #include "ui/document/insert_item_dialog.h"
@@ -15,6 +14,7 @@
 #include "ui/editors/camera_dialog.h"
 #include "ui/editors/cc_sector_dialog.h"
 #include "ui/editors/track_sector_dialog.h"
+#include "ui/shared/user_prompts.h"
 #include "ui/textures/jam_name_dialog.h"
 
 namespace {

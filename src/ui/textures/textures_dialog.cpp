@@ -22,10 +22,10 @@
 #include "core/document/windows1252.h"
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
+#include "map/texture_qimage.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
 #include "ui/textures/texture_preview.h"
-#include "map/texture_qimage.h"
 
 namespace quill {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/shared/user_prompts.h"
 #include "ui/document/dialog_parts.h"
+#include "ui/shared/user_prompts.h"
 
 namespace quill {
 
