@@ -1,6 +1,7 @@
 // The navigator's "Insert Item" dialog and the scenery editor in the running
 // editor: both run through the frame's prompts, so a test answers them as a
 // user would, and the track changes only as the answer says.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,13 +63,12 @@ struct InsertAnswer {
             if (!dialog) return false;
             ++dialogs;
             dialog->show();
-            QTest::mouseClick(
-                dialog->findChild<QRadioButton*>(after ? "afterSelectedItem" : "beforeSelectedItem"),
-                Qt::LeftButton);
+            dialog->findChild<QRadioButton*>(after ? "afterSelectedItem" : "beforeSelectedItem")->click();
             QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             for (const QString& text : typed) {
                 QLineEdit* edit = dialog->CountField()->Edit();
                 edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
                 QTest::keyClicks(edit, text);
                 ok->click();
                 if (dialog->result() != QDialog::Accepted && dialog->isVisible() && edit->text() == text)
