@@ -1,5 +1,5 @@
-// Dialog 153, "Insert Item": the count's spin limits, a typed count, the
-// side, OK and Cancel.
+// The "Insert Item" dialog: its spin and typed count on the state, the side,
+// OK and Cancel, and running it through the prompts.
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,28 +27,12 @@ void Type(QLineEdit* edit, const QString& text) {
 class TestInsertItem : public QObject {
     Q_OBJECT
 private slots:
-    void stepsStopAtOneAndAt127();
     void dialogStartsAtOneBefore();
+    void dialogShowsTheStateItIsGiven();
     void okReturnsTheValuesAndCancelNothing();
     void theCountCanBeTypedWithinItsRange();
+    void askRunsTheDialogThroughThePrompts();
 };
-
-void TestInsertItem::stepsStopAtOneAndAt127() {
-    struct Case {
-        int steps;  // clicks: positive up, negative down
-        unsigned expected;
-    };
-    const Case cases[] = {{0, 1}, {-1, 1}, {-5, 1}, {1, 2}, {125, 126}, {126, 127}, {127, 127}, {300, 127}};
-    for (const Case& c : cases) {
-        InsertItemState state;
-        for (int i = 0; i < std::abs(c.steps); ++i) state.Step(c.steps > 0 ? 1 : -1);
-        QCOMPARE(state.Count(), c.expected);
-    }
-    InsertItemState state;
-    for (int i = 0; i < 200; ++i) state.Step(1);
-    state.Step(-1);
-    QCOMPARE(state.Count(), 126u);
-}
 
 void TestInsertItem::dialogStartsAtOneBefore() {
     FakePrompts prompts;
@@ -71,6 +55,20 @@ void TestInsertItem::dialogStartsAtOneBefore() {
     for (int i = 0; i < 130; ++i) Click(spin, +1);
     QCOMPARE(spin->Text(), QString("127"));
     QCOMPARE(dialog.State().Count(), 127u);
+}
+
+void TestInsertItem::dialogShowsTheStateItIsGiven() {
+    FakePrompts prompts;
+    quill::InsertItemState state;
+    state.SetSide(quill::InsertItemState::kAfter);
+    QVERIFY(state.SetCount(9));
+    CInsertItemDialog dialog(prompts, nullptr, state);
+    QVERIFY(dialog.findChild<QRadioButton*>("afterSelectedItem")->isChecked());
+    QVERIFY(!dialog.findChild<QRadioButton*>("beforeSelectedItem")->isChecked());
+    QCOMPARE(dialog.CountField()->Text(), QString("9"));
+    Click(dialog.CountField(), -1);
+    QCOMPARE(dialog.State().Count(), 8u);
+    QCOMPARE(dialog.State().Side(), 1);
 }
 
 void TestInsertItem::okReturnsTheValuesAndCancelNothing() {
@@ -122,6 +120,35 @@ void TestInsertItem::theCountCanBeTypedWithinItsRange() {
     Type(edit, "12");
     dialog.accept();
     QCOMPARE(dialog.Result().count, 12u);
+}
+
+void TestInsertItem::askRunsTheDialogThroughThePrompts() {
+    // Chooses After, types 17 or 5, then OK or Cancel; whatever was chosen
+    // before Cancel, the caller gets nothing.
+    struct Case {
+        const char* typed;
+        bool ok;
+        quill::InsertItemChoice expected;
+    };
+    const Case cases[] = {{"17", true, {17, 1}}, {"5", false, {0, 0}}};
+    FakePrompts prompts;
+    for (const Case& c : cases) {
+        int shown = 0;
+        prompts.onDialog = [&shown, &c](QDialog& d) -> bool {
+            auto* dialog = qobject_cast<CInsertItemDialog*>(&d);
+            if (!dialog) return false;
+            ++shown;
+            dialog->findChild<QRadioButton*>("afterSelectedItem")->click();
+            Type(dialog->CountField()->Edit(), c.typed);
+            c.ok ? dialog->accept() : dialog->reject();
+            return dialog->result() == QDialog::Accepted;
+        };
+        const quill::InsertItemChoice choice = CInsertItemDialog::Ask(prompts, nullptr);
+        QCOMPARE(shown, 1);
+        QCOMPARE(choice.count, c.expected.count);
+        QCOMPARE(choice.side, c.expected.side);
+    }
+    QVERIFY(prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(TestInsertItem)

@@ -21,6 +21,7 @@
 #include "ui/document/document_dialogs.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
+#include "ui/panes/navigator_hooks.h"
 #include "ui/panes/navigator_list.h"
 #include "ui/problems/problems_dock.h"
 #include "ui/shared/user_prompts.h"
@@ -177,6 +178,7 @@ void CMainFrame::CreateClientArea() {
     m_dataForm = m_rightFrame->GetDataForm();
     m_leftForm->SetDataForm(m_dataForm);
     quill::InstallObjectEditors(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
+    InstallNavigatorDialogs(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
     m_splitter->addWidget(m_leftForm);
     m_splitter->addWidget(m_rightFrame);
     m_splitter->setStretchFactor(0, 1);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/scenery_sketch.h"
+#include "ui/app/user_prompts.h"
 #include "ui/commands/sketch_view.h"
 
 CSceneryEditorDialog::CSceneryEditorDialog(QWidget* parent) : QDialog(parent) {
@@ -21,4 +22,9 @@ CSceneryEditorDialog::CSceneryEditorDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_sketch, 1);
     layout->addWidget(buttons);
+}
+
+void CSceneryEditorDialog::Run(quill::UserPrompts& prompts, QWidget* parent) {
+    CSceneryEditorDialog dialog(parent);
+    prompts.RunDialog(dialog);
 }

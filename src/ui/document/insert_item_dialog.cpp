@@ -9,30 +9,19 @@
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
 
-bool InsertItemState::SetCount(int64_t count) {
-    if (count < kMinCount || count > kMaxCount) return false;
-    m_count = static_cast<unsigned>(count);
-    return true;
-}
+using quill::InsertItemState;
 
-void InsertItemState::Step(int delta) {
-    long long value = static_cast<long long>(m_count) + delta;
-    if (value <= 0) value = kMinCount;
-    if (value >= 128) value = kMaxCount;
-    m_count = static_cast<unsigned>(value);
-}
-
-CInsertItemDialog::CInsertItemDialog(quill::UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_prompts(prompts), m_fields(new quill::FieldBinder(this)) {
+CInsertItemDialog::CInsertItemDialog(quill::UserPrompts& prompts, QWidget* parent, InsertItemState state)
+    : QDialog(parent), m_state(state), m_prompts(prompts), m_fields(new quill::FieldBinder(this)) {
     setObjectName("insertItemDialog");
     setWindowTitle("Insert Item");
     m_before = new QRadioButton("Before Selected Item", this);
     m_before->setObjectName("beforeSelectedItem");
     m_after = new QRadioButton("After Selected Item", this);
     m_after->setObjectName("afterSelectedItem");
-    m_before->setChecked(true);
-    connect(m_before, &QRadioButton::clicked, this, [this] { m_state.SetSide(0); });
-    connect(m_after, &QRadioButton::clicked, this, [this] { m_state.SetSide(1); });
+    (m_state.Side() == InsertItemState::kBefore ? m_before : m_after)->setChecked(true);
+    connect(m_before, &QRadioButton::clicked, this, [this] { m_state.SetSide(InsertItemState::kBefore); });
+    connect(m_after, &QRadioButton::clicked, this, [this] { m_state.SetSide(InsertItemState::kAfter); });
 
     // Typed or stepped; the arrows stop at 1 and at 127.
     m_count = new SpinField(this);
@@ -60,14 +49,13 @@ void CInsertItemDialog::accept() {
     QDialog::accept();
 }
 
-InsertItemChoice CInsertItemDialog::Result() const {
+quill::InsertItemChoice CInsertItemDialog::Result() const {
     if (result() != QDialog::Accepted) return {};
-    return {m_state.Count(), m_state.Side()};
+    return m_state.Choice();
 }
 
-InsertItemChoice CInsertItemDialog::Ask(QWidget* parent) {
-    quill::QtUserPrompts prompts(parent);
+quill::InsertItemChoice CInsertItemDialog::Ask(quill::UserPrompts& prompts, QWidget* parent) {
     CInsertItemDialog dialog(prompts, parent);
-    dialog.exec();
-    return dialog.Result();
+    if (!prompts.RunDialog(dialog)) return {};
+    return dialog.State().Choice();
 }

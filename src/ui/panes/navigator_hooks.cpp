@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "core/commands/command_ref.h"
 #include "core/document/quillandrix_doc.h"
@@ -42,20 +43,18 @@ void OpenCommandWithItsEditors(quill::CQuillandrixDoc& doc, quill::UserPrompts& 
 
 NavigatorHooks DefaultNavigatorHooks() {
     NavigatorHooks hooks;
-    hooks.askInsertItem = &CInsertItemDialog::Ask;
+    // Prompts of their own for a navigator outside a frame; the frame puts in
+    // its own prompts (see CMainFrame).
+    InstallNavigatorDialogs(
+        hooks, [prompts = std::make_shared<quill::QtUserPrompts>(nullptr)]() -> quill::UserPrompts& {
+            return *prompts;
+        });
     hooks.renameJamFile = [](QWidget* parent, quill::CQuillandrixDoc& doc, int slot) {
         quill::QtUserPrompts prompts(parent);
         quill::CJamNameDialog::Rename(doc, prompts, parent, slot);
     };
     hooks.commandEditor = &EditCommand<&OpenCommandWithItsEditors>;
     hooks.newCommandEditor = &EditCommand<&quill::OpenGenericEditor>;
-    // The scenery editor only shows its sketch: it never changes the track.
-    hooks.itemEditors[quill::kCategoryScenery] = [](QWidget* parent, quill::CQuillandrixDoc&,
-                                                    const std::vector<int>&) {
-        CSceneryEditorDialog dialog(parent);
-        dialog.exec();
-        return false;
-    };
     hooks.showMessage = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, QString(), text, QMessageBox::Ok);
     };
@@ -84,4 +83,14 @@ NavigatorHooks DefaultNavigatorHooks() {
         return CCameraDialog::Edit(parent, doc, rows, prompts);
     };
     return hooks;
+}
+
+void InstallNavigatorDialogs(NavigatorHooks& hooks, std::function<quill::UserPrompts&()> prompts) {
+    hooks.askInsertItem = [prompts](QWidget* parent) { return CInsertItemDialog::Ask(prompts(), parent); };
+    // The scenery editor only shows its sketch: it never changes the track.
+    hooks.itemEditors[quill::kCategoryScenery] = [prompts](QWidget* parent, quill::CQuillandrixDoc&,
+                                                           const std::vector<int>&) {
+        CSceneryEditorDialog::Run(prompts(), parent);
+        return false;
+    };
 }

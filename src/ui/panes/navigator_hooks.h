@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/document/insert_item_state.h"
+
 class QWidget;
 
 namespace quill {
@@ -15,10 +17,7 @@ class CQuillandrixDoc;
 }
 
 // What the Insert Item dialog returned; Cancel gives count 0.
-struct InsertItemChoice {
-    unsigned count = 0;
-    int side = 0;  // 0 before, 1 after
-};
+using InsertItemChoice = quill::InsertItemChoice;
 
 struct NavigatorHooks {
     // Opens the editor of an item-list category on the given rows (every
@@ -39,7 +38,8 @@ struct NavigatorHooks {
     // "Jamfile" > "Rename" on one of the track's jam slots; the default runs
     // the jam name dialog, which stores through the edit path.
     std::function<void(QWidget* parent, quill::CQuillandrixDoc& doc, int slot)> renameJamFile;
-    // Asks how many records to insert and where; the default runs dialog 153.
+    // Asks how many records to insert and where; the default runs the
+    // "Insert Item" dialog.
     std::function<InsertItemChoice(QWidget* parent)> askInsertItem;
     // Shows one message with an OK button; the default is a message box.
     std::function<void(QWidget* parent, const QString& text)> showMessage;
@@ -48,3 +48,11 @@ struct NavigatorHooks {
 // The defaults: the scenery and command editors, the Insert Item dialog and
 // a warning box.
 NavigatorHooks DefaultNavigatorHooks();
+
+namespace quill {
+class UserPrompts;
+}
+
+// The "Insert Item" dialog and the scenery editor, run through the prompts
+// in use when they open (the frame's, which tests replace).
+void InstallNavigatorDialogs(NavigatorHooks& hooks, std::function<quill::UserPrompts&()> prompts);
