@@ -18,12 +18,12 @@
 #include "fixtures/sample_circuit.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
-#include "ui/app/spin_box.h"
 #include "ui/commands/scenery_editor_dialog.h"
 #include "ui/commands/sketch_view.h"
 #include "ui/document/insert_item_dialog.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_list.h"
+#include "ui/shared/spin_box.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "core/commands/scenery_sketch.h"
-#include "ui/app/user_prompts.h"
 #include "ui/commands/sketch_view.h"
+#include "ui/shared/user_prompts.h"
 
 CSceneryEditorDialog::CSceneryEditorDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("sceneryEditorDialog");
