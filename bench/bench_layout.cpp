@@ -117,7 +117,7 @@ std::unique_ptr<CQuillandrixDoc> ReadMaximalFile(MemorySettingsStore& settings) 
     auto doc = std::make_unique<CQuillandrixDoc>(settings);
     doc->OnNewDocument();
     const std::vector<uint8_t> bytes = fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec());
-    if (!ReadTrackFile(bytes, std::nullopt, *doc, doc->m_commandCatalogue).ok) return nullptr;
+    if (!ReadTrackFile(bytes, std::nullopt, *doc).ok) return nullptr;
     return doc;
 }
 

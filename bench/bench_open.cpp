@@ -22,9 +22,8 @@ const std::vector<uint8_t>& MaximalTrack() {
 void BM_ReadMaximalTrackFromMemory(benchmark::State& state) {
     const std::vector<uint8_t>& bytes = MaximalTrack();
     auto track = std::make_unique<quill::TrackData>();
-    quill::CommandCatalogue catalogue = quill::CommandCatalogue::MakeTrackCatalogue();
     for (auto _ : state) {
-        quill::Outcome outcome = quill::ReadTrackFile(bytes, std::nullopt, *track, catalogue);
+        quill::Outcome outcome = quill::ReadTrackFile(bytes, std::nullopt, *track);
         if (!outcome.ok || track->m_trackSectorCount != quill::kMaxTrackSectors)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(track->m_fileChecksum);

@@ -9,6 +9,7 @@
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_file_writer.h"
+#include "core/document/track_take_over.h"
 #include "fixtures/track_file_builder.h"
 #include "text/track_dump_json.h"
 #include "text/track_json_reader.h"
@@ -24,7 +25,7 @@ struct Session {
 std::string MaximalTrackJson(bool& ok) {
     Session s;
     const std::vector<uint8_t> bytes = quill::fixtures::BuildTrackBytes(quill::fixtures::MaximalTrackSpec());
-    ok = quill::ReadTrackFile(bytes, std::nullopt, *s.doc, s.doc->m_commandCatalogue).ok &&
+    ok = quill::ReadTrackFile(bytes, std::nullopt, *s.doc).ok &&
          s.doc->m_trackSectorCount == quill::kMaxTrackSectors;
     return quill::cli::PrintJson(quill::cli::TrackDumpJson(*s.doc, quill::Outcome{}));
 }
@@ -32,7 +33,7 @@ std::string MaximalTrackJson(bool& ok) {
 void BM_DumpMaximalTrackJson(benchmark::State& state) {
     Session s;
     const std::vector<uint8_t> bytes = quill::fixtures::BuildTrackBytes(quill::fixtures::MaximalTrackSpec());
-    if (!quill::ReadTrackFile(bytes, std::nullopt, *s.doc, s.doc->m_commandCatalogue).ok)
+    if (!quill::ReadTrackFile(bytes, std::nullopt, *s.doc).ok)
         state.SkipWithError("cannot read the maximal track");
     size_t size = 0;
     for (auto _ : state) {
@@ -52,9 +53,9 @@ void BM_BuildMaximalTrackFromJson(benchmark::State& state) {
     for (auto _ : state) {
         Session s;
         auto track = std::make_unique<quill::TrackData>(static_cast<const quill::TrackData&>(*s.doc));
-        if (!quill::cli::ReadTrackJsonText(text, *track, s.doc->m_commandCatalogue).Empty())
+        if (!quill::cli::ReadTrackJsonText(text, *track).Empty())
             state.SkipWithError("the maximal track's JSON was refused");
-        quill::cli::TakeOverJsonTrack(*s.doc, *track);
+        quill::TakeOverTrack(*s.doc, *track);
         std::vector<uint8_t> bytes = quill::BuildTrackFile(*s.doc, key);
         benchmark::DoNotOptimize(bytes.data());
     }

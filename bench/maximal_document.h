@@ -21,8 +21,7 @@ struct MaximalDocument {
     MaximalDocument() {
         doc->OnNewDocument();
         const std::vector<uint8_t> bytes = fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec());
-        ok = ReadTrackFile(bytes, std::nullopt, *doc, doc->m_commandCatalogue).ok &&
-             doc->m_trackSectorCount == kMaxTrackSectors;
+        ok = ReadTrackFile(bytes, std::nullopt, *doc).ok && doc->m_trackSectorCount == kMaxTrackSectors;
     }
 };
 

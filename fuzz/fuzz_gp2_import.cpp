@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return d;
     }();
     doc->OnNewDocument();
-    doc->m_gp2CommandCatalogue = quill::CommandCatalogue::MakeGp2Catalogue();
     quill::ImportGp2Bytes(*doc, std::span<const uint8_t>(data, size));
     return 0;
 }

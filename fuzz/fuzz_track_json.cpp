@@ -43,14 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // dump shows: the track is reused, and only the history starts empty.
     track->m_historyCount = 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (!quill::cli::ReadTrackJsonText(text, *track, doc->m_commandCatalogue).Empty()) return 0;
-    quill::cli::TakeOverJsonTrack(*doc, *track);
+    if (!quill::cli::ReadTrackJsonText(text, *track).Empty()) return 0;
+    quill::TakeOverTrack(*doc, *track);
     const std::vector<uint8_t> bytes = quill::BuildTrackFile(*doc, {1, 8, 0, 64});
-    quill::CommandCatalogue catalogue = quill::CommandCatalogue::MakeTrackCatalogue();
-    if (!quill::ReadTrackFile(bytes, std::nullopt, *reread, catalogue).ok) __builtin_trap();
+    if (!quill::ReadTrackFile(bytes, std::nullopt, *reread).ok) __builtin_trap();
     check->OnNewDocument();
     quill::TakeOverTrack(*check, *reread);
-    check->m_commandCatalogue = catalogue;
     if (Comparable(quill::cli::TrackDumpJson(*check, quill::Outcome{})) !=
         Comparable(quill::cli::TrackDumpJson(*doc, quill::Outcome{})))
         __builtin_trap();

@@ -30,12 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One track record reused across inputs (it is several MB); the reader
     // sets every count it reads, whatever the record held before.
     static auto track = std::make_unique<quill::TrackData>();
-    static const quill::CommandCatalogue kCatalogue = quill::CommandCatalogue::MakeTrackCatalogue();
-    quill::CommandCatalogue catalogue = kCatalogue;
     std::span<const uint8_t> bytes(data, size);
-    quill::Outcome outcome = quill::ReadTrackFile(bytes, bytes, *track, catalogue);
+    quill::Outcome outcome = quill::ReadTrackFile(bytes, bytes, *track);
     if (outcome.ok) CheckInvariants(*track);
-    int argCount = catalogue.ArgumentCount(0xC5);
-    if (argCount != 7 && argCount != 8 && outcome.ok) __builtin_trap();
     return 0;
 }

@@ -141,7 +141,7 @@ void TrackJsonSeeds(const std::filesystem::path& out) {
         quill::MemorySettingsStore settings;
         auto doc = std::make_unique<quill::CQuillandrixDoc>(settings);
         doc->OnNewDocument();
-        quill::ReadTrackFile(BuildTrackBytes(spec), std::nullopt, *doc, doc->m_commandCatalogue);
+        quill::ReadTrackFile(BuildTrackBytes(spec), std::nullopt, *doc);
         return quill::cli::TrackDumpJson(*doc, quill::Outcome{});
     };
     auto write = [&](const std::string& name, const quill::cli::Json& form) {

@@ -6,6 +6,7 @@
 #include "cli/edit_tool_support.h"
 #include "core/document/file_io.h"
 #include "core/document/input_limits.h"
+#include "core/document/track_take_over.h"
 #include "text/track_json_reader.h"
 
 namespace quill::cli {
@@ -48,9 +49,8 @@ int RunBuild(const std::vector<std::string>& given) {
     tool.doc = std::make_unique<CQuillandrixDoc>(tool.settings);
     tool.doc->OnNewDocument();
     auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(*tool.doc));
-    JsonProblems problems =
-        ReadTrackJsonText(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), *track,
-                          tool.doc->m_commandCatalogue);
+    JsonProblems problems = ReadTrackJsonText(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), *track);
     if (!problems.Empty()) {
         for (const std::string& line : problems.Lines())
             std::fprintf(stderr, "quill build: %s\n", line.c_str());
@@ -58,7 +58,7 @@ int RunBuild(const std::vector<std::string>& given) {
     }
     for (const std::string& warning : TrackJsonWarnings(*track))
         std::fprintf(stderr, "quill build: warning: %s\n", warning.c_str());
-    TakeOverJsonTrack(*tool.doc, *track);
+    TakeOverTrack(*tool.doc, *track);
     return SaveEdited("build", tool, *output, force) ? kExitOk : kExitFailed;
 }
 

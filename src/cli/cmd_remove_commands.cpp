@@ -64,7 +64,7 @@ int RunRemoveCommands(const std::vector<std::string>& given) {
     if (!tool) return kExitFailed;
     std::vector<uint8_t> codes;
     std::string problem;
-    if (!ParseCodes(codesText, RemovableCommandCodes(tool->doc->m_commandCatalogue), codes, problem))
+    if (!ParseCodes(codesText, RemovableCommandCodes(tool->doc->Commands()), codes, problem))
         return UsageError(kUsage, problem);
     int removed = 0;
     ApplyEdit(*tool->doc, PendingEdit{"Remove Commands", EditFocus{}, [&](CQuillandrixDoc& doc) {

@@ -48,7 +48,7 @@ int RunSet(const std::vector<std::string>& given) {
     Json form = TrackDumpJson(doc, Outcome{});
     std::vector<std::string> problems;
     for (const JsonAssignment& assignment : assignments) {
-        std::string problem = SetJsonValue(form, assignment, doc, doc.m_commandCatalogue);
+        std::string problem = SetJsonValue(form, assignment, doc);
         if (!problem.empty()) problems.push_back(std::move(problem));
     }
     if (!problems.empty()) {
@@ -58,7 +58,7 @@ int RunSet(const std::vector<std::string>& given) {
     // The whole form read again over a copy of the track: the same checks as
     // quill build, and what the form does not carry stays as it was.
     auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(doc));
-    JsonProblems checked = ReadTrackJson(form, *track, doc.m_commandCatalogue);
+    JsonProblems checked = ReadTrackJson(form, *track);
     if (!checked.Empty()) {
         PrintLines(checked.Lines());
         return kExitFailed;

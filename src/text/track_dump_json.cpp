@@ -140,9 +140,9 @@ Json TrackDumpJson(const CQuillandrixDoc& doc, const Outcome& outcome) {
     out["objectSetups"] = SetupsJson(doc);
     out["trackHeader"] = TrackHeaderJson(doc.m_trackHeader);
     out["trackSectors"] = SectorsJson(
-        doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors), doc.m_commandCatalogue);
-    out["pitSectors"] = SectorsJson(doc.m_pitSectors, std::min<int>(doc.m_pitSectorCount, kMaxPitSectors),
-                                    doc.m_commandCatalogue);
+        doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors), doc.Commands());
+    out["pitSectors"] =
+        SectorsJson(doc.m_pitSectors, std::min<int>(doc.m_pitSectorCount, kMaxPitSectors), doc.Commands());
     out["ccLineHeader"] = {{"startX", cc.startX}, {"startXHigh", cc.startXHigh},
                            {"startY", cc.startY}, {"unk1", cc.unk1},
                            {"unk2", cc.unk2},     {"unk3", cc.unk3},

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/commands/command_catalogue.h"
 #include "core/document/format_text.h"
+#include "core/document/header_flags.h"
 #include "core/document/track_take_over.h"
 #include "text/json_bounded_parse.h"
 #include "text/json_fields.h"
@@ -26,8 +28,7 @@ constexpr std::string_view kTextMarks = "|#";
 
 class TrackJsonReader {
 public:
-    TrackJsonReader(TrackData& track, const CommandCatalogue& catalogue, JsonProblems& problems)
-        : m_t(track), m_catalogue(catalogue), m_in(problems) {}
+    TrackJsonReader(TrackData& track, JsonProblems& problems) : m_t(track), m_in(problems) {}
 
     void Read(const Json& form) {
         if (!m_in.Object(
@@ -79,7 +80,7 @@ private:
         m_in.Member(h, p, "startWidth", t.startWidth);
         m_in.Member(h, p, "pole", t.pole);
         m_flagsKnown = m_in.Member(h, p, "flags", t.flags);
-        if (m_flagsKnown) m_catalogue.SetFarViewArgumentCount((t.flags & kFlagFarView8Args) ? 8 : 7);
+        if (m_flagsKnown) m_catalogue = &TrackCommandCatalogue(t.flags);
         m_in.Member(h, p, "beginRightVerge", t.beginRightVerge);
         m_in.Member(h, p, "beginLeftVerge", t.beginLeftVerge);
         m_in.Member(h, p, "kerbDefinitions", t.kerbDefinitions);
@@ -146,7 +147,7 @@ private:
         }
         const Json* args = JsonFieldReader::Find(c, "args");
         if (!args) return;
-        const int n = m_catalogue.ArgumentsInFile(uint8_t(code));
+        const int n = m_catalogue->ArgumentsInFile(uint8_t(code));
         std::string rule = "command " + HexText(code, 2) + " takes " + std::to_string(n);
         if (code == kCmdFarViewSection) {
             // Its count follows the flags; unknown flags were reported already.
@@ -384,8 +385,8 @@ private:
             return;
         }
         if (m_flagsKnown) {
-            const bool wide = (m_t.m_trackHeader.flags & kFlagCameras19Words) != 0;
-            if ((words == 19) != wide) {
+            const bool wide = CameraWordCount(m_t.m_trackHeader.flags) == kCameraWords;
+            if (words != CameraWordCount(m_t.m_trackHeader.flags)) {
                 m_in.Problem("cameraWordCount",
                              std::to_string(words) + ", but trackHeader.flags " +
                                  (wide ? "has 0x0040 (19 words)" : "lacks 0x0040 (16 words)"));
@@ -483,7 +484,8 @@ private:
     }
 
     TrackData& m_t;
-    CommandCatalogue m_catalogue;
+    // 0xC5's argument count follows the form's flags; without them it is not checked.
+    const CommandCatalogue* m_catalogue = &TrackCommandCatalogue(m_t.m_trackHeader.flags);
     JsonFieldReader m_in;
     bool m_flagsKnown = false;
     bool m_kerbColoursKnown = false;
@@ -491,17 +493,17 @@ private:
 
 }  // namespace
 
-JsonProblems ReadTrackJson(const Json& form, TrackData& track, const CommandCatalogue& catalogue) {
+JsonProblems ReadTrackJson(const Json& form, TrackData& track) {
     JsonProblems problems;
-    TrackJsonReader(track, catalogue, problems).Read(form);
+    TrackJsonReader(track, problems).Read(form);
     return problems;
 }
 
-JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const CommandCatalogue& catalogue) {
+JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track) {
     Json form;
     JsonProblems problems;
     if (!ParseJsonBounded(text, form, problems)) return problems;
-    return ReadTrackJson(form, track, catalogue);
+    return ReadTrackJson(form, track);
 }
 
 std::vector<std::string> TrackJsonWarnings(const TrackData& track) {
@@ -513,11 +515,6 @@ std::vector<std::string> TrackJsonWarnings(const TrackData& track) {
                 ".length: 0; opening the file reports \"ERROR, length=0\", and quill check calls "
                 "it unsound");
     return warnings;
-}
-
-void TakeOverJsonTrack(CQuillandrixDoc& doc, const TrackData& track) {
-    TakeOverTrack(doc, track);
-    doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
 }
 
 }  // namespace quill::cli

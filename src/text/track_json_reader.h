@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/commands/command_catalogue.h"
 #include "core/document/quillandrix_doc.h"
 #include "text/json_problems.h"
 #include "text/json_support.h"
@@ -28,19 +27,15 @@ namespace quill::cli {
 // words past a command's count and the texture loader's part of the jam
 // slots stay as they were. When problems are found, track is partly
 // written: read into a scratch copy and take it over only without problems.
-// catalogue gives the argument counts; 0xC5's follows the form's flags.
-JsonProblems ReadTrackJson(const Json& form, TrackData& track, const CommandCatalogue& catalogue);
+// The command catalogue for the form's flags gives the argument counts.
+JsonProblems ReadTrackJson(const Json& form, TrackData& track);
 
 // Parses text first; a syntax error is the one problem then.
-JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const CommandCatalogue& catalogue);
+JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track);
 
 // What a track built from a form holds that the reader reports when the file
 // is opened, one "PATH: WARNING" line each: a track sector of length 0 (the
 // file reads back as built, so it is written, with the warning).
 std::vector<std::string> TrackJsonWarnings(const TrackData& track);
-
-// Copies what was read over the document: track data as far as its counts
-// reach (TakeOverTrack), 0xC5's argument count from the header flags.
-void TakeOverJsonTrack(CQuillandrixDoc& doc, const TrackData& track);
 
 }  // namespace quill::cli

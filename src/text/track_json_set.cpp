@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/commands/command_catalogue.h"
+#include "core/document/header_flags.h"
 #include "text/json_fields.h"
 #include "text/number_text.h"
 
@@ -87,8 +89,8 @@ const TrackCommand* CurrentCommand(const TrackData& current, const std::string& 
 }
 
 void ConformToFlags(Json& form, uint16_t before, uint16_t after, const TrackData& current) {
-    if ((before ^ after) & kFlagCameras19Words) {
-        const size_t words = (after & kFlagCameras19Words) ? 19 : 16;
+    if (CameraWordCount(before) != CameraWordCount(after)) {
+        const size_t words = CameraWordCount(after);
         form["cameraWordCount"] = words;
         Json& cameras = form["cameras"];
         for (size_t i = 0; cameras.is_array() && i < cameras.size(); ++i) {
@@ -96,8 +98,8 @@ void ConformToFlags(Json& form, uint16_t before, uint16_t after, const TrackData
             Resize(cameras[i], words, held, size_t(kCameraWords));
         }
     }
-    if ((before ^ after) & kFlagFarView8Args) {
-        const int count = (after & kFlagFarView8Args) ? 8 : 7;
+    if (FarViewArgumentCount(before) != FarViewArgumentCount(after)) {
+        const int count = FarViewArgumentCount(after);
         for (const char* list : {"trackSectors", "pitSectors"}) {
             Json& sectors = form[list];
             for (size_t s = 0; sectors.is_array() && s < sectors.size(); ++s) {
@@ -113,7 +115,7 @@ void ConformToFlags(Json& form, uint16_t before, uint16_t after, const TrackData
 
 // What depends on the value at tokens follows its change from before to after.
 void Conform(Json& form, const std::vector<Token>& tokens, int64_t before, int64_t after,
-             const TrackData& current, const CommandCatalogue& catalogue) {
+             const TrackData& current) {
     if (tokens.size() == 2 && IsKey(tokens, 0, "trackHeader") && IsKey(tokens, 1, "flags")) {
         ConformToFlags(form, uint16_t(before), uint16_t(after), current);
     } else if (tokens.size() == 2 && IsKey(tokens, 0, "trackHeader") && IsKey(tokens, 1, "kerbColourCount")) {
@@ -122,9 +124,8 @@ void Conform(Json& form, const std::vector<Token>& tokens, int64_t before, int64
     } else if (tokens.size() == 5 && IsKey(tokens, 2, "commands") && IsKey(tokens, 4, "code") &&
                (IsKey(tokens, 0, "trackSectors") || IsKey(tokens, 0, "pitSectors"))) {
         if (after < 0x80 || after > 0xFE) return;
-        CommandCatalogue counts = catalogue;
-        counts.SetFarViewArgumentCount((IntegerOr(form["trackHeader"]["flags"], 0) & kFlagFarView8Args) ? 8
-                                                                                                        : 7);
+        const CommandCatalogue& counts =
+            TrackCommandCatalogue(uint16_t(IntegerOr(form["trackHeader"]["flags"], 0)));
         const std::string& list = std::get<std::string>(tokens[0]);
         Json& command = form[list][IndexAt(tokens, 1)]["commands"][IndexAt(tokens, 3)];
         ConformArgs(command, counts.ArgumentsInFile(uint8_t(after)),
@@ -196,8 +197,7 @@ std::optional<JsonAssignment> ParseAssignment(std::string_view text) {
     return JsonAssignment{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 
-std::string SetJsonValue(Json& form, const JsonAssignment& assignment, const TrackData& current,
-                         const CommandCatalogue& catalogue) {
+std::string SetJsonValue(Json& form, const JsonAssignment& assignment, const TrackData& current) {
     const std::string& path = assignment.path;
     std::optional<std::vector<Token>> parsed = ParsePath(path);
     if (!parsed) return path + ": not a path (keys and [index] as in the dump, e.g. trackSectors[12].length)";
@@ -241,7 +241,7 @@ std::string SetJsonValue(Json& form, const JsonAssignment& assignment, const Tra
         if (!value) return path + ": \"" + text + "\" is not an integer (hexadecimal with 0x, or decimal)";
         const int64_t before = node->get<int64_t>();
         *node = *value;
-        Conform(form, tokens, before, *value, current, catalogue);
+        Conform(form, tokens, before, *value, current);
     } else if (node->is_string()) {
         *node = text;
     } else if (node->is_boolean()) {

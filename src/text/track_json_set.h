@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/commands/command_catalogue.h"
 #include "core/document/quillandrix_doc.h"
 #include "text/json_support.h"
 
@@ -35,7 +34,6 @@ std::optional<JsonAssignment> ParseAssignment(std::string_view text);
 //   ccSectors[i].type          sign2 and radius2 (only type 0x70 has them);
 //   hasMagicData               magic (null without), and the bumps go without.
 // Returns "" when set, else the problem as "PATH: RULE".
-std::string SetJsonValue(Json& form, const JsonAssignment& assignment, const TrackData& current,
-                         const CommandCatalogue& catalogue);
+std::string SetJsonValue(Json& form, const JsonAssignment& assignment, const TrackData& current);
 
 }  // namespace quill::cli

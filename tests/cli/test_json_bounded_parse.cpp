@@ -88,15 +88,13 @@ TEST(JsonBoundedParse, TooManyValuesAndNoMemoryAreMessages) {
 TEST(JsonBoundedParse, TheLargestTracksFormIsWithinEveryBound) {
     fixtures::TestDocument document;
     CQuillandrixDoc& doc = *document.doc;
-    ASSERT_TRUE(ReadTrackFile(fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec()), std::nullopt, doc,
-                              doc.m_commandCatalogue)
-                    .ok);
+    ASSERT_TRUE(ReadTrackFile(fixtures::BuildTrackBytes(fixtures::MaximalTrackSpec()), std::nullopt, doc).ok);
     fixtures::MakeLargest(doc);
     const std::string text = PrintJson(TrackDumpJson(doc, Outcome{}));
     RecordProperty("form_bytes", std::to_string(text.size()));
     EXPECT_LT(text.size(), kMaxTrackJsonBytes / 2);
     auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(doc));
-    const JsonProblems problems = ReadTrackJsonText(text, *track, doc.m_commandCatalogue);
+    const JsonProblems problems = ReadTrackJsonText(text, *track);
     for (const std::string& line : problems.Lines()) ADD_FAILURE() << line;
 }
 

@@ -10,6 +10,7 @@
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_file_writer.h"
+#include "core/document/track_take_over.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/track_file_builder.h"
 #include "text/track_dump_json.h"
@@ -29,14 +30,14 @@ struct Session {
 
     void Open(const std::vector<uint8_t>& bytes) {
         auto fresh = std::make_unique<TrackData>();
-        ASSERT_TRUE(ReadTrackFile(bytes, std::nullopt, *fresh, doc->m_commandCatalogue).ok);
+        ASSERT_TRUE(ReadTrackFile(bytes, std::nullopt, *fresh).ok);
         static_cast<TrackData&>(*doc) = *fresh;
     }
     // What `quill build` does with a form: read over the fresh document's track.
     JsonProblems Build(std::string_view text) {
         auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(*doc));
-        JsonProblems problems = ReadTrackJsonText(text, *track, doc->m_commandCatalogue);
-        if (problems.Empty()) TakeOverJsonTrack(*doc, *track);
+        JsonProblems problems = ReadTrackJsonText(text, *track);
+        if (problems.Empty()) TakeOverTrack(*doc, *track);
         return problems;
     }
     std::string Dump() const { return PrintJson(TrackDumpJson(*doc, Outcome{})); }

@@ -53,16 +53,16 @@ struct SetSession {
 
     explicit SetSession(const fixtures::TrackFileSpec& spec) {
         doc->OnNewDocument();
-        EXPECT_TRUE(ReadTrackFile(BuildTrackBytes(spec), std::nullopt, *doc, doc->m_commandCatalogue).ok);
+        EXPECT_TRUE(ReadTrackFile(BuildTrackBytes(spec), std::nullopt, *doc).ok);
         form = TrackDumpJson(*doc, Outcome{});
     }
     std::string Set(const std::string& assignment) {
-        return SetJsonValue(form, *ParseAssignment(assignment), *doc, doc->m_commandCatalogue);
+        return SetJsonValue(form, *ParseAssignment(assignment), *doc);
     }
     // The form as quill set checks it before the change is made.
     std::vector<std::string> Check() {
         auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(*doc));
-        return ReadTrackJson(form, *track, doc->m_commandCatalogue).Lines();
+        return ReadTrackJson(form, *track).Lines();
     }
 };
 

@@ -25,8 +25,7 @@ private slots:
 namespace {
 
 const quill::CommandCatalogue& Catalogue() {
-    static const quill::CommandCatalogue catalogue = quill::CommandCatalogue::MakeTrackCatalogue();
-    return catalogue;
+    return quill::TrackCommandCatalogue(quill::kFlagFarView8Args);
 }
 
 }  // namespace

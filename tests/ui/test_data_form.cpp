@@ -105,9 +105,11 @@ void TestDataForm::commandArguments() {
     QCOMPARE(table->topLevelItem(1)->text(1), QString("65535"));
     QCOMPARE(table->topLevelItem(2)->text(1), QString("-1500"));
 
-    // 0xC5 shows as many arguments as the catalogue counts at the time.
+    // 0xC5 shows as many arguments as the header flags give it at the time.
     for (int count : {7, 8}) {
-        f.doc->m_commandCatalogue.SetFarViewArgumentCount(count);
+        f.doc->m_trackHeader.flags = count == 8
+                                         ? uint16_t(f.doc->m_trackHeader.flags | quill::kFlagFarView8Args)
+                                         : uint16_t(f.doc->m_trackHeader.flags & ~quill::kFlagFarView8Args);
         f.pane->ShowProperties(kCategoryPitSector, 0, 1);
         QCOMPARE(table->topLevelItemCount(), count);
         QCOMPARE(table->topLevelItem(count - 1)->text(1), QString::number(count));

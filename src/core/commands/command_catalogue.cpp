@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "core/document/header_flags.h"
+
 namespace quill {
 
 namespace {
@@ -148,7 +150,7 @@ constexpr int kNamedArgumentSlots = 14;  // slots 1..14 default to " ", 15..21 t
 
 }  // namespace
 
-CommandCatalogue CommandCatalogue::MakeTrackCatalogue() {
+CommandCatalogue CommandCatalogue::MakeTrackCatalogue(int farViewArguments) {
     CommandCatalogue catalogue;
     for (int i = 0; i < 128; ++i) catalogue.m_entries[i].code = uint8_t(0x80 + i);
     for (const CatalogueRow& row : kTrackRows) {
@@ -160,14 +162,28 @@ CommandCatalogue CommandCatalogue::MakeTrackCatalogue() {
         int n = 0;
         for (const char* argumentName : row.argumentNames) d.argumentNames[n++] = argumentName;
     }
+    catalogue.m_entries[kCmdFarViewSection - 0x80].argumentCount = uint8_t(farViewArguments);
     return catalogue;
 }
 
-CommandCatalogue CommandCatalogue::MakeGp2Catalogue() {
+CommandCatalogue CommandCatalogue::MakeGp2Catalogue(int farViewArguments) {
     CommandCatalogue catalogue;
     for (int i = 0; i < 128; ++i) catalogue.m_entries[i].code = uint8_t(0x80 + i);
     for (size_t i = 0; i < sizeof kGp2Counts; ++i) catalogue.m_entries[i].argumentCount = kGp2Counts[i];
+    catalogue.m_entries[kCmdFarViewSection - 0x80].argumentCount = uint8_t(farViewArguments);
     return catalogue;
+}
+
+const CommandCatalogue& TrackCommandCatalogue(uint16_t flags) {
+    static const CommandCatalogue kShort = CommandCatalogue::MakeTrackCatalogue(kFarViewArgsShort);
+    static const CommandCatalogue kLong = CommandCatalogue::MakeTrackCatalogue(kFarViewArgsLong);
+    return FarViewArgumentCount(flags) == kFarViewArgsLong ? kLong : kShort;
+}
+
+const CommandCatalogue& Gp2CommandCatalogue(uint16_t gp2Flags) {
+    static const CommandCatalogue kShort = CommandCatalogue::MakeGp2Catalogue(kFarViewArgsShort);
+    static const CommandCatalogue kLong = CommandCatalogue::MakeGp2Catalogue(kFarViewArgsLong);
+    return Gp2FarViewArgumentCount(gp2Flags) == kFarViewArgsLong ? kLong : kShort;
 }
 
 const CommandDescriptor& CommandCatalogue::Descriptor(uint8_t code) const {
@@ -182,10 +198,6 @@ const std::string& CommandCatalogue::ArgumentName(uint8_t code, int n) const {
 
 int CommandCatalogue::ArgumentsInFile(uint8_t code) const {
     return std::clamp(ArgumentCount(code), 1, kMaxCommandArgs);
-}
-
-void CommandCatalogue::SetFarViewArgumentCount(int count) {
-    m_entries[kCmdFarViewSection - 0x80].argumentCount = uint8_t(count);
 }
 
 }  // namespace quill

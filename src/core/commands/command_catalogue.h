@@ -21,14 +21,11 @@ struct CommandDescriptor {
 
 inline constexpr uint8_t kCmdFarViewSection = 0xC5;
 
-// One table of 128 descriptors, indexed by code - 0x80.
+// One table of 128 descriptors, indexed by code - 0x80. The tables are built
+// once and never change: the one that applies follows from a track's header
+// flags (TrackCommandCatalogue, Gp2CommandCatalogue).
 class CommandCatalogue {
 public:
-    // The game's (GP3) track command catalogue.
-    static CommandCatalogue MakeTrackCatalogue();
-    // The GP2 table used by the GP2 import: codes and counts only, 0x80..0xE5.
-    static CommandCatalogue MakeGp2Catalogue();
-
     // Any code; values below 0x80 are clamped into the table's range by the
     // caller's contract (they are never commands). Never reads outside the table.
     const CommandDescriptor& Descriptor(uint8_t code) const;
@@ -42,11 +39,20 @@ public:
     const std::string& ArgumentName(uint8_t code, int n) const;
     int Icon(uint8_t code) const { return Descriptor(code).icon; }
 
-    // Argument count of 0xC5 "Define Far-View Section": 7 or 8, set by the readers.
-    void SetFarViewArgumentCount(int count);
-
 private:
+    friend const CommandCatalogue& TrackCommandCatalogue(uint16_t flags);
+    friend const CommandCatalogue& Gp2CommandCatalogue(uint16_t gp2Flags);
+    static CommandCatalogue MakeTrackCatalogue(int farViewArguments);
+    static CommandCatalogue MakeGp2Catalogue(int farViewArguments);
+
     std::array<CommandDescriptor, 128> m_entries;
 };
+
+// The game's (GP3) track command catalogue for a track with these header
+// flags: they decide the argument count of 0xC5 (FarViewArgumentCount).
+const CommandCatalogue& TrackCommandCatalogue(uint16_t flags);
+// The GP2 table used by the GP2 import, codes and counts only (0x80..0xE5),
+// for a GP2 track with these header flags (Gp2FarViewArgumentCount).
+const CommandCatalogue& Gp2CommandCatalogue(uint16_t gp2Flags);
 
 }  // namespace quill

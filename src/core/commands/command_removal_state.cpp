@@ -9,7 +9,7 @@ CommandRemovalState::CommandRemovalState(const CommandCatalogue& catalogue)
     : m_lines(CommandChoiceLines(catalogue)), m_selected(m_lines.size(), false) {}
 
 CommandRemovalState CommandRemovalState::From(const CQuillandrixDoc& doc) {
-    CommandRemovalState state(doc.m_commandCatalogue);
+    CommandRemovalState state(doc.Commands());
     state.m_trackCounts = CountCommandCodes(doc, SectorList::Track);
     state.m_pitCounts = CountCommandCodes(doc, SectorList::Pit);
     return state;

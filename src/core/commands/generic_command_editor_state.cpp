@@ -18,7 +18,7 @@ constexpr int kLastNamedCode = 0xEE;
 bool GenericCommandEditorState::Load(const CQuillandrixDoc& doc, const CommandRef& ref) {
     const TrackCommand* command = FindCommand(doc, ref);
     if (!command) return false;
-    m_catalogue = &doc.m_commandCatalogue;
+    m_catalogue = &doc.Commands();
     m_ref = ref;
     m_code = command->code;
     std::copy_n(command->args, kRows, m_args.begin());

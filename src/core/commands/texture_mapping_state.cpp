@@ -13,7 +13,7 @@ bool TextureMappingState::Load(const CQuillandrixDoc& doc, const CommandRef& ref
     const TrackCommand* command = FindCommand(doc, ref);
     if (!command) return false;
     m_ref = ref;
-    m_catalogue = &doc.m_commandCatalogue;
+    m_catalogue = &doc.Commands();
     m_code = command->code;
     m_count = m_defaultTexture ? 8 : 10;
     m_args[0] = command->args[0] & 0xFF;

@@ -1,5 +1,6 @@
 #include "core/document/edit_path.h"
 
+#include "core/document/header_flags.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/undo_history.h"
 #include "core/geometry/track_layout.h"
@@ -29,10 +30,8 @@ Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
     if (step.ranges.empty()) return outcome;
 
     // The derived values join the step, so undo brings them back with it.
-    if (doc.m_trackHeader.flags != flagsBefore) {
-        doc.m_cameraWordCount = (doc.m_trackHeader.flags & kFlagCameras19Words) ? 19 : 16;
-        doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
-    }
+    if (doc.m_trackHeader.flags != flagsBefore)
+        doc.m_cameraWordCount = CameraWordCount(doc.m_trackHeader.flags);
     doc.RefreshLayout();
     // "LengthMeters" follows the track's length; an edit that keeps the length
     // leaves the value as it is (also one the user typed into the file).

@@ -29,17 +29,14 @@ void ConvertList(TrackSector* sectors, int count, const char* name, Outcome& out
 Outcome TakeOverGp2(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
     // Read into a copy, so that a file that cannot be read leaves the document as it was.
     auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(doc));
-    CommandCatalogue gp2 = doc.m_gp2CommandCatalogue;
-    Outcome outcome = ReadGp2Track(bytes, *track, gp2);
+    Outcome outcome = ReadGp2Track(bytes, *track);
     if (!outcome.ok) return outcome;
 
     // GP2 cameras have 16 words: clear the header's 19-word flag so that a
     // saved file is read back with the cameras it was written with.
     track->m_trackHeader.flags &= uint16_t(~kFlagCameras19Words);
-    static_cast<TrackData&>(doc) = *track;
-    doc.m_gp2CommandCatalogue = gp2;
     // The writer lays 0xC5 out with the GP3 count, which the header now decides.
-    doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
+    static_cast<TrackData&>(doc) = *track;
 
     ConvertList(doc.m_trackSectors, doc.m_trackSectorCount, "track", outcome);
     ConvertList(doc.m_pitSectors, doc.m_pitSectorCount, "pit lane", outcome);

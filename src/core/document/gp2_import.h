@@ -18,7 +18,6 @@
 namespace quill {
 
 class CQuillandrixDoc;
-class CommandCatalogue;
 struct TrackData;
 
 // Where a GP2 file keeps its section positions (each stored minus 4128).
@@ -26,11 +25,10 @@ inline constexpr size_t kGp2OffsetTable = 4104;
 inline constexpr uint32_t kGp2OffsetBase = 4128;
 
 // Reads a GP2 file's header, item lists, CC line and cameras into track,
-// with the GP2 argument counts (the 0xC5 count of gp2Catalogue is set from
-// the header flags). Commands are read as GP2 stores them; nothing is
-// converted. Fails, with a message, when the file ends early or a section
-// lies outside it; what was read so far is then in track.
-Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track, CommandCatalogue& gp2Catalogue);
+// with the GP2 argument counts (Gp2CommandCatalogue for the header flags). Commands are read as GP2 stores
+// them; nothing is converted. Fails, with a message, when the file ends early or a section lies outside it;
+// what was read so far is then in track.
+Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track);
 
 // The whole import from bytes, as one step "Import from GP2file" of the edit
 // path: read into a copy, take it over on success, convert and remove

@@ -20,7 +20,6 @@ constexpr uint8_t kFirstCodeOutsideGp2 = 0xE6;
 constexpr int kExtraKerbWords = 4;
 constexpr int kGp2CameraWords = 16;
 constexpr uint16_t kCameraListEnd = 0xFFFF;
-constexpr uint16_t kGp2FarView8Args = 0x0F00;  // all four bits: 0xC5 has 8 argument words
 
 struct ItemList {
     TrackSector* sectors;
@@ -184,7 +183,7 @@ uint16_t ReadHeader(ByteReader& in, TrackHeader& header) {
 
 }  // namespace
 
-Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track, CommandCatalogue& gp2Catalogue) {
+Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track) {
     Outcome outcome;
     ByteReader in(bytes.data(), bytes.size());
     in.Seek(kGp2OffsetTable);
@@ -193,18 +192,19 @@ Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track, CommandCa
     const size_t trackSection = size_t(offsets[2]) + kGp2OffsetBase;
     const size_t pitSection = size_t(offsets[4]) + kGp2OffsetBase;
 
+    // Both lists are read with the counts the header flags of the track section give.
+    const CommandCatalogue* gp2Catalogue = &Gp2CommandCatalogue(0);
     if (in.Seek(trackSection)) {
         uint16_t word = ReadHeader(in, track.m_trackHeader);
-        const bool eightArgs = (track.m_trackHeader.flags & kGp2FarView8Args) == kGp2FarView8Args;
-        gp2Catalogue.SetFarViewArgumentCount(eightArgs ? 8 : 7);
+        gp2Catalogue = &Gp2CommandCatalogue(track.m_trackHeader.flags);
         track.m_cameraWordCount = kGp2CameraWords;
         ReadItemList(in, word, {track.m_trackSectors, track.m_trackSectorCount, kMaxTrackSectors, "track"},
-                     gp2Catalogue, outcome);
+                     *gp2Catalogue, outcome);
         ReadCcLine(in, track, outcome);
     }
     if (in.Seek(pitSection)) {
         ReadItemList(in, in.U16(), {track.m_pitSectors, track.m_pitSectorCount, kMaxPitSectors, "pit"},
-                     gp2Catalogue, outcome);
+                     *gp2Catalogue, outcome);
         ReadCameras(in, track, outcome);
     }
     if (in.Failed())

@@ -23,12 +23,12 @@ int ClearFarViewArgs(TrackSector* sectors, int count, int from, int to) {
 
 }  // namespace
 
-Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc) {
+Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc, uint16_t flagsBefore) {
     Outcome outcome;
     const uint16_t flags = doc.m_trackHeader.flags;
 
     const int oldWords = std::clamp<int>(doc.m_cameraWordCount, 0, kCameraWords);
-    const int newWords = (flags & kFlagCameras19Words) ? kCameraWords : kCameraWordsShort;
+    const int newWords = CameraWordCount(flags);
     if (oldWords != newWords) {
         const int cameras = std::min<int>(doc.m_cameraCount, kMaxCameras);
         for (int i = 0; i < cameras; ++i)
@@ -46,8 +46,8 @@ Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc) {
                 std::to_string(cameras) + " cameras were dropped.");
     }
 
-    const int oldArgs = doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
-    const int newArgs = (flags & kFlagFarView8Args) ? kFarViewArgsLong : kFarViewArgsShort;
+    const int oldArgs = FarViewArgumentCount(flagsBefore);
+    const int newArgs = FarViewArgumentCount(flags);
     if (oldArgs != newArgs) {
         const int from = std::clamp(std::min(oldArgs, newArgs), 0, kMaxCommandArgs);
         const int to = std::clamp(std::max(oldArgs, newArgs), 0, kMaxCommandArgs);
@@ -55,7 +55,6 @@ Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc) {
             ClearFarViewArgs(doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors),
                              from, to) +
             ClearFarViewArgs(doc.m_pitSectors, std::min<int>(doc.m_pitSectorCount, kMaxPitSectors), from, to);
-        doc.m_commandCatalogue.SetFarViewArgumentCount(newArgs);
         if (newArgs > oldArgs)
             outcome.Add(
                 "Flag 0x0200 is now set: command 0xC5 (Define Far-View Section) is stored with 8 "

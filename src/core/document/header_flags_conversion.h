@@ -5,20 +5,19 @@
 // saved file reads back with the same data.
 #pragma once
 
+#include <cstdint>
+
+#include "core/document/header_flags.h"
 #include "core/document/outcome.h"
 
 namespace quill {
 
 class CQuillandrixDoc;
 
-inline constexpr int kCameraWordsShort = 16;
-inline constexpr int kFarViewArgsShort = 7;
-inline constexpr int kFarViewArgsLong = 8;
-
-// Brings m_cameraWordCount and 0xC5's argument count in line with the header
-// flags. The words or arguments a form loses are cleared, the ones it gains
-// start at 0; the outcome says what was converted (nothing when the counts
-// already matched).
-Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc);
+// Brings m_cameraWordCount and the arguments of the 0xC5 commands in line with
+// the header flags, which were flagsBefore until now. The words or arguments
+// a form loses are cleared, the ones it gains start at 0; the outcome says
+// what was converted (nothing when the counts already matched).
+Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc, uint16_t flagsBefore);
 
 }  // namespace quill

@@ -62,9 +62,7 @@ int SwitchDefault(const std::string& value) {
 }  // namespace
 
 CQuillandrixDoc::CQuillandrixDoc(SettingsStore& settings)
-    : m_commandCatalogue(CommandCatalogue::MakeTrackCatalogue()),
-      m_gp2CommandCatalogue(CommandCatalogue::MakeGp2Catalogue()),
-      m_settings(settings),
+    : m_settings(settings),
       m_layout(std::make_unique<TrackLayout>()),
       m_undo(std::make_unique<UndoHistory>()) {
     m_gp3Directory = m_settings.GetText(kSettingsSection, "Gp3Loc", "C:\\GP3\\");
@@ -132,25 +130,21 @@ std::string CQuillandrixDoc::RedoName() const {
 
 EditFocus CQuillandrixDoc::Undo() {
     if (!CanUndo()) return {};
-    const uint16_t flags = m_trackHeader.flags;
     EditFocus focus = m_undo->Undo(*this);
-    AfterHistoryMove(flags);
+    AfterHistoryMove();
     return focus;
 }
 
 EditFocus CQuillandrixDoc::Redo() {
     if (!CanRedo()) return {};
-    const uint16_t flags = m_trackHeader.flags;
     EditFocus focus = m_undo->Redo(*this);
-    AfterHistoryMove(flags);
+    AfterHistoryMove();
     return focus;
 }
 
-void CQuillandrixDoc::AfterHistoryMove(uint16_t flagsBefore) {
+void CQuillandrixDoc::AfterHistoryMove() {
     // The camera word count and "LengthMeters" came back with the step's
-    // bytes; 0xC5's argument count lives in the catalogue and follows here.
-    if (m_trackHeader.flags != flagsBefore)
-        m_commandCatalogue.SetFarViewArgumentCount((m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
+    // bytes; 0xC5's argument count follows the header flags by itself.
     RefreshLayout();
     m_modified = !m_undo->AtCleanPoint();
     UpdateAllViews();

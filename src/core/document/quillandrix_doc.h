@@ -80,7 +80,7 @@ inline constexpr int kInfoName = 0, kInfoCountry = 1, kInfoCreated = 2, kInfoAut
 
 class CQuillandrixDoc : public TrackData {
 public:
-    // Builds the catalogues and reads the game directory. Like the game's
+    // Reads the game directory. Like the game's
     // editor of old, construction does not clear the arrays: call
     // OnNewDocument() or DeleteContents() before use. The document is large
     // (several MB): create it on the heap.
@@ -144,6 +144,10 @@ public:
 
     SettingsStore& Settings() const { return m_settings; }
 
+    // The command catalogue of the track as it is: 0xC5's argument count
+    // follows the header flags.
+    const CommandCatalogue& Commands() const { return TrackCommandCatalogue(m_trackHeader.flags); }
+
     // --- editor state ------------------------------------------------------
     std::string m_lastAuthor;    // author remembered by the edit history
     std::string m_gp3Directory;  // ends in a backslash (or the native separator)
@@ -172,9 +176,6 @@ public:
     int m_loResScenery = 0;
     int m_showBackgroundPicture = 0;
 
-    CommandCatalogue m_commandCatalogue;
-    CommandCatalogue m_gp2CommandCatalogue;
-
     int16_t m_clipboardKind = -1;
     TrackSector m_clipboardSector;
     CcLineSector m_clipboardCcSector;
@@ -202,9 +203,8 @@ private:
     friend Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit);
     // The layout and m_layoutUnitCount from the data as it is.
     void RefreshLayout();
-    // After undo or redo: 0xC5's argument count when the flags changed, the
-    // layout, the modified flag, the views.
-    void AfterHistoryMove(uint16_t flagsBefore);
+    // After undo or redo: the layout, the modified flag, the views.
+    void AfterHistoryMove();
     void ResetHistory();
 
     SettingsStore& m_settings;

@@ -136,9 +136,6 @@ RecoverySnapshot TakeRecoverySnapshot(CQuillandrixDoc& doc, const FileStamp& ori
 void CopyForRecovery(const CQuillandrixDoc& doc, CQuillandrixDoc& copy) {
     TakeOverTrack(copy, doc);
     copy.m_lastAuthor = doc.m_lastAuthor;
-    // The writer takes each command's argument count from the catalogue, and
-    // 0xC5's follows the header flags.
-    copy.m_commandCatalogue.SetFarViewArgumentCount(doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection));
     copy.SetPathName(doc.GetPathName());
 }
 

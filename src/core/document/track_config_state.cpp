@@ -168,9 +168,10 @@ Outcome TrackConfigState::Apply(CQuillandrixDoc& doc) const {
     Problem problem;
     if (!Validate(&problem)) return Outcome{}.Fail(problem.message);
     const uint8_t colourCount = m_kerbCount ? uint8_t(m_kerbCount) : doc.m_trackHeader.kerbColourCount;
+    const uint16_t flagsBefore = doc.m_trackHeader.flags;
     doc.m_trackHeader = m_header;
     doc.m_trackHeader.kerbColourCount = colourCount;
-    return ConvertToHeaderFlags(doc);
+    return ConvertToHeaderFlags(doc, flagsBefore);
 }
 
 }  // namespace quill

@@ -153,7 +153,7 @@ TrackFileCheck CheckTrackFile(std::span<const uint8_t> file, CQuillandrixDoc& do
     // the scratch document remembers from earlier files (the author) does
     // not matter.
     doc.OnNewDocument();
-    Outcome outcome = ReadTrackFile(file, std::nullopt, doc, doc.m_commandCatalogue);
+    Outcome outcome = ReadTrackFile(file, std::nullopt, doc);
     result.read = outcome.ok;
     result.readerMessages = std::move(outcome.messages);
     if (result.read && offsetsSound) CompareSections(file, offsets, doc, result.problems);

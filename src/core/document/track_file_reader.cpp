@@ -34,7 +34,7 @@ void ReportInfoCuts(Outcome& outcome, const InfoParseResult& parsed, const char*
 }  // namespace track_read
 
 Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<const uint8_t>> companion,
-                      TrackData& track, CommandCatalogue& catalogue) {
+                      TrackData& track) {
     Outcome outcome;
     track.m_infoCount = 0;
     if (companion) {
@@ -44,7 +44,7 @@ Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<con
     }
     NormaliseInfoTable(track.m_info, track.m_infoCount);
 
-    track_read::Context c{file, ByteReader(file.data(), file.size()), track, catalogue, outcome};
+    track_read::Context c{file, ByteReader(file.data(), file.size()), track, outcome};
     uint16_t firstItemWord = 0;
     bool read = track_read::ReadHeaderAndShapes(c) && track_read::ReadObjectSetups(c) &&
                 track_read::ReadTrackHeader(c, firstItemWord) &&
@@ -127,12 +127,10 @@ Outcome CQuillandrixDoc::OnOpenDocument(const std::string& path) {
         // allocating and clearing it would cost more than reading the file.
         static std::unique_ptr<TrackData> scratch;
         if (!scratch) scratch = std::make_unique<TrackData>();
-        const int farViewArgs = m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
-        Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch, m_commandCatalogue);
+        Outcome outcome = ReadTrackFile(file.bytes, companion, *scratch);
         outcome.messages.insert(outcome.messages.begin(), beforeRead.messages.begin(),
                                 beforeRead.messages.end());
         if (!outcome.ok) {
-            m_commandCatalogue.SetFarViewArgumentCount(farViewArgs);
             ResetHistory();  // the data stays; the user has moved on from its steps
             return outcome;
         }

@@ -17,8 +17,8 @@ namespace quill {
 
 // Reads `file` into `track`, setting every count and record the file
 // carries; `companion` is the content of the companion information file, if
-// there is one. Sets the argument count of command 0xC5 in `catalogue` from
-// the track header, as the file's item lists need it.
+// there is one. The argument counts of the commands come from the catalogue
+// for the header flags (TrackCommandCatalogue), as the file's item lists need it.
 //
 // Outcome: ok unless the file is damaged beyond reading (offsets or a
 // section running past its end); messages are the reports raised in order,
@@ -26,7 +26,7 @@ namespace quill {
 // be thrown away. Input beyond a capacity of the records is read over,
 // dropped, and reported; nothing is ever read or written outside a buffer.
 Outcome ReadTrackFile(std::span<const uint8_t> file, std::optional<std::span<const uint8_t>> companion,
-                      TrackData& track, CommandCatalogue& catalogue);
+                      TrackData& track);
 
 // True for the reports of sectors of length 0: unlike the others, they tell
 // of data that a save writes back as it was read.

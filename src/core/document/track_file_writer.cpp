@@ -157,16 +157,14 @@ std::vector<uint8_t> BuildTrackFile(CQuillandrixDoc& doc, const HistoryKey& key,
 
     offsets.trackOffset = uint32_t(out.Position());
     WriteTrackHeader(out, doc.m_trackHeader);
-    WriteItemList(out, doc.m_trackSectors, Capped(doc.m_trackSectorCount, kMaxTrackSectors),
-                  doc.m_commandCatalogue);
+    WriteItemList(out, doc.m_trackSectors, Capped(doc.m_trackSectorCount, kMaxTrackSectors), doc.Commands());
     WriteCcLine(out, doc);
 
     offsets.magicOffset = uint32_t(out.Position());
     WriteMagicData(out, doc);
 
     offsets.pitLaneOffset = uint32_t(out.Position());
-    WriteItemList(out, doc.m_pitSectors, Capped(doc.m_pitSectorCount, kMaxPitSectors),
-                  doc.m_commandCatalogue);
+    WriteItemList(out, doc.m_pitSectors, Capped(doc.m_pitSectorCount, kMaxPitSectors), doc.Commands());
     WriteCamerasAndJams(out, doc);
 
     UpdateEditHistory(doc);

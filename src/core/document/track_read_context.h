@@ -24,8 +24,10 @@ struct Context {
     std::span<const uint8_t> file;
     ByteReader in;
     TrackData& track;
-    CommandCatalogue& catalogue;
     Outcome& outcome;
+    // The argument counts of the commands: the header flags decide 0xC5's,
+    // so ReadTrackHeader picks the catalogue that applies.
+    const CommandCatalogue* catalogue = &TrackCommandCatalogue(0);
 
     // After a read of the section `what`: false, with the failure recorded,
     // when the file ended inside it.

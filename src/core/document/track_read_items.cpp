@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/document/header_flags.h"
 #include "core/document/track_file_reader.h"
 #include "core/document/track_read_context.h"
 
@@ -37,7 +38,7 @@ void ReadSector(Context& c, uint8_t length, TrackSector& s) {
 
 void ReadCommand(Context& c, uint16_t word, TrackCommand* into) {
     uint8_t code = uint8_t(word >> 8);
-    int n = c.catalogue.ArgumentCount(code);
+    int n = c.catalogue->ArgumentCount(code);
     TrackCommand scratch;
     TrackCommand& cmd = into ? *into : scratch;
     cmd.code = code;
@@ -126,8 +127,8 @@ bool ReadTrackHeader(Context& c, uint16_t& firstItemWord) {
     }
     firstItemWord = word;
 
-    c.catalogue.SetFarViewArgumentCount((h.flags & kFlagFarView8Args) ? 8 : 7);
-    c.track.m_cameraWordCount = (h.flags & kFlagCameras19Words) ? 19 : 16;
+    c.catalogue = &TrackCommandCatalogue(h.flags);
+    c.track.m_cameraWordCount = CameraWordCount(h.flags);
     return c.Intact("track header");
 }
 

@@ -53,7 +53,7 @@ void OpenCommand(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, co
             continue;
         }
         const std::optional<uint8_t> chosen =
-            CSelectCommandDialog::Ask(prompts, parent, doc.m_commandCatalogue, cycle.Code());
+            CSelectCommandDialog::Ask(prompts, parent, doc.Commands(), cycle.Code());
         if (chosen && *chosen != cycle.Code())
             ApplyEditAndShow(doc, prompts, MakeCodeChangeEdit(ref, *chosen));
         cycle.SelectionEnded(CodeOf(doc, ref));

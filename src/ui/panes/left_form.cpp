@@ -142,7 +142,7 @@ void CLeftForm::RefreshCommandList() {
                     pit ? m_doc->m_pitSectors[sel] : m_doc->m_trackSectors[sel];
                 m_commandList->SetColumns(CommandColumns());
                 for (int j = 0; j < std::min<int>(sector.commandCount, quill::kMaxCommandsPerSector); ++j) {
-                    ListRow row = CommandRow(m_doc->m_commandCatalogue, sector.commands[j], j);
+                    ListRow row = CommandRow(m_doc->Commands(), sector.commands[j], j);
                     m_commandList->AddRow(row.texts, CommandIcon(row.icon));
                 }
                 m_commandList->FitColumnsToRows();
@@ -232,7 +232,7 @@ void CLeftForm::OnCommandDoubleClicked() {
     ShowProperties(cat, item, command);
     const quill::TrackSector& sector = pit ? m_doc->m_pitSectors[item] : m_doc->m_trackSectors[item];
     if (command < sector.commandCount && command < m_commandList->topLevelItemCount()) {
-        ListRow row = CommandRow(m_doc->m_commandCatalogue, sector.commands[command], command);
+        ListRow row = CommandRow(m_doc->Commands(), sector.commands[command], command);
         m_commandList->SetRow(m_commandList->topLevelItem(command), row.texts, CommandIcon(row.icon));
     }
     // The rebuilt row is no longer the marked one: "U" and "D" wait for a click.

@@ -93,7 +93,7 @@ PropertyTable BuildProperties(const quill::CQuillandrixDoc& doc, const quill::Tr
                                    pit ? layout.m_pitSectorLayout[item] : layout.m_trackSectorLayout[item],
                                    item, pit);
             if (!Names(command, sector.commandCount, quill::kMaxCommandsPerSector)) return {};
-            return CommandTable(doc.m_commandCatalogue, sector.commands[command]);
+            return CommandTable(doc.Commands(), sector.commands[command]);
         }
         case kCategoryCcSector:
             if (!Names(item, doc.m_ccSectorCount, quill::kMaxCcSectors)) return {};

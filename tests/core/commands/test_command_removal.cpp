@@ -68,15 +68,15 @@ TEST_F(CommandRemoval, NoCodesChosenChangesNothingAndSectorsPastTheCountAreLeftA
 }
 
 TEST_F(CommandRemoval, OnlyCodesWithArgumentsUpTo0xEEAreOffered) {
-    std::vector<uint8_t> codes = RemovableCommandCodes(doc->m_commandCatalogue);
+    std::vector<uint8_t> codes = RemovableCommandCodes(doc->Commands());
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), 0x80);
     EXPECT_LE(codes.back(), 0xEE);
     for (size_t i = 1; i < codes.size(); ++i) EXPECT_LT(codes[i - 1], codes[i]);
-    for (uint8_t code : codes) EXPECT_NE(doc->m_commandCatalogue.ArgumentCount(code), 0);
+    for (uint8_t code : codes) EXPECT_NE(doc->Commands().ArgumentCount(code), 0);
     int withCount = 0;
     for (int code = 0x80; code <= 0xEE; ++code)
-        withCount += doc->m_commandCatalogue.ArgumentCount(uint8_t(code)) != 0;
+        withCount += doc->Commands().ArgumentCount(uint8_t(code)) != 0;
     EXPECT_EQ(int(codes.size()), withCount);
 }
 

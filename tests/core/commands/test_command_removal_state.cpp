@@ -14,7 +14,7 @@ using fixtures::SetCommandCodes;
 struct CommandRemovalStateTest : ::testing::Test, fixtures::TestDocument {};
 
 TEST_F(CommandRemovalStateTest, OffersTheNamedCodesOnlyAndStartsWithNothingChosen) {
-    const CommandRemovalState state(doc->m_commandCatalogue);
+    const CommandRemovalState state(doc->Commands());
     ASSERT_EQ(state.Lines().size(), 111u);
     EXPECT_EQ(state.Lines().front().code, 0x80);
     EXPECT_EQ(state.Lines().back().code, 0xEE);  // 0xEF and above are never offered
@@ -30,7 +30,7 @@ TEST_F(CommandRemovalStateTest, RemovesTheSelectedRowsCodesFromTheCheckedLists) 
     SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8E, 0x8F, 0xF0, 0x8E, 0xEE});
     SetCommandCodes(doc->m_pitSectors[0], {0x8E, 0xEE});
 
-    CommandRemovalState state(doc->m_commandCatalogue);
+    CommandRemovalState state(doc->Commands());
     const int rows[] = {0x6E, 0x0E, -1, 111};  // 0xEE, 0x8E and two rows that are no lines
     state.SetSelectedRows(rows);
     EXPECT_EQ(state.ChosenCodes(), (std::vector<uint8_t>{0x8E, 0xEE}));
@@ -55,7 +55,7 @@ TEST_F(CommandRemovalStateTest, OkIsOneStepAndRemovingNothingNone) {
     SetCommandCodes(doc->m_pitSectors[0], {0x8E});
     doc->OnTrackDataReplaced();
     updates = 0;
-    CommandRemovalState state(doc->m_commandCatalogue);
+    CommandRemovalState state(doc->Commands());
     const int kerb[] = {0x0E};
     state.SetSelectedRows(kerb);
     ApplyEdit(*doc, state.MakeEdit());  // no list chosen

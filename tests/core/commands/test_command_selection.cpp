@@ -7,7 +7,7 @@ namespace quill {
 namespace {
 
 const CommandCatalogue& Catalogue() {
-    static const CommandCatalogue catalogue = CommandCatalogue::MakeTrackCatalogue();
+    static const CommandCatalogue& catalogue = TrackCommandCatalogue(kFlagFarView8Args);
     return catalogue;
 }
 

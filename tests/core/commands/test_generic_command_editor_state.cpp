@@ -52,11 +52,11 @@ TEST_F(GenericEditor, RowsNamesAndTextsComeFromTheCataloguesEntryForTheCode) {
     EXPECT_EQ(s.Name(), "");  // 0xFE: unnamed
 
     // 0xC5 shows 7 or 8 rows, as the open file's header says.
-    doc->m_commandCatalogue.SetFarViewArgumentCount(7);
+    doc->m_trackHeader.flags &= uint16_t(~kFlagFarView8Args);
     s = Loaded(0xC5);
     EXPECT_EQ(s.VisibleRows(), 7);
     EXPECT_EQ(s.HexText(), "c5");
-    doc->m_commandCatalogue.SetFarViewArgumentCount(8);
+    doc->m_trackHeader.flags |= kFlagFarView8Args;
     s = Loaded(0xC5);
     EXPECT_EQ(s.VisibleRows(), 8);
     EXPECT_EQ(s.Description(8), "Pperiferal Angle");

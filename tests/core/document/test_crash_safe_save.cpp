@@ -219,7 +219,6 @@ TEST_F(CrashSafeSave, KilledTrackSaveLeavesOldOrNewFileAndNamedLeftovers) {
     // with the key the candidate carries.
     auto reference = std::make_unique<CQuillandrixDoc>(settings);
     static_cast<TrackData&>(*reference) = *doc;
-    reference->m_commandCatalogue = doc->m_commandCatalogue;
     reference->m_lastAuthor = doc->m_lastAuthor;
     const HistoryKey anyKey = {0x01, 0x08, 0x00, 0x40};
     const std::vector<uint8_t> newBytes = BuildTrackFile(*reference, anyKey);
@@ -296,7 +295,6 @@ TEST_F(CrashSafeSave, KilledInPlaceSaveOfAHardLinkedFileLeavesOldOrNewFile) {
     for (int s = 0; s < doc->m_trackSectorCount; ++s) doc->m_trackSectors[s].height = int16_t(s * 3 + 1);
     auto reference = std::make_unique<CQuillandrixDoc>(settings);
     static_cast<TrackData&>(*reference) = *doc;
-    reference->m_commandCatalogue = doc->m_commandCatalogue;
     reference->m_lastAuthor = doc->m_lastAuthor;
     const std::vector<uint8_t> newBytes = BuildTrackFile(*reference, HistoryKey{0x01, 0x08, 0x00, 0x40});
     ASSERT_EQ(newBytes.size(), oldBytes.size());

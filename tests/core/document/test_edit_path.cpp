@@ -35,7 +35,6 @@ using fixtures::TestDocument;
 std::vector<uint8_t> SavedBytes(const CQuillandrixDoc& doc) {
     fixtures::TestDocument scratch;
     static_cast<TrackData&>(*scratch.doc) = doc;
-    scratch.doc->m_commandCatalogue = doc.m_commandCatalogue;
     scratch.doc->m_lastAuthor = doc.m_lastAuthor;
     std::mt19937 generator(7);
     return BuildTrackFile(*scratch.doc, DrawHistoryKey(generator));
@@ -110,7 +109,7 @@ std::vector<EditCase> EveryKindOfEdit() {
          }},
         {"Remove Commands",
          [](CQuillandrixDoc& d) {
-             const std::vector<uint8_t> codes = RemovableCommandCodes(d.m_commandCatalogue);
+             const std::vector<uint8_t> codes = RemovableCommandCodes(d.Commands());
              RemoveCommandsFromLists(d, codes, true, true);
              return Outcome{};
          }},
@@ -172,25 +171,39 @@ TEST(EditPath, AStepKeepsOnlyWhatChanged) {
 }
 
 TEST(EditPath, DerivedValuesFollowTheFlagsThroughUndoAndRedo) {
-    SampleDocument f;
-    CQuillandrixDoc& doc = *f.doc;
-    doc.m_trackHeader.flags &= uint16_t(~(kFlagCameras19Words | kFlagFarView8Args));
-    doc.m_cameraWordCount = 16;
-    doc.m_commandCatalogue.SetFarViewArgumentCount(7);
-    doc.OnTrackDataReplaced();
+    struct Case {
+        uint16_t bits;  // set by the edit
+        int cameraWords, farViewArguments;
+    };
+    const Case cases[] = {
+        {kFlagCameras19Words, 19, 7},
+        {kFlagFarView8Args, 16, 8},
+        {kFlagCameras19Words | kFlagFarView8Args, 19, 8},
+        {0x0100, 16, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        SampleDocument f;
+        CQuillandrixDoc& doc = *f.doc;
+        doc.m_trackHeader.flags &= uint16_t(~(kFlagCameras19Words | kFlagFarView8Args));
+        doc.m_cameraWordCount = 16;
+        doc.OnTrackDataReplaced();
+        const CommandCatalogue& before = doc.Commands();
+        EXPECT_EQ(before.ArgumentCount(kCmdFarViewSection), 7);
 
-    ApplyEdit(doc, Edit("Track Config", [](CQuillandrixDoc& d) {
-                  d.m_trackHeader.flags |= kFlagCameras19Words | kFlagFarView8Args;
-                  return Outcome{};
-              }));
-    EXPECT_EQ(doc.m_cameraWordCount, 19);
-    EXPECT_EQ(doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection), 8);
-    doc.Undo();
-    EXPECT_EQ(doc.m_cameraWordCount, 16);
-    EXPECT_EQ(doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection), 7);
-    doc.Redo();
-    EXPECT_EQ(doc.m_cameraWordCount, 19);
-    EXPECT_EQ(doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection), 8);
+        ApplyEdit(doc, Edit("Track Config", [&c](CQuillandrixDoc& d) {
+                      d.m_trackHeader.flags |= c.bits;
+                      return Outcome{};
+                  }));
+        EXPECT_EQ(doc.m_cameraWordCount, c.cameraWords);
+        EXPECT_EQ(doc.Commands().ArgumentCount(kCmdFarViewSection), c.farViewArguments);
+        doc.Undo();
+        EXPECT_EQ(doc.m_cameraWordCount, 16);
+        EXPECT_EQ(&doc.Commands(), &before);
+        doc.Redo();
+        EXPECT_EQ(doc.m_cameraWordCount, c.cameraWords);
+        EXPECT_EQ(doc.Commands().ArgumentCount(kCmdFarViewSection), c.farViewArguments);
+    }
 }
 
 TEST(EditPath, LayoutUnitCountAndLengthFollowEditsAndUndo) {

@@ -31,7 +31,6 @@ struct Gp2Import : ::testing::Test, fixtures::TestDocument {
         doc->m_cameraWordCount = 19;
         for (Camera& c : doc->m_cameras) c.words[17] = 0x1717;
         doc->m_trackHeader.flags = kFlagCameras19Words | kFlagFarView8Args;
-        doc->m_commandCatalogue.SetFarViewArgumentCount(8);
         for (int i = 0; i < 8; ++i) doc->m_trackHeader.kerbColours[i] = uint16_t(40 + i);
         doc->m_trackHeader.kerbColourCount = 6;
         doc->m_objectShapeCount = 1;
@@ -242,8 +241,8 @@ TEST_F(Gp2Import, HeaderFlagsDecideFarViewCountsAndCameraWords) {
         Gp2FileSpec spec = WithTrackCommands({Cmd(0xC5, {0, 1, 2, 3, 4, 5, 6, 7}), Cmd(0x86)});
         spec.trackHeader.flags = c.flags;
         ASSERT_TRUE(Import(spec).ok);
-        EXPECT_EQ(doc->m_gp2CommandCatalogue.ArgumentCount(0xC5), c.gp2Count);
-        EXPECT_EQ(doc->m_commandCatalogue.ArgumentCount(0xC5), c.gp3Count);
+        EXPECT_EQ(Gp2CommandCatalogue(c.flags).ArgumentCount(0xC5), c.gp2Count);
+        EXPECT_EQ(doc->Commands().ArgumentCount(0xC5), c.gp3Count);
         EXPECT_EQ(doc->m_trackHeader.flags, c.keptFlags);
         EXPECT_EQ(doc->m_cameraWordCount, 16);
         EXPECT_EQ(TrackCodes(0), (std::vector<int>{0xC5, 0x86}));  // in step: the next item is found
@@ -270,8 +269,6 @@ TEST_F(Gp2Import, AFileThatCannotBeReadWhollyChangesNothing) {
         {"pit section outside the file", fixtures::BuildGp2Bytes(pitOutside)},
         {"pit list without its end", fixtures::BuildGp2Bytes(noEndWord)},
     };
-    const int farViewCount = doc->m_gp2CommandCatalogue.ArgumentCount(0xC5);
-    doc->m_gp2CommandCatalogue.SetFarViewArgumentCount(farViewCount == 8 ? 7 : 8);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Outcome out = ImportGp2Bytes(*doc, c.bytes);
@@ -285,7 +282,7 @@ TEST_F(Gp2Import, AFileThatCannotBeReadWhollyChangesNothing) {
         EXPECT_EQ(doc->m_cameraWordCount, 19);
         EXPECT_EQ(doc->m_ccLineHeader.startY, -99);
         EXPECT_EQ(doc->m_trackHeader.flags, kFlagCameras19Words | kFlagFarView8Args);
-        EXPECT_EQ(doc->m_gp2CommandCatalogue.ArgumentCount(0xC5), farViewCount == 8 ? 7 : 8);
+        EXPECT_EQ(doc->Commands().ArgumentCount(0xC5), 8);
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(updates, 0);
     }
@@ -349,7 +346,7 @@ TEST_F(Gp2Import, AnImportedTrackSavesAndReadsBackWithItsCamerasAndCommands) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(read.commands[i].code, saved.commands[i].code);
-        int n = back->m_commandCatalogue.ArgumentCount(read.commands[i].code);
+        int n = back->Commands().ArgumentCount(read.commands[i].code);
         for (int a = 0; a < n; ++a) EXPECT_EQ(read.commands[i].args[a], saved.commands[i].args[a]) << a;
     }
     EXPECT_EQ(read.commands[2].code, 0xEE);

@@ -134,7 +134,7 @@ TEST_F(InputLimits, TheLargestTrackTheEditorHoldsIsNotRefused) {
     CQuillandrixDoc& doc = *document.doc;
     ASSERT_TRUE(doc.OnOpenDocument(source).ok);
     fixtures::MakeLargest(doc);
-    ASSERT_EQ(doc.m_commandCatalogue.ArgumentCount(doc.m_trackSectors[0].commands[0].code), kMaxCommandArgs);
+    ASSERT_EQ(doc.Commands().ArgumentCount(doc.m_trackSectors[0].commands[0].code), kMaxCommandArgs);
     const std::string saved = Utf8FromPath(dir / "largest.dat");
     ASSERT_TRUE(doc.OnSaveDocument(saved).ok);
     const uintmax_t size = fs::file_size(saved);

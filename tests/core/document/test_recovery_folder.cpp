@@ -94,7 +94,7 @@ TEST(RecoverySnapshot, ACopyWritesWhatTheDocumentWould) {
     fixtures::TestDocument t, copy;
     CQuillandrixDoc& doc = *t.doc;
     BuildSampleCircuit(*copy.doc);
-    copy.doc->m_commandCatalogue.SetFarViewArgumentCount(7);  // as a track without flag 0x0200 leaves it
+    copy.doc->m_trackHeader.flags &= uint16_t(~kFlagFarView8Args);  // it held a track with 7-word 0xC5
     BuildSampleCircuit(doc);
     ApplyEdit(doc,
               PendingEdit{"Delete Sector", EditFocus{}, [](CQuillandrixDoc& d) {

@@ -35,10 +35,9 @@ constexpr HistoryKey kKeyB = {0xFF, 0xFF, 0xFF, 0xFF};  // rotation 7
 std::unique_ptr<TrackData> Read(const std::vector<uint8_t>& bytes,
                                 const std::vector<uint8_t>* companion = nullptr) {
     auto track = std::make_unique<TrackData>();
-    CommandCatalogue catalogue = CommandCatalogue::MakeTrackCatalogue();
     std::optional<std::span<const uint8_t>> comp;
     if (companion) comp = std::span<const uint8_t>(*companion);
-    Outcome outcome = ReadTrackFile(bytes, comp, *track, catalogue);
+    Outcome outcome = ReadTrackFile(bytes, comp, *track);
     EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(outcome.messages, Strings{});
     return track;
@@ -58,7 +57,7 @@ struct Session {
         auto fresh = std::make_unique<TrackData>();
         std::optional<std::span<const uint8_t>> comp;
         if (companion) comp = std::span<const uint8_t>(*companion);
-        Outcome outcome = ReadTrackFile(bytes, comp, *fresh, doc->m_commandCatalogue);
+        Outcome outcome = ReadTrackFile(bytes, comp, *fresh);
         ASSERT_TRUE(outcome.ok);
         static_cast<TrackData&>(*doc) = *fresh;
     }
@@ -214,8 +213,7 @@ TEST(RoundTrip, AFirstSectorWithoutCommandsIsWrittenAsItIsButWarnedAbout) {
     EXPECT_NE(KerbColourWarning(*session.doc), "");
     std::vector<uint8_t> bytes = session.Save();
     auto track = std::make_unique<TrackData>();
-    CommandCatalogue catalogue = CommandCatalogue::MakeTrackCatalogue();
-    ReadTrackFile(bytes, std::nullopt, *track, catalogue);
+    ReadTrackFile(bytes, std::nullopt, *track);
     // Why the warning exists: the reader takes the sector's length for a colour.
     EXPECT_EQ(track->m_trackHeader.kerbColourCount, 5);
     EXPECT_EQ(track->m_trackHeader.kerbColours[4], 20);

@@ -264,7 +264,7 @@ FlagDependent Collect(const CQuillandrixDoc& doc) {
     FlagDependent d;
     for (int i = 0; i < doc.m_cameraCount; ++i)
         d.cameras.emplace_back(doc.m_cameras[i].words, doc.m_cameras[i].words + doc.m_cameraWordCount);
-    const int args = doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
+    const int args = doc.Commands().ArgumentCount(kCmdFarViewSection);
     auto scan = [&](const TrackSector* sectors, int count) {
         for (int s = 0; s < count; ++s)
             for (int c = 0; c < sectors[s].commandCount; ++c)
@@ -295,7 +295,7 @@ TEST(TrackConfigState, TogglingCameraAndFarViewFlagsRoundTrips) {
     ASSERT_TRUE(doc.OnSaveDocument(path).ok);
     ASSERT_TRUE(doc.OnOpenDocument(path).ok);
     ASSERT_EQ(doc.m_cameraWordCount, 16);
-    ASSERT_EQ(doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection), 7);
+    ASSERT_EQ(doc.Commands().ArgumentCount(kCmdFarViewSection), 7);
 
     // Both bits on, then (with the new words filled) both off again.
     for (bool on : {true, false}) {

@@ -25,7 +25,7 @@ std::vector<uint8_t> Resaved(const std::vector<uint8_t>& bytes, void (*edit)(CQu
     MemorySettingsStore settings;
     auto doc = std::make_unique<CQuillandrixDoc>(settings);
     doc->OnNewDocument();
-    EXPECT_TRUE(ReadTrackFile(bytes, std::nullopt, *doc, doc->m_commandCatalogue).ok);
+    EXPECT_TRUE(ReadTrackFile(bytes, std::nullopt, *doc).ok);
     if (edit) edit(*doc);
     return BuildTrackFile(*doc, DrawHistoryKey());
 }

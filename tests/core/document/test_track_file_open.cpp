@@ -146,7 +146,7 @@ TEST_F(TrackFileOpen, ASuccessfulOpenReplacesTrackStateAndClearsAMissingHistory)
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(m_doc->m_selectionCount, 0);
     EXPECT_EQ(m_doc->m_jamsLoaded, 0);
-    EXPECT_EQ(m_doc->m_commandCatalogue.ArgumentCount(0xC5), 8);
+    EXPECT_EQ(m_doc->Commands().ArgumentCount(0xC5), 8);
 }
 
 // Opening takes over what was read as far as the counts reach; the result

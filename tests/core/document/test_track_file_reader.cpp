@@ -143,7 +143,7 @@ TEST(TrackFileReader, HeaderFlagsSetCameraWordsAndFarViewArguments) {
         auto r = ReadSpec(spec);
         ASSERT_TRUE(r.outcome.ok);
         bool wide = flags != 0;
-        EXPECT_EQ(r.catalogue.ArgumentCount(0xC5), wide ? 8 : 7);
+        EXPECT_EQ(TrackCommandCatalogue(r.track->m_trackHeader.flags).ArgumentCount(0xC5), wide ? 8 : 7);
         EXPECT_EQ(r.track->m_cameraWordCount, wide ? 19 : 16);
         EXPECT_EQ(r.track->m_cameras[0].words[18], wide ? 118 : 0);
         ASSERT_EQ(r.track->m_trackSectorCount, 1);

@@ -6,6 +6,7 @@
 
 #include "core/document/byte_reader.h"
 #include "core/document/checksum.h"
+#include "core/document/header_flags.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_writer.h"
@@ -59,8 +60,7 @@ void FillFromSpec(CQuillandrixDoc& doc, const TrackFileSpec& spec) {
     doc.m_objectSetupCount = uint16_t(spec.setups.size());
     std::copy(spec.setups.begin(), spec.setups.end(), doc.m_objectSetups);
     doc.m_trackHeader = spec.trackHeader;
-    doc.m_commandCatalogue.SetFarViewArgumentCount((spec.trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
-    doc.m_cameraWordCount = (spec.trackHeader.flags & kFlagCameras19Words) ? 19 : 16;
+    doc.m_cameraWordCount = CameraWordCount(spec.trackHeader.flags);
     ToSectors(spec.trackItems, doc.m_trackSectors, doc.m_trackSectorCount);
     ToSectors(spec.pitItems, doc.m_pitSectors, doc.m_pitSectorCount);
     doc.m_ccLineHeader = spec.ccHeader;

@@ -12,7 +12,6 @@ namespace quill::testing_support {
 
 struct ReadResult {
     std::unique_ptr<TrackData> track = std::make_unique<TrackData>();
-    CommandCatalogue catalogue = CommandCatalogue::MakeTrackCatalogue();
     Outcome outcome;
 };
 
@@ -21,7 +20,7 @@ inline ReadResult ReadBytes(const std::vector<uint8_t>& bytes,
     ReadResult r;
     std::optional<std::span<const uint8_t>> comp;
     if (companion) comp = std::span<const uint8_t>(*companion);
-    r.outcome = ReadTrackFile(bytes, comp, *r.track, r.catalogue);
+    r.outcome = ReadTrackFile(bytes, comp, *r.track);
     return r;
 }
 
