@@ -31,7 +31,7 @@
 #include "ui/app/right_frame.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
-#include "ui/panes/navigator_list.h"
+#include "ui/shared/navigator_list.h"
 #include "ui/view/track_view.h"
 
 namespace cmd = quill::cmd;

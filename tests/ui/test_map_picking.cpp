@@ -20,7 +20,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
-#include "ui/panes/navigator_list.h"
+#include "ui/shared/navigator_list.h"
 #include "ui/view/track_view.h"
 
 namespace {

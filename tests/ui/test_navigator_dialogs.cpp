@@ -22,7 +22,7 @@
 #include "ui/commands/sketch_view.h"
 #include "ui/document/insert_item_dialog.h"
 #include "ui/panes/left_form.h"
-#include "ui/panes/navigator_list.h"
+#include "ui/shared/navigator_list.h"
 #include "ui/shared/spin_box.h"
 
 namespace {

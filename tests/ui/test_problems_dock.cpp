@@ -19,9 +19,9 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/panes/left_form.h"
-#include "ui/panes/navigator_list.h"
 #include "ui/problems/findings_model.h"
 #include "ui/problems/problems_dock.h"
+#include "ui/shared/navigator_list.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/panes/left_form.h"
-#include "ui/panes/navigator_list.h"
 #include "ui/profile/profile_view.h"
+#include "ui/shared/navigator_list.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_hooks.h"
-#include "ui/panes/navigator_list.h"
 #include "ui/problems/problems_dock.h"
+#include "ui/shared/navigator_list.h"
 #include "ui/shared/user_prompts.h"
 #include "ui/view/track_view.h"
 

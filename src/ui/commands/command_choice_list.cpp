@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "ui/panes/navigator_list.h"
-#include "ui/panes/strip_icons.h"
+#include "ui/shared/navigator_list.h"
+#include "ui/shared/strip_icons.h"
 
 CommandChoiceList::CommandChoiceList(const std::vector<quill::CommandChoiceLine>& lines, QWidget* parent)
     : QTreeWidget(parent) {

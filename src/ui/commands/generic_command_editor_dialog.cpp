@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "ui/panes/navigator_list.h"
 #include "ui/shared/field_binder.h"
+#include "ui/shared/navigator_list.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
 

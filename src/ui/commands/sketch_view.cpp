@@ -5,7 +5,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/panes/navigator_list.h"
+#include "ui/shared/navigator_list.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
-#include "ui/panes/navigator_list.h"
 #include "ui/panes/property_rows.h"
+#include "ui/shared/navigator_list.h"
 
 CDataForm::CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     m_table = new NavigatorList(this);

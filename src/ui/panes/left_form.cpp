@@ -12,7 +12,7 @@
 #include "core/textures/jam_name_state.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/navigator_rows.h"
-#include "ui/panes/strip_icons.h"
+#include "ui/shared/strip_icons.h"
 
 CLeftForm::CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_hooks(DefaultNavigatorHooks()) {

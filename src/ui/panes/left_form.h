@@ -16,7 +16,8 @@
 
 #include "core/document/edit_path.h"
 #include "ui/panes/navigator_hooks.h"
-#include "ui/panes/navigator_list.h"
+#include "ui/panes/navigator_rows.h"
+#include "ui/shared/navigator_list.h"
 
 class QComboBox;
 class QMenu;

@@ -9,6 +9,7 @@
 
 #include "core/document/format_text.h"
 #include "core/document/selection_kind.h"
+#include "ui/shared/list_columns.h"
 
 namespace quill {
 class CQuillandrixDoc;
@@ -22,16 +23,6 @@ struct TrackCommand;
 using enum quill::SelectionKind;
 using quill::kCategoryCount;
 extern const char* const kCategoryNames[kCategoryCount];
-
-struct ListColumn {
-    const char* title;
-    int width;
-};
-
-struct ListRow {
-    std::vector<std::string> texts;  // label, then one text per further column
-    int icon = 0;
-};
 
 std::vector<ListColumn> ItemColumns(int category);
 // The layout must be current: the sector columns and the scenery list come

@@ -4,8 +4,8 @@
 // files (fixed and track's own), 20 yellow cylinder, 21 grey cylinder.
 #include <QPainter>
 
-#include "ui/panes/icon_art.h"
-#include "ui/panes/strip_icons.h"
+#include "ui/shared/icon_art.h"
+#include "ui/shared/strip_icons.h"
 
 using namespace icon_art;
 

@@ -1,4 +1,4 @@
-#include "ui/panes/navigator_list.h"
+#include "ui/shared/navigator_list.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

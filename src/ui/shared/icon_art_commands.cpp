@@ -7,8 +7,8 @@
 // magenta ground, 23 road beside a fence, 24 blank.
 #include <QPainter>
 
-#include "ui/panes/icon_art.h"
-#include "ui/panes/strip_icons.h"
+#include "ui/shared/icon_art.h"
+#include "ui/shared/strip_icons.h"
 
 using namespace icon_art;
 

@@ -1,4 +1,4 @@
-#include "ui/panes/strip_icons.h"
+#include "ui/shared/strip_icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

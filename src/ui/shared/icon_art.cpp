@@ -1,4 +1,4 @@
-#include "ui/panes/icon_art.h"
+#include "ui/shared/icon_art.h"
 
 #include <QFont>
 #include <QPainter>

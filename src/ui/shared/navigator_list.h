@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/panes/navigator_rows.h"
+#include "ui/shared/list_columns.h"
 
 class NavigatorList : public QTreeWidget {
     Q_OBJECT
