@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     track->m_historyCount = 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (!quill::cli::ReadTrackJsonText(text, *track, doc->m_commandCatalogue).Empty()) return 0;
-    quill::cli::TakeOverJsonTrack(*doc, *track);
+    doc->ReplaceTrack(*track);
     const std::vector<uint8_t> bytes = quill::BuildTrackFile(*doc, {1, 8, 0, 64});
     quill::CommandCatalogue catalogue = quill::CommandCatalogue::MakeTrackCatalogue();
     if (!quill::ReadTrackFile(bytes, std::nullopt, *reread, catalogue).ok) __builtin_trap();

@@ -515,9 +515,4 @@ std::vector<std::string> TrackJsonWarnings(const TrackData& track) {
     return warnings;
 }
 
-void TakeOverJsonTrack(CQuillandrixDoc& doc, const TrackData& track) {
-    TakeOverTrack(doc, track);
-    doc.m_commandCatalogue.SetFarViewArgumentCount((doc.m_trackHeader.flags & kFlagFarView8Args) ? 8 : 7);
-}
-
 }  // namespace quill::cli

@@ -39,8 +39,4 @@ JsonProblems ReadTrackJsonText(std::string_view text, TrackData& track, const Co
 // file reads back as built, so it is written, with the warning).
 std::vector<std::string> TrackJsonWarnings(const TrackData& track);
 
-// Copies what was read over the document: track data as far as its counts
-// reach (TakeOverTrack), 0xC5's argument count from the header flags.
-void TakeOverJsonTrack(CQuillandrixDoc& doc, const TrackData& track);
-
 }  // namespace quill::cli

@@ -23,7 +23,7 @@ int ClearFarViewArgs(TrackSector* sectors, int count, int from, int to) {
 
 }  // namespace
 
-Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc) {
+Outcome ConvertToHeaderFlags(TrackData& doc, const CommandCatalogue& catalogue) {
     Outcome outcome;
     const uint16_t flags = doc.m_trackHeader.flags;
 
@@ -46,7 +46,7 @@ Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc) {
                 std::to_string(cameras) + " cameras were dropped.");
     }
 
-    const int oldArgs = doc.m_commandCatalogue.ArgumentCount(kCmdFarViewSection);
+    const int oldArgs = catalogue.ArgumentCount(kCmdFarViewSection);
     const int newArgs = (flags & kFlagFarView8Args) ? kFarViewArgsLong : kFarViewArgsShort;
     if (oldArgs != newArgs) {
         const int from = std::clamp(std::min(oldArgs, newArgs), 0, kMaxCommandArgs);
@@ -55,7 +55,6 @@ Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc) {
             ClearFarViewArgs(doc.m_trackSectors, std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors),
                              from, to) +
             ClearFarViewArgs(doc.m_pitSectors, std::min<int>(doc.m_pitSectorCount, kMaxPitSectors), from, to);
-        doc.m_commandCatalogue.SetFarViewArgumentCount(newArgs);
         if (newArgs > oldArgs)
             outcome.Add(
                 "Flag 0x0200 is now set: command 0xC5 (Define Far-View Section) is stored with 8 "

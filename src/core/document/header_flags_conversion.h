@@ -9,7 +9,8 @@
 
 namespace quill {
 
-class CQuillandrixDoc;
+class CommandCatalogue;
+struct TrackData;
 
 inline constexpr int kCameraWordsShort = 16;
 inline constexpr int kFarViewArgsShort = 7;
@@ -19,6 +20,6 @@ inline constexpr int kFarViewArgsLong = 8;
 // flags. The words or arguments a form loses are cleared, the ones it gains
 // start at 0; the outcome says what was converted (nothing when the counts
 // already matched).
-Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc);
+Outcome ConvertToHeaderFlags(TrackData& track, const CommandCatalogue& catalogue);
 
 }  // namespace quill

@@ -164,13 +164,13 @@ bool TrackConfigState::Validate(Problem* problem) const {
     return true;
 }
 
-Outcome TrackConfigState::Apply(CQuillandrixDoc& doc) const {
+Outcome TrackConfigState::Apply(TrackData& doc, const CommandCatalogue& catalogue) const {
     Problem problem;
     if (!Validate(&problem)) return Outcome{}.Fail(problem.message);
     const uint8_t colourCount = m_kerbCount ? uint8_t(m_kerbCount) : doc.m_trackHeader.kerbColourCount;
     doc.m_trackHeader = m_header;
     doc.m_trackHeader.kerbColourCount = colourCount;
-    return ConvertToHeaderFlags(doc);
+    return ConvertToHeaderFlags(doc, catalogue);
 }
 
 }  // namespace quill

@@ -21,7 +21,12 @@ namespace {
 template <class State>
 bool Store(CQuillandrixDoc& doc, UserPrompts& prompts, std::string name, EditFocus focus,
            const State& state) {
-    PendingEdit edit{std::move(name), focus, [state](CQuillandrixDoc& d) { return state.Apply(d); }};
+    PendingEdit edit{std::move(name), focus, [state, &doc](TrackData& d) {
+                         if constexpr (std::is_same_v<State, TrackConfigState>)
+                             return state.Apply(d, doc.m_commandCatalogue);
+                         else
+                             return state.Apply(d);
+                     }};
     return ApplyEditAndShow(doc, prompts, edit).ok;
 }
 

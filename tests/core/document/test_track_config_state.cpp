@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "core/document/file_io.h"
+#include "core/document/quillandrix_doc.h"
 #include "core/document/track_config_state.h"
 #include "core/document/track_file_check.h"
 #include "core/document/track_file_writer.h"
@@ -198,13 +200,13 @@ TEST(TrackConfigState, EnabledKerbColoursMustReadBack) {
 
     fixtures::TestDocument t;
     const TrackHeader before = t.doc->m_trackHeader;
-    Outcome outcome = state.Apply(*t.doc);
+    Outcome outcome = state.Apply(*t.doc, t.doc->m_commandCatalogue);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(t.doc->m_trackHeader.kerbDefinitions, before.kerbDefinitions);
 
     state.Set(F::Kerb5, 12);
     state.Set(F::Kerb6, 13);
-    ASSERT_TRUE(state.Apply(*t.doc).ok);
+    ASSERT_TRUE(state.Apply(*t.doc, t.doc->m_commandCatalogue).ok);
     EXPECT_EQ(t.doc->m_trackHeader.kerbColourCount, 6);
     EXPECT_EQ(t.doc->m_trackHeader.kerbDefinitions, 3);
 }
@@ -303,7 +305,10 @@ TEST(TrackConfigState, TogglingCameraAndFarViewFlagsRoundTrips) {
         TrackConfigState state = TrackConfigState::From(doc);
         ASSERT_TRUE(
             state.Set(F::Pitside, state.Value(F::Pitside) ^ (kFlagCameras19Words | kFlagFarView8Args)));
-        Outcome outcome = state.Apply(doc);
+        // Through the edit path, which brings 0xC5's count in line with the flags.
+        Outcome outcome = ApplyEdit(doc, PendingEdit{"Track Config", {}, [&](TrackData& track) {
+                                                         return state.Apply(track, doc.m_commandCatalogue);
+                                                     }});
         ASSERT_TRUE(outcome.ok);
         ASSERT_EQ(outcome.messages.size(), 2u);
         EXPECT_NE(outcome.messages[0].find(on ? "19 words" : "16 words"), std::string::npos);
