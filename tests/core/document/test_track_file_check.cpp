@@ -162,7 +162,7 @@ TEST(TrackFileCheck, ShortFilesAndTheKerbColourAmbiguity) {
 
     const std::vector<uint8_t> ambiguous =
         Resaved(fixtures::BuildTrackBytes(fixtures::MinimalTrackSpec()),
-                [](TrackData& d) { d.m_trackSectors[0].commandCount = 0; });
+                [](CQuillandrixDoc& d) { d.m_trackSectors[0].commandCount = 0; });
     TrackFileCheck check = CheckTrackFile(ambiguous);
     EXPECT_FALSE(check.Sound());
     EXPECT_TRUE(check.checksum.Matches());

@@ -107,17 +107,27 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
     using S = FindingSeverity;
     using L = FindingList;
     const KindCase cases[] = {
-        {"noTrackSectors", S::Error, [](TrackData& d) { d.m_trackSectorCount = 0; }, {L::Track}, nullptr, 0},
-        {"readerReport", S::Error, [](TrackData& d) { d.m_openReports = {"Bad camera"}; }, {}, nullptr, 0},
+        {"noTrackSectors",
+         S::Error,
+         [](CQuillandrixDoc& d) { d.m_trackSectorCount = 0; },
+         {L::Track},
+         nullptr,
+         0},
+        {"readerReport",
+         S::Error,
+         [](CQuillandrixDoc& d) { d.m_openReports = {"Bad camera"}; },
+         {},
+         nullptr,
+         0},
         {"fileCheck",
          S::Error,
-         [](TrackData& d) { d.m_fileCheckProblems = {"Bad checksum"}; },
+         [](CQuillandrixDoc& d) { d.m_fileCheckProblems = {"Bad checksum"}; },
          {},
          nullptr,
          0},
         {"cameraBeyondTrack",
          S::Warning,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              d.m_cameraCount = 2;
              d.m_cameras[1].words[0] = 0x4000 | 144;  // a flag bit over position 144, the track's length
          },
@@ -126,7 +136,7 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
          144},
         {"bumpBeyondTrack",
          S::Warning,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              d.m_bumpCount = 1;
              d.m_bumps[0].position = 500;
          },
@@ -135,7 +145,7 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
          144},
         {"sceneryBeyondUnits",
          S::Warning,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              TrackSector& s = d.m_trackSectors[7];
              s.commandCount = 2;
              s.commands[1] = TrackCommand{};
@@ -145,16 +155,21 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
          {L::Scenery, 0},
          "position",
          154},
-        {"listCapacity", S::Info, [](TrackData& d) { d.m_cameraCount = 285; }, {L::Camera}, "count", 285},
         {"listCapacity",
          S::Info,
-         [](TrackData& d) { d.m_trackSectors[3].commandCount = 95; },
+         [](CQuillandrixDoc& d) { d.m_cameraCount = 285; },
+         {L::Camera},
+         "count",
+         285},
+        {"listCapacity",
+         S::Info,
+         [](CQuillandrixDoc& d) { d.m_trackSectors[3].commandCount = 95; },
          {L::Track, 3},
          "capacity",
          100},
         {"listCapacity",
          S::Error,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              for (int i = 0; i < 8; ++i) d.m_trackSectors[i].length = 255;
          },
          {L::Track},
@@ -162,7 +177,7 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
          2040},
         {"firstSectorKerbColour",
          S::Warning,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              d.m_trackHeader.kerbColourCount = 6;
              d.m_trackHeader.kerbColours[4] = d.m_trackHeader.kerbColours[5] = 7;
              d.m_trackSectors[0].commandCount = 0;
@@ -172,7 +187,7 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
          6},
         {"kerbColourValue",
          S::Warning,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              d.m_trackHeader.kerbColourCount = 8;
              d.m_trackHeader.kerbColours[6] = 0x100;
          },
@@ -181,7 +196,7 @@ TEST(Findings, EachKindNamesItsPlaceAndFigures) {
          8},
         {"ccLineClosure",
          S::Warning,
-         [](TrackData& d) {
+         [](CQuillandrixDoc& d) {
              d.m_ccSectorCount = 1;
              d.m_ccSectors[0] = CcLineSector{};
              d.m_ccSectors[0].length = 10;
