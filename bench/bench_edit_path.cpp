@@ -38,8 +38,7 @@ struct LargestTrack {
 
 // Sector 250 a little more curved, or back: every call changes one sector.
 PendingEdit OneSector() {
-    return PendingEdit{"Track Sector 250", EditFocus{kCategoryTrackSector, 250, -1},
-                       [](CQuillandrixDoc& doc) {
+    return PendingEdit{"Track Sector 250", EditFocus{kCategoryTrackSector, 250, -1}, [](TrackData& doc) {
                            doc.m_trackSectors[250].curvature ^= 0x40;
                            return Outcome{};
                        }};
@@ -48,7 +47,7 @@ PendingEdit OneSector() {
 // Every track sector moves one place back, the first going last: the bytes
 // of every sector change, commands included.
 PendingEdit EverySector() {
-    return PendingEdit{"Rotate Sectors", EditFocus{}, [](CQuillandrixDoc& doc) {
+    return PendingEdit{"Rotate Sectors", EditFocus{}, [](TrackData& doc) {
                            std::rotate(doc.m_trackSectors, doc.m_trackSectors + 1,
                                        doc.m_trackSectors + doc.m_trackSectorCount);
                            return Outcome{};

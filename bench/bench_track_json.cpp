@@ -55,7 +55,7 @@ void BM_BuildMaximalTrackFromJson(benchmark::State& state) {
         auto track = std::make_unique<quill::TrackData>(static_cast<const quill::TrackData&>(*s.doc));
         if (!quill::cli::ReadTrackJsonText(text, *track).Empty())
             state.SkipWithError("the maximal track's JSON was refused");
-        quill::TakeOverTrack(*s.doc, *track);
+        s.doc->ReplaceTrack(*track);
         std::vector<uint8_t> bytes = quill::BuildTrackFile(*s.doc, key);
         benchmark::DoNotOptimize(bytes.data());
     }

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     track->m_historyCount = 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (!quill::cli::ReadTrackJsonText(text, *track).Empty()) return 0;
-    quill::TakeOverTrack(*doc, *track);
+    doc->ReplaceTrack(*track);
     const std::vector<uint8_t> bytes = quill::BuildTrackFile(*doc, {1, 8, 0, 64});
     if (!quill::ReadTrackFile(bytes, std::nullopt, *reread).ok) __builtin_trap();
     check->OnNewDocument();

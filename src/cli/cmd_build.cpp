@@ -58,7 +58,7 @@ int RunBuild(const std::vector<std::string>& given) {
     }
     for (const std::string& warning : TrackJsonWarnings(*track))
         std::fprintf(stderr, "quill build: warning: %s\n", warning.c_str());
-    TakeOverTrack(*tool.doc, *track);
+    tool.Editor().ReplaceTrack(*track);
     return SaveEdited("build", tool, *output, force) ? kExitOk : kExitFailed;
 }
 

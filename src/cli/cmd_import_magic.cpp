@@ -23,10 +23,10 @@ int RunImportMagic(const std::vector<std::string>& given) {
     Outcome imported = ImportMagicFile(args[1], copy);
     PrintMessages("import-magic", imported);
     if (!imported.ok) return kExitFailed;
-    ApplyEdit(*tool->doc, PendingEdit{"Magic data", EditFocus{}, [&copy](CQuillandrixDoc& doc) {
-                                          copy.StoreInto(doc);
-                                          return Outcome{};
-                                      }});
+    tool->Editor().Apply(PendingEdit{"Magic data", EditFocus{}, [&copy](TrackData& track) {
+                                         copy.StoreInto(track);
+                                         return Outcome{};
+                                     }});
     return SaveEdited("import-magic", *tool, *output, force) ? kExitOk : kExitFailed;
 }
 

@@ -67,10 +67,10 @@ int RunRemoveCommands(const std::vector<std::string>& given) {
     if (!ParseCodes(codesText, RemovableCommandCodes(tool->doc->Commands()), codes, problem))
         return UsageError(kUsage, problem);
     int removed = 0;
-    ApplyEdit(*tool->doc, PendingEdit{"Remove Commands", EditFocus{}, [&](CQuillandrixDoc& doc) {
-                                          removed = RemoveCommandsFromLists(doc, codes, track, pit);
-                                          return Outcome{};
-                                      }});
+    tool->Editor().Apply(PendingEdit{"Remove Commands", EditFocus{}, [&](TrackData& data) {
+                                         removed = RemoveCommandsFromLists(data, codes, track, pit);
+                                         return Outcome{};
+                                     }});
     // The count is news only once the result is on disk.
     if (!SaveEdited("remove-commands", *tool, *output, force)) return kExitFailed;
     std::printf("Removed %d command%s.\n", removed, removed == 1 ? "" : "s");

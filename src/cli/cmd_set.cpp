@@ -44,7 +44,7 @@ int RunSet(const std::vector<std::string>& given) {
     if (!tool) return kExitFailed;
     // What the read could not hold would be gone from the file itself.
     if (replaceInput && !force && !SavesOverWithoutLoss("set", args[0])) return kExitFailed;
-    CQuillandrixDoc& doc = *tool->doc;
+    const CQuillandrixDoc& doc = *tool->doc;
     Json form = TrackDumpJson(doc, Outcome{});
     std::vector<std::string> problems;
     for (const JsonAssignment& assignment : assignments) {
@@ -69,11 +69,11 @@ int RunSet(const std::vector<std::string>& given) {
     // edit path records it as one step and brings what follows from the data
     // up to date (camera words and 0xC5's count from the flags, the layout,
     // "LengthMeters").
-    const PendingEdit edit{"Set Values", EditFocus{}, [&track](CQuillandrixDoc& d) {
+    const PendingEdit edit{"Set Values", EditFocus{}, [&track](TrackData& d) {
                                TakeOverTrack(d, *track);
                                return Outcome{};
                            }};
-    const Outcome applied = ApplyEdit(doc, edit);
+    const Outcome applied = tool->Editor().Apply(edit);
     PrintMessages("set", applied);
     if (!applied.ok) return kExitFailed;
     return SaveEdited("set", *tool, replaceInput ? args[0] : *output, force) ? kExitOk : kExitFailed;

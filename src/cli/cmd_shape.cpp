@@ -34,14 +34,14 @@ int RunShape(const std::vector<std::string>& given) {
 
     auto tool = OpenForEditing("shape", args[0]);
     if (!tool) return kExitFailed;
-    CQuillandrixDoc& doc = *tool->doc;
+    const CQuillandrixDoc& doc = *tool->doc;
     if (index >= doc.m_objectShapeCount) {
         std::fprintf(stderr, "quill shape: there is no shape %ld; the track has %d.\n", index,
                      int(doc.m_objectShapeCount));
         return kExitFailed;
     }
     const int shapeIndex = int(index);  // in file-offset order, as the navigator lists them
-    ObjectShape& shape = doc.m_objectShapes[shapeIndex];
+    const ObjectShape& shape = doc.m_objectShapes[shapeIndex];
     if (exporting) {
         Outcome exported = ExportObjectShape(shape, args[3], force);
         PrintMessages("shape", exported);
@@ -49,12 +49,11 @@ int RunShape(const std::vector<std::string>& given) {
     }
     if (importing) {
         const std::string& from = args[3];
-        Outcome imported =
-            ApplyEdit(doc, PendingEdit{"Object Shaping " + std::to_string(shapeIndex),
-                                       EditFocus{kCategoryObjectShaping, shapeIndex, -1},
-                                       [shapeIndex, &from](CQuillandrixDoc& d) {
-                                           return ImportObjectShape(d.m_objectShapes[shapeIndex], from);
-                                       }});
+        Outcome imported = tool->Editor().Apply(
+            PendingEdit{"Object Shaping " + std::to_string(shapeIndex),
+                        EditFocus{kCategoryObjectShaping, shapeIndex, -1}, [shapeIndex, &from](TrackData& d) {
+                            return ImportObjectShape(d.m_objectShapes[shapeIndex], from);
+                        }});
         PrintMessages("shape", imported);
         if (!imported.ok) return kExitFailed;
         return SaveEdited("shape", *tool, *output, force) ? kExitOk : kExitFailed;

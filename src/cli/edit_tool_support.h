@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document/document_editor.h"
 #include "core/document/outcome.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
@@ -15,9 +16,11 @@
 namespace quill::cli {
 
 // A document with the in-memory settings the tool runs with.
+// The commands read it through `doc` and change it through Editor().
 struct ToolDocument {
     MemorySettingsStore settings;
     std::unique_ptr<CQuillandrixDoc> doc;
+    DocumentEditor Editor() { return DocumentEditor(*doc); }
 };
 
 // Prints every message of outcome to stderr, one per line, prefixed "quill <command>: ".

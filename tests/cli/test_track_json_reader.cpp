@@ -31,13 +31,13 @@ struct Session {
     void Open(const std::vector<uint8_t>& bytes) {
         auto fresh = std::make_unique<TrackData>();
         ASSERT_TRUE(ReadTrackFile(bytes, std::nullopt, *fresh).ok);
-        static_cast<TrackData&>(*doc) = *fresh;
+        doc->ReplaceTrack(*fresh);
     }
     // What `quill build` does with a form: read over the fresh document's track.
     JsonProblems Build(std::string_view text) {
         auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(*doc));
         JsonProblems problems = ReadTrackJsonText(text, *track);
-        if (problems.Empty()) TakeOverTrack(*doc, *track);
+        if (problems.Empty()) doc->ReplaceTrack(*track);
         return problems;
     }
     std::string Dump() const { return PrintJson(TrackDumpJson(*doc, Outcome{})); }

@@ -115,7 +115,11 @@ void TestBumpsDialog::aRefusedStoreKeepsTheDialogOpen() {
     bool stayed = false;
     f.user = [&](CBumpsDialog& dialog) {
         TypeInto(dialog.findChild<SpinField*>("value"), "7");
-        f.doc->m_bumpCount = 1;
+        // The bump goes meanwhile, by an edit of another part of the editor.
+        quill::ApplyEdit(*f.doc, {"Delete Bump", {}, [](quill::TrackData& d) {
+                                      d.m_bumpCount = 1;
+                                      return quill::Outcome{};
+                                  }});
         QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
         stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
         dialog.reject();
@@ -123,5 +127,7 @@ void TestBumpsDialog::aRefusedStoreKeepsTheDialogOpen() {
     QVERIFY(!CBumpsDialog::Edit(nullptr, *f.doc, {2}, f.prompts));
     QVERIFY(stayed);
     QCOMPARE(f.prompts.messages, QStringList{"The bump no longer exists."});
+    QCOMPARE(f.doc->UndoName(), std::string("Delete Bump"));  // the refused store made no step
+    f.doc->Undo();
     QVERIFY(!f.doc->CanUndo());
 }

@@ -65,8 +65,9 @@ struct SampleEditor {
     }
     quill::CQuillandrixDoc& Doc() { return *app->Document(); }
     CMainFrame& Frame() { return *app->MainFrame(); }
-    // What a save would write now (with a fixed history key).
-    std::vector<uint8_t> Bytes() { return quill::BuildTrackFile(Doc(), kKey); }
+    // What a save would write now (with a fixed history key), the document
+    // left as it is.
+    std::vector<uint8_t> Bytes() { return quill::BuildTrackFileCopy(Doc(), kKey); }
 };
 
 // Runs the next dialog with `change`, then presses OK; true when it closed.

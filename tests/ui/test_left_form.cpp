@@ -393,11 +393,10 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     auto editor = [&](QWidget*, quill::CQuillandrixDoc& doc, const std::vector<int>& rows) {
         given = rows;
         if (answer)
-            quill::ApplyEdit(doc,
-                             {"Camera", {kCategoryCamera, rows.front(), -1}, [](quill::CQuillandrixDoc& d) {
-                                  d.m_cameras[2].words[0] ^= 1;
-                                  return quill::Outcome{};
-                              }});
+            quill::ApplyEdit(doc, {"Camera", {kCategoryCamera, rows.front(), -1}, [](quill::TrackData& d) {
+                                       d.m_cameras[2].words[0] ^= 1;
+                                       return quill::Outcome{};
+                                   }});
         return answer;
     };
     f.form->Hooks().itemEditors[kCategoryTrackSector] = editor;

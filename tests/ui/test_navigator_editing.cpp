@@ -123,6 +123,7 @@ void TestNavigatorEditing::bumpsNeedMagicData() {
     QVERIFY(!f.doc->IsModified());
 
     f.doc->m_hasMagicData = 1;
+    f.doc->OnTrackDataReplaced();  // filled by hand
     f.answer = {2, 0};
     f.form->OnInsertItem();
     QCOMPARE(f.doc->m_bumpCount, 2);

@@ -50,7 +50,7 @@ struct Editor {
 
     void ShortenLastSector() {
         const int sector = last;
-        quill::ApplyEdit(Doc(), {"Track Sector", {0, sector, -1}, [sector](quill::CQuillandrixDoc& d) {
+        quill::ApplyEdit(Doc(), {"Track Sector", {0, sector, -1}, [sector](quill::TrackData& d) {
                                      d.m_trackSectors[sector].length -= 10;
                                      return quill::Outcome{};
                                  }});

@@ -143,7 +143,7 @@ private slots:
     void FollowsAnEdit() {
         ProfileFixture f;
         const double before = f.Profile()->Profile().track.back().height;
-        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::CQuillandrixDoc& d) {
+        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::TrackData& d) {
                                       d.m_trackSectors[1].height = 200;
                                       return quill::Outcome{};
                                   }});

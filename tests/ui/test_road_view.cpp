@@ -147,7 +147,7 @@ private slots:
         // An edit builds the mesh once, and the road follows it.
         const int builds = f.View()->MeshBuilds();
         const float before = f.View()->Mesh().vertices[f.View()->Mesh().trackCentre[size_t(start)]].z;
-        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::CQuillandrixDoc& d) {
+        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::TrackData& d) {
                                       d.m_trackSectors[1].height = 200;
                                       return quill::Outcome{};
                                   }});
@@ -156,7 +156,7 @@ private slots:
 
         // Hidden, it builds nothing; shown again, it catches up once.
         f.Views()->RoadDock()->hide();
-        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::CQuillandrixDoc& d) {
+        quill::ApplyEdit(*f.doc, {"Track Sector 1", {0, 1, -1}, [](quill::TrackData& d) {
                                       d.m_trackSectors[1].height = 0;
                                       return quill::Outcome{};
                                   }});

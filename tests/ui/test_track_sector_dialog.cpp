@@ -302,7 +302,11 @@ void TestTrackSectorDialog::okThatCannotStoreKeepsTheDialogOpen() {
     f.prompts.onDialog = [&](QDialog& dialog) {
         dialog.show();
         TypeInto(Field(dialog, quill::SectorField::Length), "25");
-        f.doc->m_trackSectorCount = 3;
+        // Sector 4 goes meanwhile, by an edit of another part of the editor.
+        quill::ApplyEdit(*f.doc, {"Delete Sector", {}, [](quill::TrackData& d) {
+                                      d.m_trackSectorCount = 3;
+                                      return quill::Outcome{};
+                                  }});
         Click(dialog, "okButton");
         stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
         dialog.reject();
@@ -311,6 +315,8 @@ void TestTrackSectorDialog::okThatCannotStoreKeepsTheDialogOpen() {
     QVERIFY(!CTrackSectorDialog::Edit(nullptr, *f.doc, quill::SectorList::Track, {4}, f.prompts));
     QVERIFY(stayed);
     QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.doc->UndoName(), std::string("Delete Sector"));  // the refused store made no step
+    f.doc->Undo();
     QVERIFY(!f.doc->CanUndo());
 }
 

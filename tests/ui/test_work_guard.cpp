@@ -58,11 +58,11 @@ bool WriteSample(const QString& path, int length) {
 }
 
 void EditFirstSector(quill::CQuillandrixDoc& doc, int length) {
-    quill::ApplyEdit(
-        doc, quill::PendingEdit{"Track Sector 0", quill::EditFocus{}, [length](quill::CQuillandrixDoc& d) {
-                                    d.m_trackSectors[0].length = uint8_t(length);
-                                    return quill::Outcome{};
-                                }});
+    quill::ApplyEdit(doc,
+                     quill::PendingEdit{"Track Sector 0", quill::EditFocus{}, [length](quill::TrackData& d) {
+                                            d.m_trackSectors[0].length = uint8_t(length);
+                                            return quill::Outcome{};
+                                        }});
 }
 
 int FirstSectorOnDisk(const QString& path) {

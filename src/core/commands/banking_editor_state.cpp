@@ -1,6 +1,7 @@
 #include "core/commands/banking_editor_state.h"
 
 #include "core/commands/command_edit.h"
+#include "core/document/quillandrix_doc.h"
 
 namespace quill {
 

@@ -1,5 +1,6 @@
 #include "core/commands/command_edit.h"
 
+#include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
 
 namespace quill {
@@ -10,9 +11,9 @@ EditFocus CommandFocus(const CommandRef& ref) {
 
 PendingEdit MakeCommandEdit(std::string name, const CommandRef& ref,
                             std::function<void(TrackCommand&)> change) {
-    return {std::move(name), CommandFocus(ref), [ref, change = std::move(change)](CQuillandrixDoc& doc) {
+    return {std::move(name), CommandFocus(ref), [ref, change = std::move(change)](TrackData& track) {
                 Outcome outcome;
-                TrackCommand* command = FindCommand(doc, ref);
+                TrackCommand* command = FindCommand(track, ref);
                 if (!command) return outcome.Fail(kCommandGoneMessage);
                 change(*command);
                 return outcome;

@@ -6,7 +6,7 @@
 
 namespace quill {
 
-const TrackCommand* FindCommand(const CQuillandrixDoc& doc, const CommandRef& ref) {
+const TrackCommand* FindCommand(const TrackData& doc, const CommandRef& ref) {
     const bool pit = ref.list == SectorList::Pit;
     const TrackSector* sectors = pit ? doc.m_pitSectors : doc.m_trackSectors;
     const int sectorCount = pit ? std::min<int>(doc.m_pitSectorCount, kMaxPitSectors)
@@ -18,8 +18,8 @@ const TrackCommand* FindCommand(const CQuillandrixDoc& doc, const CommandRef& re
     return &sector.commands[ref.command];
 }
 
-TrackCommand* FindCommand(CQuillandrixDoc& doc, const CommandRef& ref) {
-    return const_cast<TrackCommand*>(FindCommand(static_cast<const CQuillandrixDoc&>(doc), ref));
+TrackCommand* FindCommand(TrackData& track, const CommandRef& ref) {
+    return const_cast<TrackCommand*>(FindCommand(static_cast<const TrackData&>(track), ref));
 }
 
 }  // namespace quill

@@ -11,6 +11,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 struct CommandRef {
     SectorList list = SectorList::Track;
@@ -24,8 +25,8 @@ enum class CommandEditorResult { Ok = 1, Cancel = 2, ChangeCommand = 3 };
 // The referenced command, or nullptr when its sector or its place in the
 // sector's list no longer exists (counts are trusted only up to their
 // capacities).
-const TrackCommand* FindCommand(const CQuillandrixDoc& doc, const CommandRef& ref);
-TrackCommand* FindCommand(CQuillandrixDoc& doc, const CommandRef& ref);
+const TrackCommand* FindCommand(const TrackData& track, const CommandRef& ref);
+TrackCommand* FindCommand(TrackData& track, const CommandRef& ref);
 
 // What an editor says when its command is gone.
 inline constexpr const char* kCommandGoneMessage = "The command no longer exists.";

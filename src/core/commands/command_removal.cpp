@@ -19,14 +19,14 @@ std::vector<uint8_t> RemovableCommandCodes(const CommandCatalogue& catalogue) {
 namespace {
 
 // Counts are trusted only up to their capacities.
-int SectorCount(const CQuillandrixDoc& doc, SectorList list) {
+int SectorCount(const TrackData& doc, SectorList list) {
     return list == SectorList::Pit ? std::min<int>(doc.m_pitSectorCount, kMaxPitSectors)
                                    : std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors);
 }
 
 }  // namespace
 
-CommandCodeCounts CountCommandCodes(const CQuillandrixDoc& doc, SectorList list) {
+CommandCodeCounts CountCommandCodes(const TrackData& doc, SectorList list) {
     CommandCodeCounts counts{};
     const TrackSector* sectors = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
     for (int s = 0; s < SectorCount(doc, list); ++s)
@@ -35,7 +35,7 @@ CommandCodeCounts CountCommandCodes(const CQuillandrixDoc& doc, SectorList list)
     return counts;
 }
 
-int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<const uint8_t> codes) {
+int RemoveCommandsFromList(TrackData& doc, SectorList list, std::span<const uint8_t> codes) {
     std::array<bool, 256> chosen{};
     for (uint8_t code : codes) chosen[code] = true;
     TrackSector* sectors = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
@@ -56,8 +56,7 @@ int RemoveCommandsFromList(CQuillandrixDoc& doc, SectorList list, std::span<cons
     return removed;
 }
 
-int RemoveCommandsFromLists(CQuillandrixDoc& doc, std::span<const uint8_t> codes, bool fromTrack,
-                            bool fromPit) {
+int RemoveCommandsFromLists(TrackData& doc, std::span<const uint8_t> codes, bool fromTrack, bool fromPit) {
     int removed = 0;
     if (fromTrack) removed += RemoveCommandsFromList(doc, SectorList::Track, codes);
     if (fromPit) removed += RemoveCommandsFromList(doc, SectorList::Pit, codes);

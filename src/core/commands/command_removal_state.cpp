@@ -41,8 +41,8 @@ std::string CommandRemovalState::Problem() const {
     return "Tick \"From Track\", \"From Pitlane\" or both: they say where the commands are removed from.";
 }
 
-int CommandRemovalState::Apply(CQuillandrixDoc& doc) const {
-    return RemoveCommandsFromLists(doc, ChosenCodes(), m_fromTrack, m_fromPit);
+int CommandRemovalState::Apply(TrackData& track) const {
+    return RemoveCommandsFromLists(track, ChosenCodes(), m_fromTrack, m_fromPit);
 }
 
 std::string CommandRemovalState::Report(const CommandCodeCounts& removed) const {
@@ -67,7 +67,7 @@ std::string CommandRemovalState::Report(const CommandCodeCounts& removed) const 
 }
 
 PendingEdit CommandRemovalState::MakeEdit() const {
-    return {"Remove Commands", {}, [values = *this](CQuillandrixDoc& doc) {
+    return {"Remove Commands", {}, [values = *this](TrackData& doc) {
                 // Every command of a chosen code in a chosen list goes: what
                 // goes is what the lists hold now.
                 const CommandCodeCounts track = CountCommandCodes(doc, SectorList::Track);

@@ -16,6 +16,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 class CommandCatalogue;
 
 class CommandRemovalState {
@@ -45,7 +46,7 @@ public:
     std::string Problem() const;
     // "OK": removes every command of the chosen codes from the chosen lists;
     // returns how many went. Does not update the views.
-    int Apply(CQuillandrixDoc& doc) const;
+    int Apply(TrackData& track) const;
     // What OK did, for the user: how many commands went, per code, or that
     // none did and why. `removed` holds, by code, how many went.
     std::string Report(const CommandCodeCounts& removed) const;

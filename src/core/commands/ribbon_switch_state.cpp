@@ -1,6 +1,7 @@
 #include "core/commands/ribbon_switch_state.h"
 
 #include "core/commands/command_edit.h"
+#include "core/document/quillandrix_doc.h"
 
 namespace quill {
 

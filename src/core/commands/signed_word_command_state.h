@@ -14,6 +14,7 @@
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
 #include "core/document/edit_path.h"
+#include "core/document/quillandrix_doc.h"
 
 namespace quill {
 

@@ -42,7 +42,7 @@ void CcLineConfigState::Step(CcLineConfigField field, int delta) {
     Set(field, StepField(kFields[int(field)].spec, Value(field), delta));
 }
 
-Outcome CcLineConfigState::Apply(CQuillandrixDoc& doc) const {
+Outcome CcLineConfigState::Apply(TrackData& doc) const {
     doc.m_ccLineHeader = m_header;
     return {};
 }

@@ -12,6 +12,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 enum class CcLineConfigField { StartX, StartXHigh, StartY, Unk1, Unk2, Unk3, Unk4 };
 inline constexpr int kCcLineConfigFieldCount = 7;
@@ -29,7 +30,7 @@ public:
     // in 16 bits for the others.
     void Step(CcLineConfigField field, int delta);
 
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
     const CcLineHeader& Header() const { return m_header; }
 
 private:

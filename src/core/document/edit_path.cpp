@@ -1,5 +1,9 @@
 #include "core/document/edit_path.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "core/document/header_flags.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/undo_history.h"
@@ -11,7 +15,18 @@ Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
     if (!edit.apply) return {};
     if (doc.m_editDepth > 0) return edit.apply(doc);  // part of the edit that is running
 
-    doc.m_undo->Absorb(doc);  // whatever reached the data by another road is not this edit's
+        // Whatever reached the data by another road is not this edit's. It is a
+        // fault: builds with the check stop here and say where; others take it
+        // into the history unrecorded.
+#ifdef QUILL_CHECK_EDIT_PATH
+    const std::string bypassed = doc.m_undo->FirstDifference(doc);
+    if (!bypassed.empty()) {
+        std::fprintf(stderr, "Track data changed outside an edit before \"%s\": %s\n", edit.name.c_str(),
+                     bypassed.c_str());
+        std::abort();
+    }
+#endif
+    doc.m_undo->Absorb(doc);
     const uint16_t flagsBefore = doc.m_trackHeader.flags;
     const int lengthBefore = doc.Layout().m_lengthUnits;
     ++doc.m_editDepth;
@@ -33,6 +48,8 @@ Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
     if (doc.m_trackHeader.flags != flagsBefore)
         doc.m_cameraWordCount = CameraWordCount(doc.m_trackHeader.flags);
     doc.RefreshLayout();
+    // A renamed jam file: the textures are loaded again before use.
+    if (step.ChangesJamNames()) doc.m_jamsLoaded = 0;
     // "LengthMeters" follows the track's length; an edit that keeps the length
     // leaves the value as it is (also one the user typed into the file).
     if (doc.Layout().m_lengthUnits != lengthBefore) StoreLengthMeters(doc, doc.Layout());

@@ -17,6 +17,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 // What a step changed, so that after undo or redo the navigator can show it.
 struct EditFocus {
@@ -29,13 +30,15 @@ struct EditFocus {
 
 // One change a dialog or command hands back: the step's name as the Edit menu
 // shows it ("Track Sector 12", "Delete Sector", "Track Config"), where it
-// happened, and the change itself, run on the document. `apply` returns an
-// Outcome (messages with exact texts); an apply that fails leaves the
-// document unchanged (whatever it changed is put back).
+// happened, and the change itself, run on the track data. `apply` is the only
+// code that is handed the track writable; what it needs to read besides
+// (catalogues, the clipboard) it captures as a const CQuillandrixDoc&. It
+// returns an Outcome (messages with exact texts); an apply that fails leaves
+// the track unchanged (whatever it changed is put back).
 struct PendingEdit {
     std::string name;
     EditFocus focus;
-    std::function<Outcome(CQuillandrixDoc&)> apply;
+    std::function<Outcome(TrackData&)> apply;
 };
 
 // Runs edit.apply and records what it changed in the track data as one

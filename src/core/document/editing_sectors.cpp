@@ -14,11 +14,14 @@ struct SectorArray {
     editing::RecordNames names;
 };
 
-SectorArray ArrayOf(CQuillandrixDoc& doc, SectorList list) {
+SectorArray ArrayOf(TrackData& track, SectorList list) {
     if (list == SectorList::Pit)
-        return {
-            doc.m_pitSectors, doc.m_pitSectorCount, kMaxPitSectors, {"sector", "sectors", "the pit lane"}};
-    return {doc.m_trackSectors, doc.m_trackSectorCount, kMaxTrackSectors, {"sector", "sectors", "the track"}};
+        return {track.m_pitSectors,
+                track.m_pitSectorCount,
+                kMaxPitSectors,
+                {"sector", "sectors", "the pit lane"}};
+    return {
+        track.m_trackSectors, track.m_trackSectorCount, kMaxTrackSectors, {"sector", "sectors", "the track"}};
 }
 
 const editing::RecordNames kCcNames{"sector", "sectors", "the CC line"};
@@ -41,39 +44,42 @@ void InitCcSector(CcLineSector& s) {
 
 }  // namespace
 
-Outcome InsertSectors(CQuillandrixDoc& doc, SectorList list, int marked, int count, int after) {
+Outcome InsertSectors(TrackData& track, SectorList list, int marked, int count, int after) {
     Outcome outcome;
-    SectorArray a = ArrayOf(doc, list);
+    SectorArray a = ArrayOf(track, list);
     if (editing::InsertRecords(a.records, a.count, a.capacity, marked, count, after, a.names, outcome,
                                InitSector) < 0)
         return outcome;
     return outcome;
 }
 
-void DeleteSectors(CQuillandrixDoc& doc, SectorList list, std::span<const int> indices) {
-    SectorArray a = ArrayOf(doc, list);
+void DeleteSectors(TrackData& track, SectorList list, std::span<const int> indices) {
+    SectorArray a = ArrayOf(track, list);
     editing::RemoveRecords(a.records, a.count, a.capacity, indices);
 }
 
-bool CopySector(CQuillandrixDoc& doc, SectorList list, int index) {
-    SectorArray a = ArrayOf(doc, list);
-    if (!editing::Holds(a.count, a.capacity, index)) return false;
-    doc.m_clipboardSector = a.records[index];
+bool CopySector(const CQuillandrixDoc& doc, SectorList list, int index) {
+    const TrackSector* records = list == SectorList::Pit ? doc.m_pitSectors : doc.m_trackSectors;
+    const uint16_t count = list == SectorList::Pit ? doc.m_pitSectorCount : doc.m_trackSectorCount;
+    if (!editing::Holds(count, list == SectorList::Pit ? kMaxPitSectors : kMaxTrackSectors, index))
+        return false;
+    doc.m_clipboardSector = records[index];
     doc.m_clipboardKind = kClipboardSector;
     return true;
 }
 
-bool CutSector(CQuillandrixDoc& doc, SectorList list, int index) {
+bool CutSector(TrackData& track, const CQuillandrixDoc& doc, SectorList list, int index) {
     if (!CopySector(doc, list, index)) return false;
     const int one[] = {index};
-    DeleteSectors(doc, list, one);  // updates the views
+    DeleteSectors(track, list, one);
     return true;
 }
 
-Outcome PasteSectors(CQuillandrixDoc& doc, SectorList list, int marked, int count, int after) {
+Outcome PasteSectors(TrackData& track, const CQuillandrixDoc& doc, SectorList list, int marked, int count,
+                     int after) {
     Outcome outcome;
     if (doc.m_clipboardKind == kClipboardSector) {
-        SectorArray a = ArrayOf(doc, list);
+        SectorArray a = ArrayOf(track, list);
         const TrackSector& clip = doc.m_clipboardSector;
         editing::InsertRecords(a.records, a.count, a.capacity, marked, count, after, a.names, outcome,
                                [&clip](TrackSector& s) { s = clip; });
@@ -81,52 +87,52 @@ Outcome PasteSectors(CQuillandrixDoc& doc, SectorList list, int marked, int coun
     return outcome;
 }
 
-Outcome InsertCcSectors(CQuillandrixDoc& doc, int marked, int count, int after) {
+Outcome InsertCcSectors(TrackData& track, int marked, int count, int after) {
     Outcome outcome;
-    if (editing::InsertRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, marked, count, after,
+    if (editing::InsertRecords(track.m_ccSectors, track.m_ccSectorCount, kMaxCcSectors, marked, count, after,
                                kCcNames, outcome, InitCcSector) < 0)
         return outcome;
     return outcome;
 }
 
-void DeleteCcSectors(CQuillandrixDoc& doc, std::span<const int> indices) {
-    editing::RemoveRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, indices);
+void DeleteCcSectors(TrackData& track, std::span<const int> indices) {
+    editing::RemoveRecords(track.m_ccSectors, track.m_ccSectorCount, kMaxCcSectors, indices);
 }
 
-bool CopyCcSector(CQuillandrixDoc& doc, int index) {
+bool CopyCcSector(const CQuillandrixDoc& doc, int index) {
     if (!editing::Holds(doc.m_ccSectorCount, kMaxCcSectors, index)) return false;
     doc.m_clipboardCcSector = doc.m_ccSectors[index];
     doc.m_clipboardKind = kClipboardCcSector;
     return true;
 }
 
-bool CutCcSector(CQuillandrixDoc& doc, int index) {
+bool CutCcSector(TrackData& track, const CQuillandrixDoc& doc, int index) {
     if (!CopyCcSector(doc, index)) return false;
     const int one[] = {index};
-    DeleteCcSectors(doc, one);
+    DeleteCcSectors(track, one);
     return true;
 }
 
-Outcome PasteCcSectors(CQuillandrixDoc& doc, int marked, int count, int after) {
+Outcome PasteCcSectors(TrackData& track, const CQuillandrixDoc& doc, int marked, int count, int after) {
     Outcome outcome;
     if (doc.m_clipboardKind == kClipboardCcSector) {
         const CcLineSector& clip = doc.m_clipboardCcSector;
-        editing::InsertRecords(doc.m_ccSectors, doc.m_ccSectorCount, kMaxCcSectors, marked, count, after,
+        editing::InsertRecords(track.m_ccSectors, track.m_ccSectorCount, kMaxCcSectors, marked, count, after,
                                kCcNames, outcome, [&clip](CcLineSector& s) { s = clip; });
     }
     return outcome;
 }
 
-Outcome InsertBumps(CQuillandrixDoc& doc, int marked, int count, int after) {
+Outcome InsertBumps(TrackData& track, int marked, int count, int after) {
     Outcome outcome;
-    if (editing::InsertRecords(doc.m_bumps, doc.m_bumpCount, kMaxBumps, marked, count, after, kBumpNames,
+    if (editing::InsertRecords(track.m_bumps, track.m_bumpCount, kMaxBumps, marked, count, after, kBumpNames,
                                outcome, [](Bump& b) { b.value = 0; }) < 0)
         return outcome;
     return outcome;
 }
 
-void DeleteBumps(CQuillandrixDoc& doc, std::span<const int> indices) {
-    editing::RemoveRecords(doc.m_bumps, doc.m_bumpCount, kMaxBumps, indices);
+void DeleteBumps(TrackData& track, std::span<const int> indices) {
+    editing::RemoveRecords(track.m_bumps, track.m_bumpCount, kMaxBumps, indices);
 }
 
 }  // namespace quill

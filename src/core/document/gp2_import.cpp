@@ -26,9 +26,9 @@ void ConvertList(TrackSector* sectors, int count, const char* name, Outcome& out
     }
 }
 
-Outcome TakeOverGp2(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
+Outcome TakeOverGp2(TrackData& data, std::span<const uint8_t> bytes) {
     // Read into a copy, so that a file that cannot be read leaves the document as it was.
-    auto track = std::make_unique<TrackData>(static_cast<const TrackData&>(doc));
+    auto track = std::make_unique<TrackData>(data);
     Outcome outcome = ReadGp2Track(bytes, *track);
     if (!outcome.ok) return outcome;
 
@@ -36,13 +36,13 @@ Outcome TakeOverGp2(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
     // saved file is read back with the cameras it was written with.
     track->m_trackHeader.flags &= uint16_t(~kFlagCameras19Words);
     // The writer lays 0xC5 out with the GP3 count, which the header now decides.
-    static_cast<TrackData&>(doc) = *track;
+    data = *track;
 
-    ConvertList(doc.m_trackSectors, doc.m_trackSectorCount, "track", outcome);
-    ConvertList(doc.m_pitSectors, doc.m_pitSectorCount, "pit lane", outcome);
+    ConvertList(data.m_trackSectors, data.m_trackSectorCount, "track", outcome);
+    ConvertList(data.m_pitSectors, data.m_pitSectorCount, "pit lane", outcome);
     const uint8_t marked[] = {kRemovedCommandMark};
-    RemoveCommandsFromList(doc, SectorList::Track, marked);
-    RemoveCommandsFromList(doc, SectorList::Pit, marked);
+    RemoveCommandsFromList(data, SectorList::Track, marked);
+    RemoveCommandsFromList(data, SectorList::Pit, marked);
     return outcome;
 }
 
@@ -50,7 +50,7 @@ Outcome TakeOverGp2(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
 
 Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
     return ApplyEdit(doc, PendingEdit{"Import from GP2file", EditFocus{},
-                                      [bytes](CQuillandrixDoc& d) { return TakeOverGp2(d, bytes); }});
+                                      [bytes](TrackData& track) { return TakeOverGp2(track, bytes); }});
 }
 
 Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path) {

@@ -23,7 +23,7 @@ int ClearFarViewArgs(TrackSector* sectors, int count, int from, int to) {
 
 }  // namespace
 
-Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc, uint16_t flagsBefore) {
+Outcome ConvertToHeaderFlags(TrackData& doc, uint16_t flagsBefore) {
     Outcome outcome;
     const uint16_t flags = doc.m_trackHeader.flags;
 

@@ -12,12 +12,12 @@
 
 namespace quill {
 
-class CQuillandrixDoc;
+struct TrackData;
 
 // Brings m_cameraWordCount and the arguments of the 0xC5 commands in line with
 // the header flags, which were flagsBefore until now. The words or arguments
 // a form loses are cleared, the ones it gains start at 0; the outcome says
 // what was converted (nothing when the counts already matched).
-Outcome ConvertToHeaderFlags(CQuillandrixDoc& doc, uint16_t flagsBefore);
+Outcome ConvertToHeaderFlags(TrackData& track, uint16_t flagsBefore);
 
 }  // namespace quill

@@ -121,14 +121,14 @@ bool InfoDialogState::Validate(Problem* problem) const {
     return true;
 }
 
-Outcome InfoDialogState::Apply(CQuillandrixDoc& doc) const {
+Outcome InfoDialogState::Apply(TrackData& doc) const {
     Outcome outcome;
     Problem problem;
     if (!Validate(&problem)) return outcome.Fail(problem.message);
 
     // Normalising keeps every value, "Created" and "LengthMeters" included;
     // on a table that was never filled it provides the fifteen entries.
-    doc.NormaliseInfo();
+    NormaliseInfoTable(doc.m_info, doc.m_infoCount);
     for (int f = 0; f < kInfoFieldCount; ++f) {
         const std::string bytes = StoredBytes(*this, f);
         if (bytes.size() > size_t(kInfoTextSize - 1))

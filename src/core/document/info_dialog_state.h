@@ -13,6 +13,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 // The edit fields of the dialog, each backed by one canonical key.
 enum class InfoField {
@@ -77,7 +78,7 @@ struct InfoDialogState {
     // values are cut at the 199 bytes an entry holds (the outcome says so),
     // never between the two bytes of a line break. A state that does not
     // validate stores nothing and fails.
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
 };
 
 }  // namespace quill

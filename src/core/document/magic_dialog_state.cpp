@@ -49,7 +49,7 @@ void MagicDialogState::Remove() {
     m_problems.clear();  // the values go with the block
 }
 
-Outcome MagicDialogState::Apply(CQuillandrixDoc& doc) const {
+Outcome MagicDialogState::Apply(TrackData& doc) const {
     const int row = FirstProblemRow();
     if (row >= 0) return Outcome{}.Fail(ProblemMessage(row));
     m_copy.StoreInto(doc);

@@ -13,6 +13,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 class MagicDialogState {
 public:
@@ -50,7 +51,7 @@ public:
 
     const MagicDataCopy& Copy() const { return m_copy; }
     // Stores the copy; refused while a row holds a refused text.
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
 
 private:
     MagicDataCopy m_copy;

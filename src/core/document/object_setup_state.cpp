@@ -57,7 +57,7 @@ bool ObjectSetupState::Changes(const CQuillandrixDoc& doc) const {
     return false;
 }
 
-Outcome ObjectSetupState::Apply(CQuillandrixDoc& doc) const {
+Outcome ObjectSetupState::Apply(TrackData& doc) const {
     if (m_index < 0 || m_index >= doc.m_objectSetupCount || m_index >= kMaxObjectSetups)
         return Outcome{}.Fail("The object setup " + std::to_string(m_index) + " no longer exists.");
     doc.m_objectSetups[m_index] = m_setup;

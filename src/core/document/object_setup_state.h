@@ -12,6 +12,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 enum class ObjectSetupField { Id1, Detail, Unk1, Y, AngleX, Id2, Unk2, Height, AngleY };
 inline constexpr int kObjectSetupFieldCount = 9;
@@ -34,7 +35,7 @@ public:
     // Whether storing would change the document's setup.
     bool Changes(const CQuillandrixDoc& doc) const;
     // Stores the values back; fails when the setup no longer exists.
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
     const ObjectSetup& Setup() const { return m_setup; }
 
 private:

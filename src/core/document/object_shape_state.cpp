@@ -27,7 +27,7 @@ bool ObjectShapeState::Changes(const CQuillandrixDoc& doc) const {
            !std::equal(m_shape.data, m_shape.data + m_shape.byteLength, shape.data);
 }
 
-Outcome ObjectShapeState::Apply(CQuillandrixDoc& doc) const {
+Outcome ObjectShapeState::Apply(TrackData& doc) const {
     if (m_index < 0 || m_index >= doc.m_objectShapeCount || m_index >= kMaxObjectShapes)
         return Outcome{}.Fail("The object shape " + std::to_string(m_index) + " no longer exists.");
     // Only the bytes change: the shape keeps its place in the file's table.

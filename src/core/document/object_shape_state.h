@@ -13,6 +13,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 class ObjectShapeState {
 public:
@@ -29,7 +30,7 @@ public:
     // Whether storing would change the document's shape.
     bool Changes(const CQuillandrixDoc& doc) const;
     // Stores the copy's bytes; fails when the shape no longer exists.
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
 
 private:
     int m_index = 0;

@@ -6,6 +6,7 @@
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
 #include "core/document/settings_store.h"
+#include "core/document/track_take_over.h"
 #include "core/document/undo_history.h"
 #include "core/geometry/track_layout.h"
 
@@ -158,6 +159,12 @@ void CQuillandrixDoc::MarkSaved() {
 void CQuillandrixDoc::OnTrackDataReplaced() {
     RefreshLayout();
     ResetHistory();
+}
+
+void CQuillandrixDoc::ReplaceTrack(const TrackData& track) {
+    TakeOverTrack(*this, track);
+    m_jamsLoaded = 0;
+    OnTrackDataReplaced();
 }
 
 void CQuillandrixDoc::ResetHistory() {

@@ -118,6 +118,10 @@ public:
     // build a track in code): recompute the layout and start a fresh history
     // from the data as it is, so that the first step holds only its own edit.
     void OnTrackDataReplaced();
+    // A whole new track takes the place of the current one, as an open does
+    // (tools that build a track from another form): the data, 0xC5's
+    // argument count from its flags, the layout and a fresh history.
+    void ReplaceTrack(const TrackData& track);
     // The steps themselves, for their count and memory.
     const UndoHistory& UndoSteps() const { return *m_undo; }
 
@@ -149,45 +153,51 @@ public:
     const CommandCatalogue& Commands() const { return TrackCommandCatalogue(m_trackHeader.flags); }
 
     // --- editor state ------------------------------------------------------
+    // What follows is the editor's, not the track's: no edit records it and
+    // no undo brings it back. The members a view changes as the user works
+    // (selection, view switches, clipboard, background picture placement,
+    // texture cache) are mutable, so that a view holding the document
+    // read-only can select a row or load textures but can never write track
+    // data.
     std::string m_lastAuthor;    // author remembered by the edit history
     std::string m_gp3Directory;  // ends in a backslash (or the native separator)
     int m_layoutUnitCount = 0;   // track units of the last layout; not reset
 
-    int m_selectionKind = 0;
-    int m_selectionCount = 0;
-    int m_selection[kMaxSelection] = {};
+    mutable int m_selectionKind = 0;
+    mutable int m_selectionCount = 0;
+    mutable int m_selection[kMaxSelection] = {};
 
     // View switches, in their declared order (0 or 1 each).
-    int m_showTrackSectors = 1;
-    int m_showCrossSections = 0;
-    int m_showPitSectors = 0;
-    int m_showCcSectors = 0;
-    int m_showCcSectors2 = 0;
-    int m_showFences = 0;
-    int m_showKerbs = 0;
-    int m_showSectorNumbers = 0;
-    int m_showScenery = 0;
-    int m_showScenery2 = 0;
-    int m_showSceneryArms = 1;
-    int m_noticeToggleCommands = 1;
-    int m_showCameras = 0;
-    int m_showBumps = 0;
-    int m_hiResScenery = 1;
-    int m_loResScenery = 0;
-    int m_showBackgroundPicture = 0;
+    mutable int m_showTrackSectors = 1;
+    mutable int m_showCrossSections = 0;
+    mutable int m_showPitSectors = 0;
+    mutable int m_showCcSectors = 0;
+    mutable int m_showCcSectors2 = 0;
+    mutable int m_showFences = 0;
+    mutable int m_showKerbs = 0;
+    mutable int m_showSectorNumbers = 0;
+    mutable int m_showScenery = 0;
+    mutable int m_showScenery2 = 0;
+    mutable int m_showSceneryArms = 1;
+    mutable int m_noticeToggleCommands = 1;
+    mutable int m_showCameras = 0;
+    mutable int m_showBumps = 0;
+    mutable int m_hiResScenery = 1;
+    mutable int m_loResScenery = 0;
+    mutable int m_showBackgroundPicture = 0;
 
-    int16_t m_clipboardKind = -1;
-    TrackSector m_clipboardSector;
-    CcLineSector m_clipboardCcSector;
-    TrackCommand m_clipboardCommand;
+    mutable int16_t m_clipboardKind = -1;
+    mutable TrackSector m_clipboardSector;
+    mutable CcLineSector m_clipboardCcSector;
+    mutable TrackCommand m_clipboardCommand;
 
-    std::string m_backgroundPath;
-    double m_backgroundX = 0.0;
-    double m_backgroundY = 0.0;
-    double m_backgroundPixels = 1.0;
-    double m_backgroundMetres = 1.0;
-    int m_backgroundCentre = 0;
-    int m_backgroundStretch = 0;
+    mutable std::string m_backgroundPath;
+    mutable double m_backgroundX = 0.0;
+    mutable double m_backgroundY = 0.0;
+    mutable double m_backgroundPixels = 1.0;
+    mutable double m_backgroundMetres = 1.0;
+    mutable int m_backgroundCentre = 0;
+    mutable int m_backgroundStretch = 0;
 
     // What the last open reported, kept until the next open: the reader's
     // messages, and the file check's findings (checksum, offsets, sections
@@ -196,8 +206,8 @@ public:
     std::vector<std::string> m_fileCheckProblems;
 
     // The texture cache: every texture of the jam files, filled by LoadAllJams().
-    TextureCatalogue m_textures;
-    int m_jamsLoaded = 0;
+    mutable TextureCatalogue m_textures;
+    mutable int m_jamsLoaded = 0;
 
 private:
     friend Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit);

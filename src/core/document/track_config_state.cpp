@@ -164,7 +164,7 @@ bool TrackConfigState::Validate(Problem* problem) const {
     return true;
 }
 
-Outcome TrackConfigState::Apply(CQuillandrixDoc& doc) const {
+Outcome TrackConfigState::Apply(TrackData& doc) const {
     Problem problem;
     if (!Validate(&problem)) return Outcome{}.Fail(problem.message);
     const uint8_t colourCount = m_kerbCount ? uint8_t(m_kerbCount) : doc.m_trackHeader.kerbColourCount;

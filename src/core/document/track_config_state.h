@@ -14,6 +14,8 @@
 namespace quill {
 
 class CQuillandrixDoc;
+class CommandCatalogue;
+struct TrackData;
 
 enum class TrackConfigField {
     StartX,
@@ -85,7 +87,7 @@ public:
 
     // Writes the header back; a change of flag 0x0040 or 0x0200 converts
     // the cameras or 0xC5 commands with it (the outcome says so).
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
 
     const TrackHeader& Header() const { return m_header; }
 

@@ -4,8 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/document/quillandrix_doc.h"
 
@@ -107,6 +110,17 @@ struct Region {
     Byte* data;
     size_t size;
     ByteMask mask;
+    size_t record;  // size of one element of an array, 0 for a single member
+};
+
+// The names of the regions, in the order of Regions() below.
+const char* const kRegionNames[] = {
+    "m_fileHeaderWord0", "m_fileHeaderWord1",  "m_sectionOffsets", "m_fileChecksum",   "m_preJamBytes",
+    "m_cameraWordCount", "m_jamCount",         "m_jamFiles",       "m_ccLinePadding",  "m_ccLineHeader",
+    "m_trackSectors",    "m_trackSectorCount", "m_pitSectors",     "m_pitSectorCount", "m_ccSectors",
+    "m_ccSectorCount",   "m_cameras",          "m_cameraCount",    "m_objectShapes",   "m_objectShapeCount",
+    "m_objectSetups",    "m_objectSetupCount", "m_info",           "m_infoCount",      "m_hasMagicData",
+    "m_magic",           "m_bumpCount",        "m_bumps",          "m_trackHeader",
 };
 
 // Every member of TrackData that is edit data, in declared order (the save
@@ -114,15 +128,19 @@ struct Region {
 // added here.
 inline constexpr size_t kRegionCount = 29;
 inline constexpr size_t kCameraWordCountRegion = 5;
+inline constexpr size_t kJamFilesRegion = 7;
 inline constexpr size_t kInfoRegion = 22;
+static_assert(std::size(kRegionNames) == kRegionCount);
 
 template <typename Track>
 std::array<Region<std::conditional_t<std::is_const_v<Track>, const uint8_t, uint8_t>>, kRegionCount> Regions(
     Track& t) {
     using Byte = std::conditional_t<std::is_const_v<Track>, const uint8_t, uint8_t>;
     auto r = [](auto& member, ByteMask mask = {}) {
-        static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(member)>>);
-        return Region<Byte>{reinterpret_cast<Byte*>(&member), sizeof member, mask};
+        using Member = std::remove_cvref_t<decltype(member)>;
+        static_assert(std::is_trivially_copyable_v<Member>);
+        const size_t record = std::is_array_v<Member> ? sizeof(std::remove_extent_t<Member>) : 0;
+        return Region<Byte>{reinterpret_cast<Byte*>(&member), sizeof member, mask, record};
     };
     const ByteMask sectors{SectorMask().data(), sizeof(TrackSector)};
     return {{
@@ -133,7 +151,7 @@ std::array<Region<std::conditional_t<std::is_const_v<Track>, const uint8_t, uint
         r(t.m_preJamBytes),
         r(t.m_cameraWordCount),  // kCameraWordCountRegion
         r(t.m_jamCount),
-        r(t.m_jamFiles, {JamSlotMask().data(), kJamNameSize}),
+        r(t.m_jamFiles, {JamSlotMask().data(), kJamNameSize}),  // kJamFilesRegion
         r(t.m_ccLinePadding),
         r(t.m_ccLineHeader),
         r(t.m_trackSectors, sectors),
@@ -204,7 +222,42 @@ void CollectRegion(uint16_t index, uint8_t* data, uint8_t* shadow, size_t size, 
     flush();
 }
 
+// The first byte offset in [0, size) where a and b differ in a byte the mask
+// keeps, or size. Only kept bytes are read: record padding may be
+// uninitialised.
+size_t FirstKeptDifference(const uint8_t* a, const uint8_t* b, size_t size, ByteMask mask) {
+    if (!mask.ignored) {
+        if (std::memcmp(a, b, size) == 0) return size;
+        size_t at = 0;
+        while (a[at] == b[at]) ++at;
+        return at;
+    }
+    // The kept runs of one period, then every record run by run.
+    std::vector<Span> runs;
+    for (size_t i = 0; i < mask.period;) {
+        if (mask.ignored[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < mask.period && !mask.ignored[end]) ++end;
+        runs.push_back({i, end - i});
+        i = end;
+    }
+    for (size_t record = 0; record + mask.period <= size; record += mask.period)
+        for (const Span& run : runs)
+            if (std::memcmp(a + record + run.offset, b + record + run.offset, run.size) != 0)
+                for (size_t at = record + run.offset;; ++at)
+                    if (a[at] != b[at]) return at;
+    return size;
+}
+
 }  // namespace
+
+bool UndoHistory::Step::ChangesJamNames() const {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [](const Range& r) { return r.region == kJamFilesRegion; });
+}
 
 size_t UndoHistory::Step::MemoryBytes() const {
     return sizeof(Step) + name.size() + ranges.size() * sizeof(Range) + bytes.size();
@@ -232,16 +285,28 @@ void UndoHistory::MarkClean(const TrackData& track) {
 }
 
 void UndoHistory::Absorb(const TrackData& track) {
-    constexpr size_t kChunk = 4096;
+    // A plain copy: comparing first would read the records' padding.
     const auto data = Regions(track);
     const auto shadow = Regions(*m_shadow);
+    for (size_t r = 0; r < kRegionCount; ++r) std::memcpy(shadow[r].data, data[r].data, data[r].size);
+}
+
+std::string UndoHistory::FirstDifference(const TrackData& track) const {
+    const auto data = Regions(track);
+    const auto shadow = Regions(static_cast<const TrackData&>(*m_shadow));
     for (size_t r = 0; r < kRegionCount; ++r) {
-        for (size_t at = 0; at < data[r].size; at += kChunk) {
-            const size_t n = std::min(kChunk, data[r].size - at);
-            if (std::memcmp(data[r].data + at, shadow[r].data + at, n) != 0)
-                std::memcpy(shadow[r].data + at, data[r].data + at, n);
-        }
+        const size_t at = FirstKeptDifference(data[r].data, shadow[r].data, data[r].size, data[r].mask);
+        if (at == data[r].size) continue;
+        std::string where = kRegionNames[r];
+        // Arrays: which element, and the byte within it.
+        if (data[r].record)
+            where +=
+                "[" + std::to_string(at / data[r].record) + "] byte " + std::to_string(at % data[r].record);
+        else
+            where += " byte " + std::to_string(at);
+        return where;
     }
+    return {};
 }
 
 void UndoHistory::Collect(TrackData& track, Step& step, bool onlyDerived) {

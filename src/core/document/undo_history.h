@@ -53,6 +53,9 @@ public:
         std::vector<Range> ranges;
         std::vector<uint8_t> bytes;  // the ranges' bytes, in range order
         size_t MemoryBytes() const;
+        // Whether the step changed a jam slot's name (the texture cache is
+        // then stale).
+        bool ChangesJamNames() const;
     };
 
     // Compares the data with the shadow and appends what differs to `step`
@@ -64,6 +67,10 @@ public:
     // recording them, so that the next step holds only its own edit and a
     // failed edit puts back only what it changed.
     void Absorb(const TrackData& track);
+    // Where the edit data differs from the shadow ("m_trackSectors[12]"),
+    // comparing only the bytes a step would record; "" when nowhere. Before
+    // an edit any difference reached the data by another road.
+    std::string FirstDifference(const TrackData& track) const;
     // Puts the bytes of a collected (not pushed) step back into the data and
     // the shadow: what an edit that failed changed is undone this way.
     void Revert(TrackData& track, Step& step);

@@ -57,12 +57,12 @@ void BumpEditorState::SpinValue(int steps) {
 }
 
 PendingEdit BumpEditorState::MakeEdit() const {
-    return {StepName(), {kCategoryBumps, m_bump, -1}, [values = *this](CQuillandrixDoc& doc) {
+    return {StepName(), {kCategoryBumps, m_bump, -1}, [values = *this](TrackData& doc) {
                 return values.ApplyTo(doc);
             }};
 }
 
-Outcome BumpEditorState::ApplyTo(CQuillandrixDoc& doc) const {
+Outcome BumpEditorState::ApplyTo(TrackData& doc) const {
     Outcome outcome;
     if (m_bump >= std::min<int>(doc.m_bumpCount, kMaxBumps))
         return outcome.Fail("The bump no longer exists.");

@@ -19,6 +19,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 // The position word that ends the bump list in the file.
 inline constexpr int kBumpListEnd = 0xFFFF;
@@ -55,7 +56,7 @@ public:
 
     // Stores the low 16 bits of both into the bump. Fails, changing nothing,
     // when the bump no longer exists or the position would end the list.
-    Outcome ApplyTo(CQuillandrixDoc& doc) const;
+    Outcome ApplyTo(TrackData& track) const;
     std::string StepName() const { return "Bump " + std::to_string(m_bump); }
     // One store as one step.
     PendingEdit MakeEdit() const;

@@ -83,7 +83,7 @@ void CameraEditorState::ComposeWords(uint16_t (&words)[kCameraWords]) const {
 }
 
 PendingEdit CameraEditorState::MakeEdit() const {
-    return {StepName(), {kCategoryCamera, m_index, -1}, [state = *this](CQuillandrixDoc& doc) {
+    return {StepName(), {kCategoryCamera, m_index, -1}, [state = *this](TrackData& doc) {
                 return state.Apply(doc);
             }};
 }
@@ -92,7 +92,7 @@ std::string CameraEditorState::StepName() const {
     return FormatText("Camera %i", m_index);
 }
 
-Outcome CameraEditorState::Apply(CQuillandrixDoc& doc) const {
+Outcome CameraEditorState::Apply(TrackData& doc) const {
     Outcome outcome;
     if (m_index < 0 || m_index >= doc.m_cameraCount || m_index >= kMaxCameras)
         return outcome.Fail(FormatText("Camera %i no longer exists.", m_index));

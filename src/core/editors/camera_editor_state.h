@@ -15,6 +15,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 class CameraEditorState {
 public:
@@ -62,7 +63,7 @@ public:
     // camera no longer exists or when word 0 would become the list's end mark.
     PendingEdit MakeEdit() const;
     std::string StepName() const;
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
 
     // After a store: the previous or next camera (wrapping), loaded afresh.
     void Move(const CQuillandrixDoc& doc, int delta);

@@ -12,7 +12,7 @@ namespace quill {
 
 namespace {
 
-int CcSectorCount(const CQuillandrixDoc& doc) {
+int CcSectorCount(const TrackData& doc) {
     return std::min<int>(doc.m_ccSectorCount, kMaxCcSectors);
 }
 
@@ -192,7 +192,7 @@ void CcSectorEditorState::CopySecondToFirst() {
 }
 
 PendingEdit CcSectorEditorState::MakeEdit() const {
-    return {StepName(), {kCategoryCcSector, Current(), -1}, [state = *this](CQuillandrixDoc& doc) {
+    return {StepName(), {kCategoryCcSector, Current(), -1}, [state = *this](TrackData& doc) {
                 return state.Apply(doc);
             }};
 }
@@ -202,7 +202,7 @@ std::string CcSectorEditorState::StepName() const {
     return FormatText("CC-line Sector %i", Current());
 }
 
-Outcome CcSectorEditorState::Apply(CQuillandrixDoc& doc) const {
+Outcome CcSectorEditorState::Apply(TrackData& doc) const {
     Outcome outcome;
     for (int s : m_sectors)
         if (s < 0 || s >= CcSectorCount(doc))

@@ -16,6 +16,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 
 class CcSectorEditorState {
 public:
@@ -70,7 +71,7 @@ public:
     // unchanged, when a listed sector no longer exists.
     PendingEdit MakeEdit() const;
     std::string StepName() const;
-    Outcome Apply(CQuillandrixDoc& doc) const;
+    Outcome Apply(TrackData& track) const;
 
     // After a store: the previous or next sector (wrapping), alone. Moving
     // always leaves the other selected sectors behind, so that later stores

@@ -158,7 +158,7 @@ uint8_t TrackSectorEditorState::RoadOver(uint8_t own) const {
     return m_roadSign >= 0 ? WithRoadSign(own, m_roadSign) : own;
 }
 
-Outcome TrackSectorEditorState::ApplyTo(CQuillandrixDoc& doc) const {
+Outcome TrackSectorEditorState::ApplyTo(TrackData& doc) const {
     Outcome outcome;
     const int count = SectorCount(doc, m_list);
     for (int s : m_sectors)
@@ -190,7 +190,7 @@ std::string TrackSectorEditorState::StepName() const {
 
 PendingEdit TrackSectorEditorState::MakeEdit() const {
     const int category = m_list == SectorList::Track ? kCategoryTrackSector : kCategoryPitSector;
-    return {StepName(), {category, CurrentSector(), -1}, [values = *this](CQuillandrixDoc& doc) {
+    return {StepName(), {category, CurrentSector(), -1}, [values = *this](TrackData& doc) {
                 return values.ApplyTo(doc);
             }};
 }

@@ -25,6 +25,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+struct TrackData;
 struct TrackSector;
 
 // The five numbers, in the order of their rows.
@@ -120,7 +121,7 @@ public:
     // are not mixed and a shown road sign over each sector's own bytes. The
     // commands are never touched. Fails, changing nothing, when a listed
     // sector no longer exists.
-    Outcome ApplyTo(CQuillandrixDoc& doc) const;
+    Outcome ApplyTo(TrackData& track) const;
     // The name of the step a store makes ("Track Sector 12").
     std::string StepName() const;
     // One store as one step: ApplyTo on a copy of the values as they are now.

@@ -34,7 +34,7 @@ int16_t SolveHeightWord(layout::Elevation start, int length, double targetHeight
 }
 
 PendingEdit HeightTunerEdit(int sector, int16_t word) {
-    return {"Height Tuner", {0, sector, -1}, [sector, word](CQuillandrixDoc& doc) {
+    return {"Height Tuner", {0, sector, -1}, [sector, word](TrackData& doc) {
                 Outcome outcome;
                 if (sector < 0 || sector >= std::min<int>(doc.m_trackSectorCount, kMaxTrackSectors))
                     return outcome.Fail("The sector is gone.");

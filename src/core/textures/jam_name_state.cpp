@@ -40,7 +40,7 @@ PendingEdit JamNameState::MakeEdit() const {
     const std::optional<std::string> refusal = Refusal();
     const std::string bytes = Windows1252FromUtf8(m_text);
     return PendingEdit{"Rename Jamfile", EditFocus{kCategoryJamfile, slot + kFixedJamRows, -1},
-                       [slot, refusal, bytes](CQuillandrixDoc& doc) {
+                       [slot, refusal, bytes](TrackData& doc) {
                            Outcome outcome;
                            if (refusal) return outcome.Fail(*refusal);
                            if (!SlotOfRow(doc, slot + kFixedJamRows))
@@ -48,7 +48,6 @@ PendingEdit JamNameState::MakeEdit() const {
                            char* text = doc.m_jamFiles[slot];
                            std::memset(text, 0, kJamNameTextSize);
                            std::memcpy(text, bytes.data(), bytes.size());
-                           doc.m_jamsLoaded = 0;
                            return outcome;
                        }};
 }

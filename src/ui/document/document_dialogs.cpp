@@ -21,7 +21,7 @@ namespace {
 template <class State>
 bool Store(CQuillandrixDoc& doc, UserPrompts& prompts, std::string name, EditFocus focus,
            const State& state) {
-    PendingEdit edit{std::move(name), focus, [state](CQuillandrixDoc& d) { return state.Apply(d); }};
+    PendingEdit edit{std::move(name), focus, [state](TrackData& d) { return state.Apply(d); }};
     return ApplyEditAndShow(doc, prompts, edit).ok;
 }
 

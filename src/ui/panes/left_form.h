@@ -126,7 +126,7 @@ private:
     void ShowMessages(const std::vector<std::string>& messages);
     // One change of the navigator: one step of the edit path, its messages shown.
     quill::Outcome ApplyStep(std::string name, quill::EditFocus focus,
-                             std::function<quill::Outcome(quill::CQuillandrixDoc&)> change);
+                             std::function<quill::Outcome(quill::TrackData&)> change);
     void OnEditKey(NavigatorList::EditKey key);
     void RunOnFocusedList(bool allowed, void (CLeftForm::*onItem)(), void (CLeftForm::*onCommand)());
     NavigatorList* ActiveList() const;
@@ -141,7 +141,6 @@ private:
     int SectorCount() const;
     // The sector the command popup works on, or -1.
     int CommandSector() const;
-    quill::TrackSector* SectorAt(int sector) const;
 
     quill::CQuillandrixDoc* m_doc;
     CDataForm* m_dataForm = nullptr;

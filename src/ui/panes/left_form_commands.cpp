@@ -24,12 +24,6 @@ int CLeftForm::CommandSector() const {
     return row < SectorCount() ? row : -1;
 }
 
-quill::TrackSector* CLeftForm::SectorAt(int sector) const {
-    if (sector < 0) return nullptr;
-    return m_currentCategory == kCategoryPitSector ? &m_doc->m_pitSectors[sector]
-                                                   : &m_doc->m_trackSectors[sector];
-}
-
 // The commands go into the sector whose commands the list shows (the first
 // selected row, else the marked row).
 void CLeftForm::OnInsertCommand() {
@@ -41,7 +35,7 @@ void CLeftForm::OnInsertCommand() {
     const int count = static_cast<int>(choice.count), side = choice.side;
     const int inserted = marked < 0 ? 0 : marked + side;
     const quill::Outcome outcome =
-        ApplyStep("Insert Command", {cat, sector, inserted}, [=](quill::CQuillandrixDoc& doc) {
+        ApplyStep("Insert Command", {cat, sector, inserted}, [=](quill::TrackData& doc) {
             return quill::InsertCommands(doc, ListOf(cat), sector, marked, count, side);
         });
     // The command editor stores its own change as a step of its own.
@@ -54,7 +48,7 @@ void CLeftForm::OnDeleteCommand() {
     const int cat = m_currentCategory, sector = m_itemList->FirstSelectedRow();
     const std::vector<int> rows = HighestFirst(m_commandList->SelectedRows());
     if (sector < 0 || rows.empty()) return;
-    ApplyStep("Delete Command", {cat, sector, rows.back()}, [=](quill::CQuillandrixDoc& doc) {
+    ApplyStep("Delete Command", {cat, sector, rows.back()}, [=](quill::TrackData& doc) {
         quill::DeleteCommands(doc, ListOf(cat), sector, rows);
         return quill::Outcome{};
     });
@@ -63,8 +57,8 @@ void CLeftForm::OnDeleteCommand() {
 void CLeftForm::OnCutCommand() {
     const int cat = m_currentCategory, sector = CommandSector(), command = ActedRow(m_commandList);
     if (sector < 0 || command < 0) return;
-    ApplyStep("Cut Command", {cat, sector, command}, [=](quill::CQuillandrixDoc& doc) {
-        quill::CutCommand(doc, ListOf(cat), sector, command);
+    ApplyStep("Cut Command", {cat, sector, command}, [=, doc = m_doc](quill::TrackData& track) {
+        quill::CutCommand(track, *doc, ListOf(cat), sector, command);
         return quill::Outcome{};
     });
 }
@@ -86,9 +80,10 @@ void CLeftForm::OnPasteCommandAfter() {
 void CLeftForm::PasteCommand(int after) {
     const int cat = m_currentCategory, sector = CommandSector(), row = ActedRow(m_commandList);
     if (sector < 0) return;
-    ApplyStep("Paste Command", {cat, sector, row < 0 ? 0 : row + after}, [=](quill::CQuillandrixDoc& doc) {
-        return quill::PasteCommands(doc, ListOf(cat), sector, row, 1, after);
-    });
+    ApplyStep("Paste Command", {cat, sector, row < 0 ? 0 : row + after},
+              [=, doc = m_doc](quill::TrackData& track) {
+                  return quill::PasteCommands(track, *doc, ListOf(cat), sector, row, 1, after);
+              });
 }
 
 // --- "U" and "D" --------------------------------------------------------------
@@ -111,11 +106,8 @@ void CLeftForm::MoveCommand(int from, int to) {
     const int cat = m_currentCategory, sector = m_itemList->FirstSelectedRow();
     if (IsSectorCategory() && sector >= 0 && sector < SectorCount()) {
         ApplyStep(to < from ? "Move Command Up" : "Move Command Down", {cat, sector, to},
-                  [=](quill::CQuillandrixDoc& doc) {
-                      quill::TrackSector& s =
-                          cat == kCategoryPitSector ? doc.m_pitSectors[sector] : doc.m_trackSectors[sector];
-                      if (std::max(from, to) < std::min<int>(s.commandCount, quill::kMaxCommandsPerSector))
-                          std::swap(s.commands[from], s.commands[to]);
+                  [=](quill::TrackData& track) {
+                      quill::SwapCommands(track, ListOf(cat), sector, from, to);
                       return quill::Outcome{};
                   });
     }

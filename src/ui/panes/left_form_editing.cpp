@@ -45,7 +45,7 @@ void CLeftForm::ShowMessages(const std::vector<std::string>& messages) {
 }
 
 quill::Outcome CLeftForm::ApplyStep(std::string name, quill::EditFocus focus,
-                                    std::function<quill::Outcome(quill::CQuillandrixDoc&)> change) {
+                                    std::function<quill::Outcome(quill::TrackData&)> change) {
     const quill::Outcome outcome =
         quill::ApplyEdit(*m_doc, quill::PendingEdit{std::move(name), focus, std::move(change)});
     ShowMessages(outcome.messages);
@@ -70,7 +70,7 @@ void CLeftForm::OnInsertItem() {
     const int marked = m_itemList->MarkedRow();
     const int count = static_cast<int>(choice.count), side = choice.side;
     const int first = marked < 0 ? 0 : marked + side;
-    ApplyStep(StepName("Insert", cat), {cat, first, -1}, [=](quill::CQuillandrixDoc& doc) {
+    ApplyStep(StepName("Insert", cat), {cat, first, -1}, [=](quill::TrackData& doc) {
         if (cat == kCategoryCcSector) return quill::InsertCcSectors(doc, marked, count, side);
         if (cat == kCategoryBumps) return quill::InsertBumps(doc, marked, count, side);
         return quill::InsertSectors(doc, ListOf(cat), marked, count, side);
@@ -84,7 +84,7 @@ void CLeftForm::OnDeleteItem() {
         return;
     const std::vector<int> rows = HighestFirst(m_itemList->SelectedRows());
     if (rows.empty()) return;
-    ApplyStep(StepName("Delete", cat), {cat, rows.back(), -1}, [=](quill::CQuillandrixDoc& doc) {
+    ApplyStep(StepName("Delete", cat), {cat, rows.back(), -1}, [=](quill::TrackData& doc) {
         if (cat == kCategoryCcSector)
             quill::DeleteCcSectors(doc, rows);
         else if (cat == kCategoryBumps)
@@ -98,11 +98,11 @@ void CLeftForm::OnDeleteItem() {
 void CLeftForm::OnCutItem() {
     const int cat = m_currentCategory, row = ActedRow(m_itemList);
     if (row < 0 || (cat != kCategoryCcSector && !IsSectorCategory())) return;
-    ApplyStep(StepName("Cut", cat), {cat, row, -1}, [=](quill::CQuillandrixDoc& doc) {
+    ApplyStep(StepName("Cut", cat), {cat, row, -1}, [=, doc = m_doc](quill::TrackData& track) {
         if (cat == kCategoryCcSector)
-            quill::CutCcSector(doc, row);
+            quill::CutCcSector(track, *doc, row);
         else
-            quill::CutSector(doc, ListOf(cat), row);
+            quill::CutSector(track, *doc, ListOf(cat), row);
         return quill::Outcome{};
     });
 }
@@ -127,10 +127,11 @@ void CLeftForm::OnPasteItemAfter() {
 void CLeftForm::PasteItem(int after) {
     const int cat = m_currentCategory, row = ActedRow(m_itemList);
     if (cat != kCategoryCcSector && !IsSectorCategory()) return;
-    ApplyStep(StepName("Paste", cat), {cat, row < 0 ? 0 : row + after, -1}, [=](quill::CQuillandrixDoc& doc) {
-        if (cat == kCategoryCcSector) return quill::PasteCcSectors(doc, row, 1, after);
-        return quill::PasteSectors(doc, ListOf(cat), row, 1, after);
-    });
+    ApplyStep(StepName("Paste", cat), {cat, row < 0 ? 0 : row + after, -1},
+              [=, doc = m_doc](quill::TrackData& track) {
+                  if (cat == kCategoryCcSector) return quill::PasteCcSectors(track, *doc, row, 1, after);
+                  return quill::PasteSectors(track, *doc, ListOf(cat), row, 1, after);
+              });
 }
 
 // --- after undo and redo --------------------------------------------------------

@@ -82,6 +82,7 @@ TEST_F(CommandRemovalStateTest, CountsEachCodeAndReportsWhatWent) {
     SetCommandCodes(doc->m_trackSectors[0], {0x8E, 0x8F, 0x8E});
     SetCommandCodes(doc->m_trackSectors[1], {0x8E, 0xEE});
     SetCommandCodes(doc->m_pitSectors[0], {0x8E});
+    doc->OnTrackDataReplaced();  // filled by hand
     CommandRemovalState state = CommandRemovalState::From(*doc);
     EXPECT_EQ(state.TrackCount(0x0E), 3);
     EXPECT_EQ(state.PitCount(0x0E), 1);

@@ -47,46 +47,47 @@ struct SampleDocument : TestDocument {
     }
 };
 
-PendingEdit Edit(std::string name, std::function<Outcome(CQuillandrixDoc&)> apply) {
+PendingEdit Edit(std::string name, std::function<Outcome(TrackData&)> apply) {
     return PendingEdit{std::move(name), EditFocus{}, std::move(apply)};
 }
 
 struct EditCase {
     const char* name;
-    std::function<Outcome(CQuillandrixDoc&)> apply;
+    std::function<Outcome(TrackData&, CQuillandrixDoc&)> apply;  // the track, the document it is part of
 };
 
 std::vector<EditCase> EveryKindOfEdit() {
     const std::vector<uint8_t> gp2 = fixtures::BuildGp2Bytes(fixtures::MinimalGp2Spec());
     return {
-        {"Insert Sector", [](CQuillandrixDoc& d) { return InsertSectors(d, SectorList::Track, 3, 2, 1); }},
+        {"Insert Sector",
+         [](TrackData& d, CQuillandrixDoc&) { return InsertSectors(d, SectorList::Track, 3, 2, 1); }},
         {"Delete Sector",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              const int rows[] = {7, 2};
              DeleteSectors(d, SectorList::Track, rows);
              return Outcome{};
          }},
         {"Cut Sector",
-         [](CQuillandrixDoc& d) {
-             CutSector(d, SectorList::Pit, 1);
+         [](TrackData& d, CQuillandrixDoc& doc) {
+             CutSector(d, doc, SectorList::Pit, 1);
              return Outcome{};
          }},
         {"Paste Sector",
-         [](CQuillandrixDoc& d) {
-             CopySector(d, SectorList::Track, 4);
-             return PasteSectors(d, SectorList::Pit, 0, 1, 1);
+         [](TrackData& d, CQuillandrixDoc& doc) {
+             CopySector(doc, SectorList::Track, 4);
+             return PasteSectors(d, doc, SectorList::Pit, 0, 1, 1);
          }},
-        {"Insert CC Sector", [](CQuillandrixDoc& d) { return InsertCcSectors(d, -1, 3, 0); }},
+        {"Insert CC Sector", [](TrackData& d, CQuillandrixDoc&) { return InsertCcSectors(d, -1, 3, 0); }},
         {"Delete Bump",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              const int rows[] = {0};
              DeleteBumps(d, rows);
              return Outcome{};
          }},
         {"Insert Command",
-         [](CQuillandrixDoc& d) { return InsertCommands(d, SectorList::Track, 0, 0, 2, 1); }},
+         [](TrackData& d, CQuillandrixDoc&) { return InsertCommands(d, SectorList::Track, 0, 0, 2, 1); }},
         {"Delete Command",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              for (int s = 0; s < d.m_trackSectorCount; ++s) {
                  if (d.m_trackSectors[s].commandCount == 0) continue;
                  const int rows[] = {0};
@@ -96,26 +97,26 @@ std::vector<EditCase> EveryKindOfEdit() {
              return Outcome{};
          }},
         {"Track Sector 5",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              d.m_trackSectors[5].curvature = int16_t(d.m_trackSectors[5].curvature + 300);
              d.m_trackSectors[5].length = uint8_t(d.m_trackSectors[5].length + 7);
              return Outcome{};
          }},
         {"Track Config",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              d.m_trackHeader.flags ^= kFlagCameras19Words | kFlagFarView8Args;
              d.m_trackHeader.startWidth = uint16_t(d.m_trackHeader.startWidth + 40);
              return Outcome{};
          }},
         {"Remove Commands",
-         [](CQuillandrixDoc& d) {
-             const std::vector<uint8_t> codes = RemovableCommandCodes(d.Commands());
+         [](TrackData& d, CQuillandrixDoc& doc) {
+             const std::vector<uint8_t> codes = RemovableCommandCodes(doc.Commands());
              RemoveCommandsFromLists(d, codes, true, true);
              return Outcome{};
          }},
-        {"Import from GP2file", [gp2](CQuillandrixDoc& d) { return ImportGp2Bytes(d, gp2); }},
+        {"Import from GP2file", [gp2](TrackData&, CQuillandrixDoc& doc) { return ImportGp2Bytes(doc, gp2); }},
         {"Magic data",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              MagicDataCopy copy = MagicDataCopy::From(d);
              copy.hasMagicData = 0;
              copy.bumpCount = 3;
@@ -124,7 +125,7 @@ std::vector<EditCase> EveryKindOfEdit() {
              return Outcome{};
          }},
         {"Object Shaping 0",
-         [](CQuillandrixDoc& d) {
+         [](TrackData& d, CQuillandrixDoc&) {
              const uint8_t shape[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
              return ImportObjectShapeBytes(d.m_objectShapes[0], shape);
          }},
@@ -138,7 +139,7 @@ TEST(EditPath, EveryKindOfEditUndoneSavesTheOriginalFileAndRedoneTheEditedOne) {
         CQuillandrixDoc& doc = *f.doc;
         const std::vector<uint8_t> before = SavedBytes(doc);
 
-        const Outcome outcome = ApplyEdit(doc, Edit(c.name, c.apply));
+        const Outcome outcome = ApplyEdit(doc, Edit(c.name, [&](TrackData& d) { return c.apply(d, doc); }));
         const std::vector<uint8_t> edited = SavedBytes(doc);
         ASSERT_TRUE(doc.CanUndo()) << "the edit changed nothing";
         ASSERT_NE(edited, before);
@@ -161,7 +162,7 @@ TEST(EditPath, EveryKindOfEditUndoneSavesTheOriginalFileAndRedoneTheEditedOne) {
 
 TEST(EditPath, AStepKeepsOnlyWhatChanged) {
     SampleDocument f;
-    ApplyEdit(*f.doc, Edit("Track Sector 3", [](CQuillandrixDoc& d) {
+    ApplyEdit(*f.doc, Edit("Track Sector 3", [](TrackData& d) {
         d.m_trackSectors[3].height = 99;
         return Outcome{};
     }));
@@ -191,7 +192,7 @@ TEST(EditPath, DerivedValuesFollowTheFlagsThroughUndoAndRedo) {
         const CommandCatalogue& before = doc.Commands();
         EXPECT_EQ(before.ArgumentCount(kCmdFarViewSection), 7);
 
-        ApplyEdit(doc, Edit("Track Config", [&c](CQuillandrixDoc& d) {
+        ApplyEdit(doc, Edit("Track Config", [&c](TrackData& d) {
                       d.m_trackHeader.flags |= c.bits;
                       return Outcome{};
                   }));
@@ -214,7 +215,7 @@ TEST(EditPath, LayoutUnitCountAndLengthFollowEditsAndUndo) {
     ASSERT_GT(units, 0);
     ASSERT_EQ(doc.Layout().m_trackUnitCount, units);
 
-    ApplyEdit(doc, Edit("Track Sector 0", [](CQuillandrixDoc& d) {
+    ApplyEdit(doc, Edit("Track Sector 0", [](TrackData& d) {
                   d.m_trackSectors[0].length = uint8_t(d.m_trackSectors[0].length + 10);
                   return Outcome{};
               }));
@@ -233,11 +234,11 @@ TEST(EditPath, NothingChangedGivesNoStepAndNoUpdate) {
     CQuillandrixDoc& doc = *f.doc;
     // Copying is not an edit; neither is rewriting a sector with its own
     // values, nor what the texture loader keeps at the back of a jam slot.
-    const Outcome outcome = ApplyEdit(doc, Edit("Track Sector 2", [](CQuillandrixDoc& d) {
-                                          CopySector(d, SectorList::Track, 2);
-                                          d.m_trackSectors[2] = d.m_clipboardSector;
+    const Outcome outcome = ApplyEdit(doc, Edit("Track Sector 2", [&doc](TrackData& d) {
+                                          CopySector(doc, SectorList::Track, 2);
+                                          d.m_trackSectors[2] = doc.m_clipboardSector;
                                           d.m_jamFiles[0][kJamNameTextSize + 5] ^= 0x5A;
-                                          d.UpdateAllViews();
+                                          doc.UpdateAllViews();  // the views are told once, at the end
                                           Outcome o;
                                           o.Add("kept");
                                           return o;
@@ -252,7 +253,7 @@ TEST(EditPath, AFailedEditLeavesTheTrackAsItWas) {
     SampleDocument f;
     CQuillandrixDoc& doc = *f.doc;
     const std::vector<uint8_t> before = SavedBytes(doc);
-    const Outcome outcome = ApplyEdit(doc, Edit("Insert Sector", [](CQuillandrixDoc& d) {
+    const Outcome outcome = ApplyEdit(doc, Edit("Insert Sector", [](TrackData& d) {
                                           InsertSectors(d, SectorList::Track, 0, 4, 0);
                                           return Outcome{}.Fail("no room");
                                       }));
@@ -262,7 +263,7 @@ TEST(EditPath, AFailedEditLeavesTheTrackAsItWas) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(f.updates, 0);
     // The shadow is back as well: the next edit records only itself.
-    ApplyEdit(doc, Edit("Track Sector 1", [](CQuillandrixDoc& d) {
+    ApplyEdit(doc, Edit("Track Sector 1", [](TrackData& d) {
                   d.m_trackSectors[1].height = 1234;
                   return Outcome{};
               }));
@@ -270,16 +271,50 @@ TEST(EditPath, AFailedEditLeavesTheTrackAsItWas) {
     EXPECT_EQ(SavedBytes(doc), before);
 }
 
+// A change that reached the track data by another road than an edit is a
+// fault. Builds with the check (this project's own) stop at the next edit and
+// name the record; others take the change in, unrecorded: the next step
+// neither undoes it nor, when it fails, puts it back.
+#ifdef QUILL_CHECK_EDIT_PATH
+TEST(EditPathDeathTest, AChangeByAnotherRoadStopsTheNextEditNamingTheRecord) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* what;
+        std::function<void(CQuillandrixDoc&)> bypass;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"camera word", [](CQuillandrixDoc& d) { d.m_cameras[1].words[2] = 4321; },
+         "m_cameras\\[1\\] byte 4"},
+        {"sector height", [](CQuillandrixDoc& d) { d.m_trackSectors[6].height = 99; },
+         "m_trackSectors\\[6\\]"},
+        {"header flags", [](CQuillandrixDoc& d) { d.m_trackHeader.flags ^= 1; }, "m_trackHeader byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(
+            {
+                SampleDocument f;
+                c.bypass(*f.doc);
+                ApplyEdit(*f.doc, Edit("Track Sector 1", [](TrackData& d) {
+                    d.m_trackSectors[1].height = 77;
+                    return Outcome{};
+                }));
+            },
+            std::string("Track data changed outside an edit before \"Track Sector 1\": ") + c.named);
+    }
+}
+#else
 TEST(EditPath, WhatChangedByAnotherRoadIsNeitherUndoneNorPutBack) {
     SampleDocument f;
     CQuillandrixDoc& doc = *f.doc;
     doc.m_cameras[1].words[2] = 4321;  // by hand, as a fixture or a tool fills a track
-    ApplyEdit(doc, Edit("Insert Sector", [](CQuillandrixDoc& d) {
+    ApplyEdit(doc, Edit("Insert Sector", [](TrackData& d) {
                   InsertSectors(d, SectorList::Track, 0, 1, 0);
                   return Outcome{}.Fail("refused");
               }));
     EXPECT_EQ(doc.m_cameras[1].words[2], 4321);
-    ApplyEdit(doc, Edit("Track Sector 1", [](CQuillandrixDoc& d) {
+    ApplyEdit(doc, Edit("Track Sector 1", [](TrackData& d) {
                   d.m_trackSectors[1].height = 77;
                   return Outcome{};
               }));
@@ -288,12 +323,42 @@ TEST(EditPath, WhatChangedByAnotherRoadIsNeitherUndoneNorPutBack) {
     EXPECT_EQ(doc.m_cameras[1].words[2], 4321);
 }
 
+#endif
+
+// What a step would never record is no difference: record padding, the jam
+// slots' loader part, the save history. Filling the track by hand and then
+// OnTrackDataReplaced is no bypass.
+TEST(EditPath, OnlyRecordedBytesCountAsChangedOutsideAnEdit) {
+    SampleDocument f;
+    CQuillandrixDoc& doc = *f.doc;
+    const UndoHistory& history = doc.UndoSteps();
+    EXPECT_EQ(history.FirstDifference(doc), "");
+    doc.m_jamFiles[0][kJamNameTextSize + 3] = 'x';  // the texture loader's part
+    doc.m_historyCount = 3;                         // saving rewrites the history
+    doc.m_history[0] = "saved";
+    std::memset(reinterpret_cast<uint8_t*>(&doc.m_trackSectors[2].commands[1]) + sizeof(uint8_t), 0x5A,
+                offsetof(TrackCommand, args) - sizeof(uint8_t));  // padding after the code
+    EXPECT_EQ(history.FirstDifference(doc), "");
+
+    doc.m_jamFiles[3][1] = 'Q';
+    EXPECT_EQ(history.FirstDifference(doc), "m_jamFiles[3] byte 1");
+    doc.m_info[2].key[0] ^= 1;
+    EXPECT_EQ(history.FirstDifference(doc), "m_jamFiles[3] byte 1");  // the first in declared order
+    doc.OnTrackDataReplaced();
+    EXPECT_EQ(history.FirstDifference(doc), "");
+    ApplyEdit(doc, Edit("Track Sector 1", [](TrackData& d) {
+                  d.m_trackSectors[1].height = 77;
+                  return Outcome{};
+              }));
+    EXPECT_EQ(doc.UndoName(), "Track Sector 1");
+}
+
 TEST(EditPath, AnEditInsideAnEditJoinsItsStep) {
     SampleDocument f;
     CQuillandrixDoc& doc = *f.doc;
-    ApplyEdit(doc, Edit("Outer", [](CQuillandrixDoc& d) {
+    ApplyEdit(doc, Edit("Outer", [&doc](TrackData& d) {
                   d.m_trackSectors[0].height = 5;
-                  ApplyEdit(d, Edit("Inner", [](CQuillandrixDoc& dd) {
+                  ApplyEdit(doc, Edit("Inner", [](TrackData& dd) {
                                 dd.m_trackSectors[1].height = 6;
                                 return Outcome{};
                             }));
@@ -310,7 +375,7 @@ TEST(EditPath, TheModifiedFlagFollowsTheSavedState) {
     SampleDocument f;
     CQuillandrixDoc& doc = *f.doc;
     auto height = [](int value) {
-        return Edit("Track Sector 0", [value](CQuillandrixDoc& d) {
+        return Edit("Track Sector 0", [value](TrackData& d) {
             d.m_trackSectors[0].height = int16_t(value);
             return Outcome{};
         });
@@ -342,7 +407,7 @@ TEST(EditPath, OpenNewAndAFailedOpenClearTheHistory) {
     const auto path = std::filesystem::temp_directory_path() / "quill_edit_path_open.dat";
     ASSERT_TRUE(
         fixtures::WriteBytesToFile(path.string(), fixtures::BuildTrackBytes(fixtures::MinimalTrackSpec())));
-    auto edit = Edit("Track Sector 0", [](CQuillandrixDoc& d) {
+    auto edit = Edit("Track Sector 0", [](TrackData& d) {
         d.m_trackSectors[0].height = int16_t(d.m_trackSectors[0].height + 1);
         return Outcome{};
     });
@@ -376,7 +441,7 @@ TEST(EditPath, TheHistoryKeepsTheNewestSteps) {
     CQuillandrixDoc& doc = *f.doc;
     const int steps = int(kMaxUndoSteps) + 5;
     for (int i = 1; i <= steps; ++i)
-        ApplyEdit(doc, Edit("Step " + std::to_string(i), [i](CQuillandrixDoc& d) {
+        ApplyEdit(doc, Edit("Step " + std::to_string(i), [i](TrackData& d) {
                       d.m_cameras[0].words[3] = uint16_t(i);
                       return Outcome{};
                   }));

@@ -53,7 +53,7 @@ TEST_F(EditingCommands, CommandsPastTheSectorsCapacityAreRefused) {
     EXPECT_EQ(doc->m_trackSectors[0].commandCount, 100);
 
     ASSERT_TRUE(CopyCommand(*doc, SectorList::Track, 0, 0));
-    Outcome paste = PasteCommands(*doc, SectorList::Track, 0, 0, 1, 0);
+    Outcome paste = PasteCommands(*doc, *doc, SectorList::Track, 0, 0, 1, 0);
     EXPECT_FALSE(paste.ok);
     EXPECT_EQ(paste.messages,
               std::vector<std::string>{"Cannot insert 1 command: a sector holds at most 100."});
@@ -63,8 +63,8 @@ TEST_F(EditingCommands, CommandsPastTheSectorsCapacityAreRefused) {
 TEST_F(EditingCommands, PitLaneOperationsNeverTouchTheTrackSectorOfTheSameNumber) {
     SetCommandCodes(doc->m_trackSectors[1], {0xA1, 0xB2});
     SetCommandCodes(doc->m_pitSectors[1], {0x8E, 0x8F});
-    ASSERT_TRUE(CutCommand(*doc, SectorList::Pit, 1, 0));
-    EXPECT_TRUE(PasteCommands(*doc, SectorList::Pit, 1, 0, 2, 1).ok);
+    ASSERT_TRUE(CutCommand(*doc, *doc, SectorList::Pit, 1, 0));
+    EXPECT_TRUE(PasteCommands(*doc, *doc, SectorList::Pit, 1, 0, 2, 1).ok);
     EXPECT_EQ(updates, 0);  // the edit path updates the views, not the operation
     EXPECT_EQ(CommandCodes(doc->m_pitSectors[1]), (std::vector<int>{0x8F, 0x8E, 0x8E}));
     EXPECT_EQ(doc->m_pitSectors[1].commands[1].args[2], 0x8E);
@@ -79,11 +79,11 @@ TEST_F(EditingCommands, ClipboardKindsKeepCommandsAndSectorsApart) {
     SetCommandCodes(doc->m_trackSectors[0], {0xA1});
     ASSERT_TRUE(CopyCommand(*doc, SectorList::Track, 0, 0));
     EXPECT_EQ(doc->m_clipboardKind, kClipboardCommand);
-    EXPECT_TRUE(PasteSectors(*doc, SectorList::Track, 0, 1, 1).ok);
+    EXPECT_TRUE(PasteSectors(*doc, *doc, SectorList::Track, 0, 1, 1).ok);
     EXPECT_EQ(doc->m_trackSectorCount, 2);  // a command is no sector
 
     ASSERT_TRUE(CopySector(*doc, SectorList::Track, 0));
-    EXPECT_TRUE(PasteCommands(*doc, SectorList::Track, 0, 0, 1, 1).ok);
+    EXPECT_TRUE(PasteCommands(*doc, *doc, SectorList::Track, 0, 0, 1, 1).ok);
     EXPECT_EQ(CommandCodes(doc->m_trackSectors[0]), std::vector<int>{0xA1});
 }
 
@@ -93,7 +93,7 @@ TEST_F(EditingCommands, AMissingSectorOrCommandMakesEveryOperationDoNothing) {
     EXPECT_TRUE(InsertCommands(*doc, SectorList::Track, 2, 0, 1, 0).ok);
     EXPECT_EQ(doc->m_trackSectors[2].commandCount, 0);
     EXPECT_FALSE(CopyCommand(*doc, SectorList::Track, 1, 1));
-    EXPECT_FALSE(CutCommand(*doc, SectorList::Track, -1, 0));
+    EXPECT_FALSE(CutCommand(*doc, *doc, SectorList::Track, -1, 0));
     EXPECT_EQ(doc->m_clipboardKind, kClipboardEmpty);
     const int any[] = {0};
     DeleteCommands(*doc, SectorList::Track, 5, any);
@@ -105,6 +105,48 @@ TEST_F(EditingCommands, AMissingSectorOrCommandMakesEveryOperationDoNothing) {
     const int pastTheSlots[] = {150};
     DeleteCommands(*doc, SectorList::Track, 0, pastTheSlots);
     EXPECT_EQ(doc->m_trackSectors[0].commandCount, 100);
+}
+
+// "U" and "D" swap two neighbouring commands of one sector, words and all;
+// a row that does not exist (above the first, past the last or the
+// capacity, a missing sector) leaves every list as it was.
+TEST_F(EditingCommands, SwapMovesACommandWithItsWordsAndRefusesRowsThatDoNotExist) {
+    struct Case {
+        const char* what;
+        SectorList list;
+        int sector, from, to;
+        std::vector<int> track, pit;  // codes of sector 1 of each list after the swap
+    };
+    const std::vector<int> track{0xA1, 0xB2, 0xC3}, pit{0x8E, 0x8F};
+    const Case cases[] = {
+        {"up", SectorList::Track, 1, 1, 0, {0xB2, 0xA1, 0xC3}, pit},
+        {"down to the last", SectorList::Track, 1, 1, 2, {0xA1, 0xC3, 0xB2}, pit},
+        {"pit lane", SectorList::Pit, 1, 0, 1, track, {0x8F, 0x8E}},
+        {"past the last", SectorList::Track, 1, 2, 3, track, pit},
+        {"above the first", SectorList::Track, 1, 0, -1, track, pit},
+        {"no such sector", SectorList::Pit, 2, 0, 1, track, pit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCommandCodes(doc->m_trackSectors[1], track);
+        SetCommandCodes(doc->m_pitSectors[1], pit);
+        SetCommandCodes(doc->m_pitSectors[2], {0x90, 0x91});  // past the pit lane's count of 2
+        SwapCommands(*doc, c.list, c.sector, c.from, c.to);
+        EXPECT_EQ(CommandCodes(doc->m_trackSectors[1]), c.track);
+        EXPECT_EQ(CommandCodes(doc->m_pitSectors[1]), c.pit);
+        EXPECT_EQ(CommandCodes(doc->m_pitSectors[2]), (std::vector<int>{0x90, 0x91}));
+    }
+    // The arguments travel with their command.
+    SetCommandCodes(doc->m_trackSectors[0], {0xA1, 0xB2});
+    SwapCommands(*doc, SectorList::Track, 0, 0, 1);
+    EXPECT_EQ(doc->m_trackSectors[0].commands[0].args[1], 1);
+    EXPECT_EQ(doc->m_trackSectors[0].commands[1].args[1], 0);
+    // A damaged count past the capacity: the last slot swaps, nothing beyond.
+    doc->m_trackSectors[0].commandCount = 200;
+    doc->m_trackSectors[0].commands[99].code = 0xEE;
+    SwapCommands(*doc, SectorList::Track, 0, 99, 100);
+    EXPECT_EQ(doc->m_trackSectors[0].commands[99].code, 0xEE);
+    EXPECT_EQ(updates, 0);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(EditingSectors, ATrackSectorPastesIntoThePitLaneWithItsCommands) {
     EXPECT_TRUE(CopySector(*doc, SectorList::Track, 2));
     EXPECT_EQ(doc->m_clipboardKind, kClipboardSector);
     EXPECT_EQ(updates, 0);  // copy changes no array
-    EXPECT_TRUE(PasteSectors(*doc, SectorList::Pit, 0, 2, 1).ok);
+    EXPECT_TRUE(PasteSectors(*doc, *doc, SectorList::Pit, 0, 2, 1).ok);
     ASSERT_EQ(doc->m_pitSectorCount, 4);
     EXPECT_EQ(doc->m_pitSectors[0].length, 7);
     for (int i : {1, 2}) {
@@ -167,12 +167,12 @@ TEST_F(EditingSectors, ATrackSectorPastesIntoThePitLaneWithItsCommands) {
 
 TEST_F(EditingSectors, CutRemovesTheSectorAndKeepsItOnTheClipboard) {
     FillTrack(3);
-    EXPECT_TRUE(CutSector(*doc, SectorList::Track, 0));
+    EXPECT_TRUE(CutSector(*doc, *doc, SectorList::Track, 0));
     EXPECT_EQ(TrackLengths(), (std::vector<int>{101, 102}));
-    EXPECT_TRUE(PasteSectors(*doc, SectorList::Track, 1, 1, 1).ok);
+    EXPECT_TRUE(PasteSectors(*doc, *doc, SectorList::Track, 1, 1, 1).ok);
     EXPECT_EQ(TrackLengths(), (std::vector<int>{101, 102, 100}));
     // an index that names no sector does nothing
-    EXPECT_FALSE(CutSector(*doc, SectorList::Track, 3));
+    EXPECT_FALSE(CutSector(*doc, *doc, SectorList::Track, 3));
     EXPECT_FALSE(CopySector(*doc, SectorList::Pit, 0));
     EXPECT_EQ(doc->m_trackSectorCount, 3);
     EXPECT_EQ(doc->m_clipboardSector.length, 100);
@@ -181,12 +181,12 @@ TEST_F(EditingSectors, CutRemovesTheSectorAndKeepsItOnTheClipboard) {
 TEST_F(EditingSectors, PasteOfAnotherKindInsertsNothingButStillUpdates) {
     FillTrack(2);
     doc->m_ccSectorCount = 1;
-    Outcome emptyClipboard = PasteSectors(*doc, SectorList::Track, 0, 1, 1);
+    Outcome emptyClipboard = PasteSectors(*doc, *doc, SectorList::Track, 0, 1, 1);
     EXPECT_TRUE(emptyClipboard.ok);
     EXPECT_EQ(doc->m_trackSectorCount, 2);
     ASSERT_TRUE(CopySector(*doc, SectorList::Track, 0));
     int before = updates;
-    EXPECT_TRUE(PasteCcSectors(*doc, 0, 1, 1).ok);
+    EXPECT_TRUE(PasteCcSectors(*doc, *doc, 0, 1, 1).ok);
     EXPECT_EQ(doc->m_ccSectorCount, 1);
     EXPECT_EQ(updates, before);
 }
@@ -204,7 +204,7 @@ TEST_F(EditingSectors, TheClipboardOutlivesOpeningAnotherTrack) {
     ASSERT_TRUE(doc->OnOpenDocument((dir / "first.dat").string()).ok);
     ASSERT_TRUE(CopySector(*doc, SectorList::Track, 1));  // length 15, with its 0x85 command
     ASSERT_TRUE(doc->OnOpenDocument((dir / "second.dat").string()).ok);
-    EXPECT_TRUE(PasteSectors(*doc, SectorList::Track, 1, 1, 1).ok);
+    EXPECT_TRUE(PasteSectors(*doc, *doc, SectorList::Track, 1, 1, 1).ok);
     EXPECT_EQ(TrackLengths(), (std::vector<int>{40, 41, 15}));
     ASSERT_EQ(doc->m_trackSectors[2].commandCount, 1);
     EXPECT_EQ(doc->m_trackSectors[2].commands[0].code, 0x85);
@@ -230,9 +230,9 @@ TEST_F(EditingSectors, CcSectorsInsertKeepTypeAndRadius2AndPasteWholeRecords) {
     EXPECT_EQ(n.radius2, 501);
     EXPECT_EQ(doc->m_ccSectors[2].length, 11);
 
-    EXPECT_TRUE(CutCcSector(*doc, 3));
+    EXPECT_TRUE(CutCcSector(*doc, *doc, 3));
     EXPECT_EQ(doc->m_clipboardKind, kClipboardCcSector);
-    EXPECT_TRUE(PasteCcSectors(*doc, -1, 1, 1).ok);
+    EXPECT_TRUE(PasteCcSectors(*doc, *doc, -1, 1, 1).ok);
     ASSERT_EQ(doc->m_ccSectorCount, 4);
     EXPECT_EQ(doc->m_ccSectors[0].length, 12);
     EXPECT_EQ(doc->m_ccSectors[0].radius2, 502);

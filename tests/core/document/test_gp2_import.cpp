@@ -51,6 +51,7 @@ struct Gp2Import : ::testing::Test, fixtures::TestDocument {
         doc->m_ccLinePadding = 6;
         doc->m_ccLineHeader.startY = -99;
         doc->m_preJamBytes[3] = 0x33;
+        doc->OnTrackDataReplaced();  // filled by hand
     }
 
     Outcome Import(const Gp2FileSpec& spec) { return ImportGp2Bytes(*doc, fixtures::BuildGp2Bytes(spec)); }

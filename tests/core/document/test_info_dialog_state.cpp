@@ -119,8 +119,9 @@ TEST(InfoDialogState, OkWithoutAnEditMakesNoStep) {
     SetEntry(doc.m_info[0], "Desc", "a\nb");
     doc.m_infoCount = 1;
     doc.NormaliseInfo();
+    doc.OnTrackDataReplaced();  // filled by hand
     const InfoDialogState state = InfoDialogState::From(doc);
-    ASSERT_TRUE(ApplyEdit(doc, {"GP3 Info", {}, [&](CQuillandrixDoc& d) { return state.Apply(d); }}).ok);
+    ASSERT_TRUE(ApplyEdit(doc, {"GP3 Info", {}, [&](TrackData& d) { return state.Apply(d); }}).ok);
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.IsModified());
 }

@@ -60,7 +60,7 @@ TEST(RecoverySnapshot, ReadsBackAsTheDocumentAndLeavesItAlone) {
     CQuillandrixDoc& doc = *t.doc;
     BuildSampleCircuit(doc);
     doc.SetPathName("/tracks/park.dat");
-    ApplyEdit(doc, PendingEdit{"Delete Sector", EditFocus{}, [](CQuillandrixDoc& d) {
+    ApplyEdit(doc, PendingEdit{"Delete Sector", EditFocus{}, [](TrackData& d) {
                                    d.m_trackSectors[3].length = 12;
                                    return Outcome{};
                                }});
@@ -97,7 +97,7 @@ TEST(RecoverySnapshot, ACopyWritesWhatTheDocumentWould) {
     copy.doc->m_trackHeader.flags &= uint16_t(~kFlagFarView8Args);  // it held a track with 7-word 0xC5
     BuildSampleCircuit(doc);
     ApplyEdit(doc,
-              PendingEdit{"Delete Sector", EditFocus{}, [](CQuillandrixDoc& d) {
+              PendingEdit{"Delete Sector", EditFocus{}, [](TrackData& d) {
                               d.m_trackSectorCount = 20;
                               d.m_trackSectors[2].commandCount = 1;
                               d.m_objectShapes[0].byteLength = 8;

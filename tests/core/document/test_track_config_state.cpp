@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/document/edit_path.h"
 #include "core/document/file_io.h"
+#include "core/document/quillandrix_doc.h"
 #include "core/document/track_config_state.h"
 #include "core/document/track_file_check.h"
 #include "core/document/track_file_writer.h"
@@ -303,7 +305,9 @@ TEST(TrackConfigState, TogglingCameraAndFarViewFlagsRoundTrips) {
         TrackConfigState state = TrackConfigState::From(doc);
         ASSERT_TRUE(
             state.Set(F::Pitside, state.Value(F::Pitside) ^ (kFlagCameras19Words | kFlagFarView8Args)));
-        Outcome outcome = state.Apply(doc);
+        // Through the edit path, which brings 0xC5's count in line with the flags.
+        Outcome outcome = ApplyEdit(
+            doc, PendingEdit{"Track Config", {}, [&](TrackData& track) { return state.Apply(track); }});
         ASSERT_TRUE(outcome.ok);
         ASSERT_EQ(outcome.messages.size(), 2u);
         EXPECT_NE(outcome.messages[0].find(on ? "19 words" : "16 words"), std::string::npos);

@@ -43,6 +43,7 @@ TEST(JamNameState, RenameIsOneStepThatUndoes) {
     SetJamName(*t.doc, 0, "gp3jams\\a\\first.jam");
     SetJamName(*t.doc, 1, "gp3jams\\a\\a_rather_long_old_name.jam");
     WriteJamHardwarePath(*t.doc, 1, "gp3jamsH\\a\\a_rather_long_old_name.jam");
+    t.doc->OnTrackDataReplaced();  // filled by hand
     t.doc->m_jamsLoaded = 1;
     JamNameState state;
     ASSERT_TRUE(state.Load(*t.doc, 1));
@@ -72,6 +73,7 @@ TEST(JamNameState, RefusesWhatASlotCannotHold) {
     SetJamName(*t.doc, 0, "gp3jams\\a\\keep.jam");
     WriteJamHardwarePath(*t.doc, 0, "gp3jamsH\\a\\keep.jam");
     SetJamName(*t.doc, 1, "gp3jams\\a\\next.jam");
+    t.doc->OnTrackDataReplaced();  // filled by hand
     const std::string longest(kMaxJamNameLength, 'x');
     struct Case {
         std::string text;
