@@ -12,6 +12,7 @@
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "ui/app/navigator_defaults.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 
@@ -35,6 +36,7 @@ struct NavigatorFixture {
         window = std::make_unique<QWidget>();
         auto* layout = new QHBoxLayout(window.get());
         form = new CLeftForm(doc.get(), window.get());
+        form->Hooks() = DefaultNavigatorHooks();
         pane = new CDataForm(doc.get(), window.get());
         layout->addWidget(form);
         layout->addWidget(pane);

@@ -7,6 +7,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/editors/bump_editor_state.h"
 #include "item_editor_fixture.h"
+#include "ui/app/navigator_defaults.h"
 #include "ui/editors/bumps_dialog.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/document/edit_path.h"
 #include "item_editor_fixture.h"
+#include "ui/app/navigator_defaults.h"
 #include "ui/editors/camera_dialog.h"
 #include "ui/shared/spin_box.h"
 

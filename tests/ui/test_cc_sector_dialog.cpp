@@ -13,6 +13,7 @@
 #include "core/document/edit_path.h"
 #include "core/geometry/track_layout.h"
 #include "item_editor_fixture.h"
+#include "ui/app/navigator_defaults.h"
 #include "ui/editors/cc_sector_dialog.h"
 #include "ui/shared/spin_box.h"
 

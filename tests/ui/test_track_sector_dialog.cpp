@@ -14,6 +14,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
 #include "item_editor_fixture.h"
+#include "ui/app/navigator_defaults.h"
 #include "ui/editors/track_sector_dialog.h"
 #include "ui/view/track_view.h"
 

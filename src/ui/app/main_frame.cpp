@@ -16,6 +16,7 @@
 #include "ui/app/circuit_views.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
+#include "ui/app/navigator_defaults.h"
 #include "ui/app/right_frame.h"
 #include "ui/app/work_guard.h"
 #include "ui/document/document_dialogs.h"
@@ -177,6 +178,7 @@ void CMainFrame::CreateClientArea() {
     m_trackView = m_rightFrame->GetTrackView();
     m_dataForm = m_rightFrame->GetDataForm();
     m_leftForm->SetDataForm(m_dataForm);
+    m_leftForm->Hooks() = DefaultNavigatorHooks();
     quill::InstallObjectEditors(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
     InstallNavigatorDialogs(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
     m_splitter->addWidget(m_leftForm);

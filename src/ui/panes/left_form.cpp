@@ -14,8 +14,7 @@
 #include "ui/panes/navigator_rows.h"
 #include "ui/shared/strip_icons.h"
 
-CLeftForm::CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_hooks(DefaultNavigatorHooks()) {
+CLeftForm::CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     m_selectedRow.fill(-1);
     BuildControls();
     FillItemList(kCategoryTrackSector);

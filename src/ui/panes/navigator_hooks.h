@@ -44,15 +44,3 @@ struct NavigatorHooks {
     // Shows one message with an OK button; the default is a message box.
     std::function<void(QWidget* parent, const QString& text)> showMessage;
 };
-
-// The defaults: the scenery and command editors, the Insert Item dialog and
-// a warning box.
-NavigatorHooks DefaultNavigatorHooks();
-
-namespace quill {
-class UserPrompts;
-}
-
-// The "Insert Item" dialog and the scenery editor, run through the prompts
-// in use when they open (the frame's, which tests replace).
-void InstallNavigatorDialogs(NavigatorHooks& hooks, std::function<quill::UserPrompts&()> prompts);

@@ -1,4 +1,4 @@
-#include "ui/panes/navigator_hooks.h"
+#include "ui/app/navigator_defaults.h"
 
 #include <QMessageBox>
 #include <algorithm>
