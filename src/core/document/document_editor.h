@@ -1,11 +1,8 @@
-// The one holder of the writable document. The shell (the main window, the
-// tool's commands, autosave, the work guard) reaches the document's own
-// operations through it: open, save, new, close, undo, redo, one edit, a
-// whole new track. Everyone else (views, panes, dialogs, launchers) is handed
-// the document read-only, and changes the track only by handing an edit here.
+// The one holder of the writable document for code that changes the track:
+// one edit, or a whole new track. Whoever holds it may change the track only
+// this way; everyone else is handed the document read-only. (The tool's
+// commands hold it today; the editor's windows are to follow.)
 #pragma once
-
-#include <string>
 
 #include "core/document/edit_path.h"
 #include "core/document/outcome.h"
@@ -26,17 +23,8 @@ public:
 
     // ApplyEdit (edit_path.h): one undoable step.
     Outcome Apply(const PendingEdit& edit);
-    EditFocus Undo();
-    EditFocus Redo();
-
-    Outcome Open(const std::string& path);
-    Outcome Save(const std::string& path, bool overwriteReadOnly = false);
-    void New();
-    void Close();
     // CQuillandrixDoc::ReplaceTrack: a whole new track, as an open takes one.
     void ReplaceTrack(const TrackData& track);
-    void SetModified(bool modified);
-    void SetPathName(const std::string& path);
 
 private:
     CQuillandrixDoc& m_doc;
