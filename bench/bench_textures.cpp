@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "core/document/document_editor.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "core/textures/jam_loader.h"
@@ -97,8 +98,9 @@ BenchGameDir& GameDir() {
 
 void BM_LoadAllJams(benchmark::State& state) {
     CQuillandrixDoc& doc = *GameDir().doc;
+    DocumentEditor editor(doc);
     for (auto _ : state) {
-        Outcome outcome = LoadAllJams(doc);
+        Outcome outcome = LoadAllJams(editor);
         if (!outcome.ok || !outcome.messages.empty()) state.SkipWithError("loading reported a problem");
         benchmark::DoNotOptimize(doc.m_textures.SoftwareCount());
     }
@@ -111,7 +113,8 @@ BENCHMARK(BM_LoadAllJams)->Unit(benchmark::kMillisecond);
 template <bool kHardware>
 void BM_Decode256(benchmark::State& state) {
     CQuillandrixDoc& doc = *GameDir().doc;
-    if (!doc.m_jamsLoaded) LoadAllJams(doc);
+    DocumentEditor editor(doc);
+    if (!doc.m_jamsLoaded) LoadAllJams(editor);
     const TextureCatalogue& cat = doc.m_textures;
     int index = -1;
     int count = kHardware ? cat.HardwareCount() : cat.SoftwareCount();

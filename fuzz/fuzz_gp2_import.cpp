@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "core/document/document_editor.h"
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return d;
     }();
     doc->OnNewDocument();
-    quill::ImportGp2Bytes(*doc, std::span<const uint8_t>(data, size));
+    quill::DocumentEditor editor(*doc);
+    quill::ImportGp2Bytes(editor, std::span<const uint8_t>(data, size));
     return 0;
 }

@@ -94,12 +94,10 @@ void PrintReport(const std::string& path, const TrackFileCheck& check, const std
     }
 }
 
-// The findings of a file the reader opened, from the track it read; of one it
-// could not read, only the reports.
-std::vector<Finding> Findings(const TrackFileCheck& check, CQuillandrixDoc& doc) {
+// The findings of a file the reader opened, from the track it read (which
+// carries the check's reports); of one it could not read, only the reports.
+std::vector<Finding> Findings(const TrackFileCheck& check, const CQuillandrixDoc& doc) {
     if (!check.read) return ReportFindings(check.readerMessages, check.problems);
-    doc.m_openReports = check.readerMessages;
-    doc.m_fileCheckProblems = check.problems;
     auto layout = std::make_unique<TrackLayout>();
     layout->ComputeLayout(doc);
     return FindTrackProblems(doc, *layout);
@@ -138,6 +136,8 @@ int RunCheck(const std::vector<std::string>& args) {
     } else {
         check.readerMessages.push_back(ReadFailureMessage(read, "a track file", kMaxTrackFileBytes));
     }
+    doc->m_openReports = check.readerMessages;
+    doc->m_fileCheckProblems = check.problems;
     const std::vector<Finding> findings = Findings(check, *doc);
     if (json) {
         const std::string text = PrintJson(CheckJson(*path, check, findings));

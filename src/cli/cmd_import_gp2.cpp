@@ -17,7 +17,8 @@ int RunImportGp2(const std::vector<std::string>& given) {
     if (!OutputIsNoInput("import-gp2", *output, {CompanionInfoPath(args[0]), args[1]})) return kExitFailed;
     auto tool = OpenForEditing("import-gp2", args[0]);
     if (!tool) return kExitFailed;
-    Outcome imported = ImportGp2File(*tool->doc, args[1]);
+    DocumentEditor editor = tool->Editor();
+    Outcome imported = ImportGp2File(editor, args[1]);
     PrintMessages("import-gp2", imported);
     if (!imported.ok) return kExitFailed;
     return SaveEdited("import-gp2", *tool, *output, force) ? kExitOk : kExitFailed;

@@ -8,6 +8,7 @@
 
 #include "cli/cli_registry.h"
 #include "cli/console_streams.h"
+#include "core/document/edit_path.h"
 #include "core/version.h"
 
 namespace {
@@ -88,11 +89,13 @@ int RunTool(const std::vector<std::string>& argv) {
 // The wide entry point: arguments arrive as UTF-16 and go on as UTF-8, so a
 // file name the ANSI code page cannot spell still reaches the tool whole.
 int wmain(int argc, wchar_t** argv) {
+    quill::SetEditPathBypass(quill::EditPathBypass::Report);
     quill::cli::UseBinaryStandardStreams();
     return RunTool(quill::cli::Utf8Arguments(argc, argv));
 }
 #else
 int main(int argc, char** argv) {
+    quill::SetEditPathBypass(quill::EditPathBypass::Report);
     return RunTool(std::vector<std::string>(argv, argv + argc));
 }
 #endif

@@ -27,7 +27,8 @@ std::unique_ptr<ToolDocument> OpenWithTextures(const std::string& command, const
     auto tool = OpenForEditing(command, path);
     if (!tool) return nullptr;
     if (gp3Directory) tool->doc->m_gp3Directory = *gp3Directory;
-    Outcome loaded = LoadAllJams(*tool->doc);
+    DocumentEditor editor = tool->Editor();
+    Outcome loaded = LoadAllJams(editor);
     PrintMessages(command, loaded);
     if (!loaded.ok) return nullptr;
     return tool;

@@ -29,10 +29,8 @@ struct ItemEditorFixture : NavigatorFixture {
     explicit ItemEditorFixture(int category) {
         quill::fixtures::BuildSampleCircuit(*doc);
         Open();
-        form->Hooks().itemEditors[category] = [this](QWidget* parent, quill::CQuillandrixDoc& d,
-                                                     const std::vector<int>& rows) {
-            return Dialog::Edit(parent, d, rows, prompts);
-        };
+        form->Hooks().prompts = [this]() -> quill::UserPrompts& { return prompts; };
+        form->Hooks().itemEditors[category] = &Dialog::Edit;
         prompts.onDialog = [this](QDialog& dialog) {
             dialog.show();
             if (!QTest::qWaitForWindowExposed(&dialog)) return false;

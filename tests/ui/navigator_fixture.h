@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/document/document_editor.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "ui/app/navigator_defaults.h"
@@ -19,6 +20,7 @@
 struct NavigatorFixture {
     quill::MemorySettingsStore settings;
     std::unique_ptr<quill::CQuillandrixDoc> doc;
+    std::unique_ptr<quill::DocumentEditor> editor;
     std::unique_ptr<QWidget> window;
     CLeftForm* form = nullptr;
     CDataForm* pane = nullptr;
@@ -29,13 +31,14 @@ struct NavigatorFixture {
     NavigatorFixture() {
         doc = std::make_unique<quill::CQuillandrixDoc>(settings);
         doc->OnNewDocument();
+        editor = std::make_unique<quill::DocumentEditor>(*doc);
     }
 
     // Builds the window; call after filling the document (or update views).
     void Open(int height = 600) {
         window = std::make_unique<QWidget>();
         auto* layout = new QHBoxLayout(window.get());
-        form = new CLeftForm(doc.get(), window.get());
+        form = new CLeftForm(editor.get(), window.get());
         form->Hooks() = DefaultNavigatorHooks();
         pane = new CDataForm(doc.get(), window.get());
         layout->addWidget(form);

@@ -16,6 +16,7 @@
 #include "core/geometry/track_layout.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "hand_filled.h"
 #include "map/background_picture.h"
 #include "map/track_painter.h"
 #include "ui/app/command_ids.h"
@@ -120,7 +121,7 @@ private slots:
         FakePrompts prompts;
         CQuillandrixApp app(settings, &prompts);
         QVERIFY(app.InitInstance({}));
-        quill::CQuillandrixDoc& doc = *app.Document();
+        quill::CQuillandrixDoc& doc = FilledByHand(*app.Document());
         quill::fixtures::BuildSampleCircuit(doc);
         CMainFrame& frame = *app.MainFrame();
         frame.resize(900, 700);
@@ -161,7 +162,7 @@ private slots:
         FakePrompts prompts;
         CQuillandrixApp app(settings, &prompts);
         QVERIFY(app.InitInstance({}));
-        quill::CQuillandrixDoc& doc = *app.Document();
+        quill::CQuillandrixDoc& doc = FilledByHand(*app.Document());
         quill::fixtures::BuildSampleCircuit(doc);
         CMainFrame& frame = *app.MainFrame();
         doc.m_showBackgroundPicture = 1;

@@ -7,6 +7,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/editors/bump_editor_state.h"
 #include "item_editor_fixture.h"
+#include "test_launch.h"
 #include "ui/app/navigator_defaults.h"
 #include "ui/editors/bumps_dialog.h"
 
@@ -125,7 +126,7 @@ void TestBumpsDialog::aRefusedStoreKeepsTheDialogOpen() {
         stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
         dialog.reject();
     };
-    QVERIFY(!CBumpsDialog::Edit(nullptr, *f.doc, {2}, f.prompts));
+    QVERIFY(!CBumpsDialog::Edit(TestLaunch(*f.doc, f.prompts), {2}));
     QVERIFY(stayed);
     QCOMPARE(f.prompts.messages, QStringList{"The bump no longer exists."});
     QCOMPARE(f.doc->UndoName(), std::string("Delete Bump"));  // the refused store made no step

@@ -12,6 +12,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "test_launch.h"
 #include "ui/commands/command_choice_list.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/generic_command_editor_dialog.h"
@@ -82,7 +83,7 @@ void TestCommandEditing::changeCommandTurnsA85IntoARibbonStructureAndOpensItsEdi
     editors.Register(CommandEditorKind::Generic, &quill::RunGenericCommandEditor);
     std::vector<CommandRef> ribbonAsked;
     editors.Register(CommandEditorKind::RibbonStructure,
-                     [&](quill::CQuillandrixDoc&, quill::UserPrompts&, QWidget*, const CommandRef& ref) {
+                     [&](const quill::LaunchContext&, const CommandRef& ref) {
                          ribbonAsked.push_back(ref);
                          return CommandEditorResult::Cancel;
                      });
@@ -106,7 +107,7 @@ void TestCommandEditing::changeCommandTurnsA85IntoARibbonStructureAndOpensItsEdi
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(line).center());
         return true;
     };
-    quill::OpenCommand(*m_doc, prompts, nullptr, m_width, editors);
+    quill::OpenCommand(TestLaunch(*m_doc, prompts), m_width, editors);
 
     QCOMPARE(shown, (QStringList{"Track command editor", "85", "Track Width Change", "Special Edit",
                                  "Select command"}));
@@ -146,7 +147,7 @@ void TestCommandEditing::okStoresTheFieldsAndARefusedFieldKeepsTheDialogOpen() {
         return !dialog.isVisible();
     };
     const quill::TrackCommand before = *quill::FindCommand(*m_doc, m_width);
-    quill::OpenCommand(*m_doc, prompts, nullptr, m_width);
+    quill::OpenCommand(TestLaunch(*m_doc, prompts), m_width);
     QCOMPARE(runs, 1);
     QCOMPARE(seen, (QStringList{"1", "0", "1100", "Track Width Change Left"}));
     QCOMPARE(prompts.messages, (QStringList{"Please enter an integer between 128 and 254.",
@@ -192,7 +193,7 @@ void TestCommandEditing::spinsKeepWhatWasTypedAndArgumentOneIsAByte() {
         Press(dialog, "ok");
         return !dialog.isVisible();
     };
-    quill::OpenCommand(*m_doc, prompts, nullptr, m_width);
+    quill::OpenCommand(TestLaunch(*m_doc, prompts), m_width);
     QCOMPARE(problems, (QStringList{"Please enter an integer between 0 and 255.", "Please enter an integer.",
                                     "300", "", "56"}));
     QCOMPARE(prompts.messages, QStringList{"Please enter an integer between 0 and 255."});
@@ -219,7 +220,7 @@ void TestCommandEditing::cancelStoresNothingAndAGoneCommandOpensNothing() {
         return false;
     };
     const quill::TrackCommand before = *quill::FindCommand(*m_doc, m_width);
-    quill::OpenCommand(*m_doc, prompts, nullptr, m_width);
+    quill::OpenCommand(TestLaunch(*m_doc, prompts), m_width);
     QCOMPARE(runs, 1);
     QCOMPARE(spun, QString("86 85"));  // the upper arrow, then the Down key
     QCOMPARE(quill::FindCommand(*m_doc, m_width)->code, before.code);
@@ -228,8 +229,8 @@ void TestCommandEditing::cancelStoresNothingAndAGoneCommandOpensNothing() {
     const CommandRef gone[] = {{quill::SectorList::Track, m_width.sector, 100},
                                {quill::SectorList::Pit, m_doc->m_pitSectorCount, 0}};
     for (const CommandRef& ref : gone) {
-        quill::OpenCommand(*m_doc, prompts, nullptr, ref);
-        quill::OpenGenericEditor(*m_doc, prompts, nullptr, ref);
+        quill::OpenCommand(TestLaunch(*m_doc, prompts), ref);
+        quill::OpenGenericEditor(TestLaunch(*m_doc, prompts), ref);
     }
     QCOMPARE(runs, 1);
     QCOMPARE(prompts.messages, QStringList(4, quill::kCommandGoneMessage));
@@ -246,7 +247,7 @@ void TestCommandEditing::theInsertedCommandsEditorStoresOnChangeCommandWithoutSe
         Press(dialog, "changeCommand");
         return false;
     };
-    quill::OpenGenericEditor(*m_doc, prompts, nullptr, m_width);
+    quill::OpenGenericEditor(TestLaunch(*m_doc, prompts), m_width);
     QCOMPARE(shown, QStringList{"Track command editor"});
     QCOMPARE(quill::FindCommand(*m_doc, m_width)->code, uint8_t(0xAD));
     QCOMPARE(quill::FindCommand(*m_doc, m_width)->args[2], uint16_t(250));

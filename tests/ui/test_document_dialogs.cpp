@@ -21,6 +21,8 @@
 #include "core/document/track_file_writer.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "hand_filled.h"
+#include "test_launch.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
@@ -63,7 +65,7 @@ struct SampleEditor {
         options.file = path;
         if (!app->InitInstance(options)) qFatal("the editor did not start");
     }
-    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    quill::CQuillandrixDoc& Doc() { return FilledByHand(*app->Document()); }
     CMainFrame& Frame() { return *app->MainFrame(); }
     // What a save would write now (with a fixed history key), the document
     // left as it is.
@@ -359,7 +361,7 @@ private slots:
             d.accept();
             return d.result() == QDialog::Accepted;
         };
-        QVERIFY(quill::RunObjectSetupDialog(doc, editor.prompts, &editor.Frame(), 1));
+        QVERIFY(quill::RunObjectSetupDialog(TestLaunch(doc, editor.prompts, &editor.Frame()), 1));
         QCOMPARE(seen, (QStringList{"abc", "Please enter an integer."}));
         QCOMPARE(editor.prompts.messages, QStringList{"Please enter an integer."});
         QCOMPARE(int(doc.m_objectSetups[1].unk1), 5);
@@ -378,7 +380,7 @@ private slots:
             d.Field(quill::ObjectSetupField::Id1)->ReleaseArrow();
             Type(d.Field(quill::ObjectSetupField::Height)->Edit(), QStringLiteral("-7"));
         });
-        QVERIFY(quill::RunObjectSetupDialog(doc, editor.prompts, &editor.Frame(), 1));
+        QVERIFY(quill::RunObjectSetupDialog(TestLaunch(doc, editor.prompts, &editor.Frame()), 1));
         QCOMPARE(int(doc.m_objectSetups[1].id1), 0);
         QCOMPARE(int(doc.m_objectSetups[1].height), -7);
         QCOMPARE(doc.UndoName(), std::string("Object Setting 1"));
@@ -398,7 +400,7 @@ private slots:
             rowsAfterImport = d.List()->rowCount();
             return false;  // Cancel
         };
-        QVERIFY(!quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
+        QVERIFY(!quill::RunObjectShapingDialog(TestLaunch(doc, editor.prompts, &editor.Frame()), 0));
         QCOMPARE(rowsAfterImport, 1);
         QCOMPARE(doc.m_objectShapes[0].byteLength, length);
 
@@ -411,7 +413,7 @@ private slots:
             d.ExportButton()->click();
             return false;
         };
-        QVERIFY(!quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
+        QVERIFY(!quill::RunObjectShapingDialog(TestLaunch(doc, editor.prompts, &editor.Frame()), 0));
         QVERIFY(QFile::exists(editor.dir.filePath(QStringLiteral("exported.g3o"))));
         QVERIFY(!QFile::exists(editor.dir.filePath(QStringLiteral("exported"))));
         QVERIFY(QFile::exists(editor.dir.filePath(QStringLiteral("exported.bin"))));
@@ -421,7 +423,7 @@ private slots:
             QCOMPARE(d.windowTitle(), QStringLiteral("Object Shaping"));
             d.ImportButton()->click();
         });
-        QVERIFY(quill::RunObjectShapingDialog(doc, editor.prompts, &editor.Frame(), 0));
+        QVERIFY(quill::RunObjectShapingDialog(TestLaunch(doc, editor.prompts, &editor.Frame()), 0));
         QCOMPARE(int(doc.m_objectShapes[0].byteLength), 3);
         QCOMPARE(doc.UndoName(), std::string("Object Shaping 0"));
 
@@ -440,7 +442,7 @@ private slots:
             opened = qobject_cast<quill::CObjectSetupDialog*>(&dialog) != nullptr;
             return false;
         };
-        QVERIFY(!editor.Frame().GetLeftForm()->Hooks().itemEditors[6](&editor.Frame(), editor.Doc(), {2}));
+        QVERIFY(!editor.Frame().GetLeftForm()->Hooks().itemEditors[6](editor.Frame().Context(), {2}));
         QVERIFY(opened);
         QVERIFY(!editor.Doc().CanUndo());
     }

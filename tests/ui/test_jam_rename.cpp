@@ -10,6 +10,7 @@
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
 #include "navigator_fixture.h"
+#include "test_launch.h"
 #include "ui/textures/jam_name_dialog.h"
 
 using quill::CJamNameDialog;
@@ -50,7 +51,7 @@ private slots:
         QVERIFY(!std::unique_ptr<QMenu>(f.form->CreateCommandMenu()));
 
         int renamed = -1;
-        f.form->Hooks().renameJamFile = [&](QWidget*, quill::CQuillandrixDoc&, int slot) { renamed = slot; };
+        f.form->Hooks().renameJamFile = [&](const quill::LaunchContext&, int slot) { renamed = slot; };
         menu->actions().front()->trigger();
         QCOMPARE(renamed, 1);
     }
@@ -68,9 +69,8 @@ private slots:
         FakePrompts prompts;
         QString shown;
         prompts.onDialog = Type("gp3jams\\sample\\newkerbs.jam", &shown);
-        f.form->Hooks().renameJamFile = [&](QWidget* parent, quill::CQuillandrixDoc& doc, int slot) {
-            CJamNameDialog::Rename(doc, prompts, parent, slot);
-        };
+        f.form->Hooks().prompts = [&]() -> quill::UserPrompts& { return prompts; };
+        f.form->Hooks().renameJamFile = &CJamNameDialog::Rename;
         f.Category(kCategoryJamfile);
         f.ClickItem(6);
         std::unique_ptr<QMenu>(f.form->CreateItemMenu())->actions().front()->trigger();
@@ -116,7 +116,7 @@ private slots:
             stayed = dialog.result() != QDialog::Accepted;
             return false;  // then the user cancels
         };
-        CJamNameDialog::Rename(*f.doc, prompts, f.window.get(), 0);
+        CJamNameDialog::Rename(TestLaunch(*f.doc, prompts, f.window.get()), 0);
         QCOMPARE(title, QString("Rename Jamfile"));
         QCOMPARE(prompt, QString("Jam file name"));
         QVERIFY(promptReadOnly);

@@ -13,6 +13,7 @@
 #include "fixtures/sample_circuit.h"
 #include "navigator_fixture.h"
 #include "ui/panes/navigator_rows.h"
+#include "ui/shared/launch_context.h"
 
 class TestLeftForm : public QObject {
     Q_OBJECT
@@ -390,13 +391,13 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     std::vector<int> given;
     bool answer = false;
     // An editor that ends with OK applies one edit; the navigator marks nothing itself.
-    auto editor = [&](QWidget*, quill::CQuillandrixDoc& doc, const std::vector<int>& rows) {
+    auto editor = [&](const quill::LaunchContext& context, const std::vector<int>& rows) {
         given = rows;
         if (answer)
-            quill::ApplyEdit(doc, {"Camera", {kCategoryCamera, rows.front(), -1}, [](quill::TrackData& d) {
-                                       d.m_cameras[2].words[0] ^= 1;
-                                       return quill::Outcome{};
-                                   }});
+            context.editor.Apply({"Camera", {kCategoryCamera, rows.front(), -1}, [](quill::TrackData& d) {
+                                      d.m_cameras[2].words[0] ^= 1;
+                                      return quill::Outcome{};
+                                  }});
         return answer;
     };
     f.form->Hooks().itemEditors[kCategoryTrackSector] = editor;
@@ -422,11 +423,17 @@ void TestLeftForm::doubleClickOpensOnlyAnExistingEditor() {
     f.doc->UpdateAllViews();
     f.ClickItem(2);
     f.ClickCommand(0);
-    f.form->Hooks().commandEditor = [](QWidget*, quill::CQuillandrixDoc& doc, bool pit, int sector,
+    f.form->Hooks().commandEditor = [](const quill::LaunchContext& context, bool pit, int sector,
                                        int command) {
         if (pit || sector != 2 || command != 0) return false;
-        doc.m_trackSectors[2].commands[0].code = 0x82;
-        return true;
+        return context.editor
+            .Apply({"Track command editor",
+                    {kCategoryTrackSector, 2, 0},
+                    [](quill::TrackData& d) {
+                        d.m_trackSectors[2].commands[0].code = 0x82;
+                        return quill::Outcome{};
+                    }})
+            .ok;
     };
     f.form->OnCommandDoubleClicked();
     QCOMPARE(Texts(f.form->CommandList()->topLevelItem(0)),
@@ -440,7 +447,7 @@ void TestLeftForm::enterOpensTheFocusedRowsEditor() {
     f.doc->m_cameraCount = 5;
     f.Open();
     std::vector<int> given;
-    f.form->Hooks().itemEditors[kCategoryCamera] = [&](QWidget*, quill::CQuillandrixDoc&,
+    f.form->Hooks().itemEditors[kCategoryCamera] = [&](const quill::LaunchContext&,
                                                        const std::vector<int>& rows) {
         given = rows;
         return false;

@@ -24,6 +24,7 @@
 #include "fake_prompts.h"
 #include "fixtures/gp2_file_builder.h"
 #include "fixtures/track_file_builder.h"
+#include "hand_filled.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/frame_actions.h"
 #include "ui/app/main_frame.h"
@@ -58,7 +59,7 @@ struct Editor {
         started = app->InitInstance(options);
     }
     CMainFrame& Frame() { return *app->MainFrame(); }
-    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    quill::CQuillandrixDoc& Doc() { return FilledByHand(*app->Document()); }
     QAction* Action(int id) { return Frame().Action(id); }
     bool started = false;
 };

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/document/document_editor.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
 #include "core/geometry/layout_math.h"
@@ -30,12 +31,13 @@ namespace {
 struct PickFixture {
     quill::MemorySettingsStore settings;
     std::unique_ptr<quill::CQuillandrixDoc> doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+    quill::DocumentEditor editor{*doc};
     std::unique_ptr<CMainFrame> frame;
     FakePrompts prompts;
 
     PickFixture() {
         quill::fixtures::BuildSampleCircuit(*doc);
-        frame = std::make_unique<CMainFrame>(*doc, settings);
+        frame = std::make_unique<CMainFrame>(editor, settings);
         frame->SetPrompts(&prompts);
         frame->resize(1024, 768);
         // The points picked below were measured on the map of this window
@@ -160,7 +162,7 @@ private slots:
         PickFixture f;
         f.ShowOnly({false, false, true});
         std::vector<int> opened;
-        f.Navigator()->Hooks().itemEditors[quill::kCategoryCamera] = [&](QWidget*, quill::CQuillandrixDoc&,
+        f.Navigator()->Hooks().itemEditors[quill::kCategoryCamera] = [&](const quill::LaunchContext&,
                                                                          const std::vector<int>& rows) {
             opened = rows;
             return false;
@@ -225,7 +227,8 @@ private slots:
             quill::MemorySettingsStore settings;
             quill::CQuillandrixDoc doc(settings);
             doc.OnNewDocument();
-            CMainFrame frame(doc, settings);
+            quill::DocumentEditor editor(doc);
+            CMainFrame frame(editor, settings);
             FakePrompts prompts;
             frame.SetPrompts(&prompts);
             if (!preference) frame.SetZoomBestOnOpen(false);

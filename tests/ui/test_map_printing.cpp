@@ -12,6 +12,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "hand_filled.h"
 #include "map/map_render.h"
 #include "map/zoom.h"
 #include "ui/app/command_ids.h"
@@ -45,8 +46,8 @@ private slots:
         FakePrompts prompts;
         CQuillandrixApp app(settings, &prompts);
         QVERIFY(app.InitInstance({}));
-        quill::fixtures::BuildSampleCircuit(*app.Document());
-        app.Document()->OnTrackDataReplaced();
+        quill::fixtures::BuildSampleCircuit(FilledByHand(*app.Document()));
+        FilledByHand(*app.Document()).OnTrackDataReplaced();
         CMainFrame& frame = *app.MainFrame();
         frame.resize(900, 700);
         frame.show();

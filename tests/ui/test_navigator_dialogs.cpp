@@ -16,6 +16,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "hand_filled.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
 #include "ui/commands/scenery_editor_dialog.h"
@@ -44,7 +45,7 @@ struct Editor {
         app = std::make_unique<CQuillandrixApp>(settings, &prompts);
         started = app->InitInstance({QString(), path, QString()});
     }
-    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    quill::CQuillandrixDoc& Doc() { return FilledByHand(*app->Document()); }
     CLeftForm& Navigator() { return *app->MainFrame()->GetLeftForm(); }
 };
 

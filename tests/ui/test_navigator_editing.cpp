@@ -228,8 +228,7 @@ void TestNavigatorEditing::insertCommandOpensTheEditorOnOne() {
     AddCommand(f.doc->m_trackSectors[1], 0x86);
     f.Open();
     std::vector<int> edited;
-    f.form->Hooks().newCommandEditor = [&](QWidget*, quill::CQuillandrixDoc&, bool pit, int sector,
-                                           int command) {
+    f.form->Hooks().newCommandEditor = [&](const quill::LaunchContext&, bool pit, int sector, int command) {
         edited = {pit, sector, command};
         return true;
     };

@@ -15,6 +15,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "hand_filled.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
@@ -45,7 +46,7 @@ struct Editor {
         Frame().show();
     }
     CMainFrame& Frame() { return *app->MainFrame(); }
-    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    quill::CQuillandrixDoc& Doc() { return FilledByHand(*app->Document()); }
     CProblemsDock& Dock() { return *Frame().GetProblemsDock(); }
 
     void ShortenLastSector() {

@@ -15,6 +15,7 @@
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "hand_filled.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
@@ -44,7 +45,7 @@ struct Editor {
         app = std::make_unique<CQuillandrixApp>(settings, &prompts);
         started = !path.isEmpty() && app->InitInstance({QString(), path, QString()});
     }
-    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    quill::CQuillandrixDoc& Doc() { return FilledByHand(*app->Document()); }
     QAction* Action(int id) { return app->MainFrame()->Action(id); }
     bool started = false;
 };

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/document/document_editor.h"
 #include "core/document/edit_path.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/selection_kind.h"
@@ -26,12 +27,13 @@ namespace {
 struct RoadFixture {
     quill::MemorySettingsStore settings;
     std::unique_ptr<quill::CQuillandrixDoc> doc = std::make_unique<quill::CQuillandrixDoc>(settings);
+    quill::DocumentEditor editor{*doc};
     std::unique_ptr<CMainFrame> frame;
     FakePrompts prompts;
 
     RoadFixture() {
         quill::fixtures::BuildSampleCircuit(*doc);
-        frame = std::make_unique<CMainFrame>(*doc, settings);
+        frame = std::make_unique<CMainFrame>(editor, settings);
         frame->SetPrompts(&prompts);
         frame->resize(1200, 900);
         Views()->RoadDock()->show();

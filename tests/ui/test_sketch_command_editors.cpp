@@ -26,6 +26,7 @@
 #include "core/document/track_file_check.h"
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
+#include "test_launch.h"
 #include "ui/commands/banking_dialog.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/kerb_editor_dialog.h"
@@ -475,7 +476,7 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
         {SectorList::Track, 8, 0x85, "argument3", "1250", "ok", CommandEditorResult::Ok, 2, 1250,
          "Track command editor"},
     };
-    using Launcher = CommandEditorResult (*)(CQuillandrixDoc&, UserPrompts&, QWidget*, const CommandRef&);
+    using Launcher = CommandEditorResult (*)(const LaunchContext&, const CommandRef&);
     const Launcher launchers[] = {&RunBankingEditor, &RunKerbEditor, &RunSwitchRibbonsEditor,
                                   &RunRibbonEditor, &RunGenericCommandEditor};
     static_assert(std::size(cases) == std::size(launchers));
@@ -496,7 +497,7 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
             return false;
         };
         const int steps = doc->CanUndo() ? 1 : 0;
-        QCOMPARE(launchers[i](*doc, prompts, nullptr, commandRef), CommandEditorResult::Cancel);
+        QCOMPARE(launchers[i](TestLaunch(*doc, prompts), commandRef), CommandEditorResult::Cancel);
         QCOMPARE(doc->CanUndo() ? 1 : 0, steps);
 
         prompts.onDialog = [&](QDialog& dialog) {
@@ -507,7 +508,7 @@ void TestSketchCommandEditors::sampleEditsSaveReadBackAndUndo() {
             dialog.findChild<QPushButton*>(c.button)->click();
             return dialog.result() == QDialog::Accepted;
         };
-        QCOMPARE(launchers[i](*doc, prompts, nullptr, commandRef), c.result);
+        QCOMPARE(launchers[i](TestLaunch(*doc, prompts), commandRef), c.result);
         QCOMPARE(FindCommand(*doc, commandRef)->args[c.argument], c.value);
         QCOMPARE(QString::fromStdString(doc->UndoName()), QString(c.stepName));
         QVERIFY(doc->IsModified());
@@ -584,7 +585,7 @@ void TestSketchCommandEditors::theEditingCycleOpensEachCodesOwnEditor() {
             dialog.findChild<QPushButton*>("ok")->click();
             return dialog.result() == QDialog::Accepted;
         };
-        OpenCommand(*doc, prompts, nullptr, commandRef);
+        OpenCommand(TestLaunch(*doc, prompts), commandRef);
         QCOMPARE(shown, QStringList{title->second});
         if (code == 0xAD) {
             QCOMPARE(FindCommand(*doc, commandRef)->args[2], uint16_t(1234));

@@ -16,6 +16,7 @@
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/sample_game_dir.h"
+#include "test_launch.h"
 #include "ui/commands/command_editing.h"
 #include "ui/commands/texture_mapping_dialog.h"
 #include "ui/textures/textures_dialog.h"
@@ -96,7 +97,7 @@ private slots:
             QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
             return editor.result() == int(quill::CommandEditorResult::Ok);
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.mapping);
         QCOMPARE(title, QString("Texture mapping"));
         QCOMPARE(chooserOpenedOn, QString("51"));  // the command's texture
         QCOMPARE(int(sample.Command(sample.mapping).args[3]), 93);
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(int(sample.Command(sample.mapping).args[3]), 93);
 
         // Once more on the reopened track, then undo.
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);  // 93 again: nothing changes
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.mapping);  // 93 again: nothing changes
         QVERIFY(!sample.doc->CanUndo());
         prompts.onDialog = [&](QDialog& d) {
             if (auto* textures = qobject_cast<CTexturesDialog*>(&d)) return PickTexture(*textures, 2);
@@ -119,7 +120,7 @@ private slots:
             QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
             return true;
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.mapping);
         QCOMPARE(int(sample.Command(sample.mapping).args[3]), 2);
         sample.doc->Undo();
         QCOMPARE(int(sample.Command(sample.mapping).args[3]), 93);
@@ -144,7 +145,7 @@ private slots:
             QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
             return true;
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.mapping);
         QVERIFY(loaded);
         QCOMPARE(afterChooser, QString("51"));
         QCOMPARE(int(sample.Command(sample.mapping).args[3]), 51);
@@ -178,7 +179,7 @@ private slots:
             QTest::keyClicks(editor.ArgumentField(2), "5");  // typed: the list follows
             QCOMPARE(list->currentIndex(), 3);
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.mapping);
 
         check = [](CTextureMappingDialog& editor) {
             QCOMPARE(editor.windowTitle(), QString("Map Jip/Jam onto track surface"));
@@ -186,7 +187,7 @@ private slots:
             QCOMPARE(editor.LocationList()->count(), 0);
             QCOMPARE(editor.ArgumentField(2)->text(), QString("10"));
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.jip);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.jip);
 
         check = [](CTextureMappingDialog& editor) {
             QCOMPARE(editor.windowTitle(), QString("Default texture"));
@@ -195,7 +196,7 @@ private slots:
             QCOMPARE(editor.LocationList()->currentIndex(), 4);  // 8: "right verge (if width <= 11)"
             QCOMPARE(editor.ArgumentField(4)->text(), QString("61"));
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.standard);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.standard);
         QVERIFY(!sample.doc->IsModified());
     }
 
@@ -228,7 +229,7 @@ private slots:
             QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
             return !editor.isVisible();
         };
-        quill::OpenCommand(*sample.doc, prompts, nullptr, sample.mapping);
+        quill::OpenCommand(TestLaunch(*sample.doc, prompts), sample.mapping);
         QCOMPARE(choosers, 1);
         QCOMPARE(seen, (QStringList{"39", "26", "93", "70000"}));
         QCOMPARE(prompts.messages, QStringList{"Please enter an integer between 0 and 65535."});

@@ -20,6 +20,7 @@
 #include "fake_prompts.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/sample_game_dir.h"
+#include "test_launch.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/quillandrix_app.h"
@@ -96,7 +97,8 @@ private slots:
         Sample sample;
         QVERIFY(sample.ok);
         FakePrompts prompts;
-        CTexturesDialog dialog(*sample.doc, prompts, std::nullopt);
+        TestLaunch launch(*sample.doc, prompts);
+        CTexturesDialog dialog(launch, std::nullopt);
         QCOMPARE(dialog.windowTitle(), QString("Loading all jamfiles... please wait"));
         QVERIFY(dialog.Loading());
         QVERIFY(!dialog.List()->isEnabled());
@@ -119,7 +121,7 @@ private slots:
         QVERIFY(dialog.PaletteButton(0)->isChecked() && dialog.SoftwareButton()->isChecked());
 
         // Loaded once: the next dialog starts with the list.
-        CTexturesDialog again(*sample.doc, prompts, std::nullopt);
+        CTexturesDialog again(launch, std::nullopt);
         QVERIFY(!again.Loading());
         QCOMPARE(again.windowTitle(), QString("Textures"));
     }
@@ -132,7 +134,8 @@ private slots:
         QVERIFY(QFile::exists(kQuill));
         FakePrompts prompts;
         for (int id : {51, 53}) {
-            CTexturesDialog dialog(*sample.doc, prompts, uint16_t(id));
+            TestLaunch launch(*sample.doc, prompts);
+            CTexturesDialog dialog(launch, uint16_t(id));
             QVERIFY(ShowLoaded(dialog));
             for (int palette = 0; palette < 4; ++palette) {
                 QTest::mouseClick(dialog.PaletteButton(palette), Qt::LeftButton);
@@ -165,7 +168,8 @@ private slots:
         FakePrompts prompts;
         // The last id of the list, so it has to be scrolled to.
         const int last = 4 + 10 * (5 + sample.doc->m_jamCount - 1);
-        CTexturesDialog dialog(*sample.doc, prompts, uint16_t(last));
+        TestLaunch launch(*sample.doc, prompts);
+        CTexturesDialog dialog(launch, uint16_t(last));
         QVERIFY(ShowLoaded(dialog));
         QTreeWidget* list = dialog.List();
         QCOMPARE(list->selectedItems().size(), 1);
@@ -203,7 +207,7 @@ private slots:
             dialog.accept();  // OK with no row selected
             return dialog.result() == QDialog::Accepted;
         };
-        QCOMPARE(CTexturesDialog::Choose(*sample.doc, prompts, nullptr, 9999), std::nullopt);
+        QCOMPARE(CTexturesDialog::Choose(TestLaunch(*sample.doc, prompts), 9999), std::nullopt);
         QCOMPARE(shown, 1);
     }
 
@@ -216,7 +220,7 @@ private slots:
             d.show();
             return QTest::qWaitFor([&] { return !d.isVisible(); }, 10000) && d.result() == QDialog::Accepted;
         };
-        QCOMPARE(CTexturesDialog::Choose(*sample.doc, prompts, nullptr, 51), std::nullopt);
+        QCOMPARE(CTexturesDialog::Choose(TestLaunch(*sample.doc, prompts), 51), std::nullopt);
         // The fixed text, then the directory that holds no jam file.
         QCOMPARE(prompts.messages, QStringList{QString::fromStdString(
                                        quill::GameDirectoryWrongMessage(sample.doc->m_gp3Directory))});
@@ -239,7 +243,7 @@ private slots:
             d.reject();
             return false;
         };
-        CTexturesDialog::Browse(*sample.doc, prompts, nullptr);
+        CTexturesDialog::Browse(TestLaunch(*sample.doc, prompts));
         QCOMPARE(prompts.messages, QStringList{QString::fromStdString(quill::MissingJamFilesMessage(
                                        size_t(count), sample.doc->m_gp3Directory))});
         QCOMPARE(int(sample.doc->m_textures.MissingFiles().size()), count);

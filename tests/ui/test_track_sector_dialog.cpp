@@ -14,6 +14,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "core/geometry/track_layout.h"
 #include "item_editor_fixture.h"
+#include "test_launch.h"
 #include "ui/app/navigator_defaults.h"
 #include "ui/editors/track_sector_dialog.h"
 #include "ui/view/track_view.h"
@@ -29,11 +30,12 @@ struct SectorDialogFixture : NavigatorFixture {
         // The navigator's own editors, with the prompts of the test.
         QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryTrackSector]);
         QVERIFY(DefaultNavigatorHooks().itemEditors[kCategoryPitSector]);
+        form->Hooks().prompts = [this]() -> quill::UserPrompts& { return prompts; };
         for (auto list : {quill::SectorList::Track, quill::SectorList::Pit}) {
             const int category = list == quill::SectorList::Track ? kCategoryTrackSector : kCategoryPitSector;
-            form->Hooks().itemEditors[category] = [this, list](QWidget* parent, quill::CQuillandrixDoc& d,
-                                                               const std::vector<int>& rows) {
-                return CTrackSectorDialog::Edit(parent, d, list, rows, prompts);
+            form->Hooks().itemEditors[category] = [list](const quill::LaunchContext& context,
+                                                         const std::vector<int>& rows) {
+                return CTrackSectorDialog::Edit(context, list, rows);
             };
         }
     }
@@ -313,7 +315,7 @@ void TestTrackSectorDialog::okThatCannotStoreKeepsTheDialogOpen() {
         dialog.reject();
         return false;
     };
-    QVERIFY(!CTrackSectorDialog::Edit(nullptr, *f.doc, quill::SectorList::Track, {4}, f.prompts));
+    QVERIFY(!CTrackSectorDialog::Edit(TestLaunch(*f.doc, f.prompts), quill::SectorList::Track, {4}));
     QVERIFY(stayed);
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.doc->UndoName(), std::string("Delete Sector"));  // the refused store made no step
@@ -332,7 +334,7 @@ void TestTrackSectorDialog::thePitLaneEditorSaysSoAndFitsTheScreen() {
             size = dialog.size();
             return false;
         };
-        CTrackSectorDialog::Edit(nullptr, *f.doc, list, {0, 1}, f.prompts);
+        CTrackSectorDialog::Edit(TestLaunch(*f.doc, f.prompts), list, {0, 1});
         QCOMPARE(title, QString(list == quill::SectorList::Pit ? "Pitlane Sector" : "Track Sector"));
         QVERIFY2(size.width() <= 1024 && size.height() <= 768,
                  qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));

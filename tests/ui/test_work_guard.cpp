@@ -20,6 +20,7 @@
 #include "core/document/sample_circuit.h"
 #include "core/document/settings_store.h"
 #include "fake_prompts.h"
+#include "hand_filled.h"
 #include "ui/app/autosave.h"
 #include "ui/app/command_ids.h"
 #include "ui/app/main_frame.h"
@@ -41,7 +42,7 @@ struct Editor {
         started = app->InitInstance({QString(), file, QString()});
     }
     CMainFrame& Frame() { return *app->MainFrame(); }
-    quill::CQuillandrixDoc& Doc() { return *app->Document(); }
+    quill::CQuillandrixDoc& Doc() { return FilledByHand(*app->Document()); }
     CWorkGuard& Guard() { return *Frame().WorkGuard(); }
     CAutosave& Autosave() { return *Guard().Autosave(); }
     QString Status() { return Frame().statusBar()->currentMessage(); }

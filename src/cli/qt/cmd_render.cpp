@@ -65,7 +65,7 @@ bool ParseLayers(const std::string& text, MapSwitches& s) {
 
 // KIND:INDEX pairs of one kind, e.g. "track:3,track:4": what the navigator
 // would publish as selected.
-bool ParseSelection(const std::string& text, CQuillandrixDoc& doc, std::string& problem) {
+bool ParseSelection(const std::string& text, const CQuillandrixDoc& doc, std::string& problem) {
     const std::map<std::string, SelectionKind> kinds = {
         {"track", kCategoryTrackSector}, {"pit", kCategoryPitSector},   {"cc", kCategoryCcSector},
         {"camera", kCategoryCamera},     {"scenery", kCategoryScenery}, {"bump", kCategoryBumps}};
@@ -97,7 +97,7 @@ bool ParseSelection(const std::string& text, CQuillandrixDoc& doc, std::string& 
 
 // X,Y,PIXELS,METRES: the picture's top-left corner in track units, and its
 // scale (PIXELS picture pixels cover METRES metres).
-bool ParsePlacement(const std::string& text, CQuillandrixDoc& doc) {
+bool ParsePlacement(const std::string& text, const CQuillandrixDoc& doc) {
     auto parts = Split(text, ',');
     if (parts.size() != 4) return false;
     double values[4];

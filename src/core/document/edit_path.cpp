@@ -11,6 +11,16 @@
 
 namespace quill {
 
+namespace {
+
+EditPathBypass g_bypassResponse = EditPathBypass::Abort;
+
+}  // namespace
+
+void SetEditPathBypass(EditPathBypass response) {
+    g_bypassResponse = response;
+}
+
 Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
     if (!edit.apply) return {};
     if (doc.m_editDepth > 0) return edit.apply(doc);  // part of the edit that is running
@@ -23,7 +33,7 @@ Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit) {
     if (!bypassed.empty()) {
         std::fprintf(stderr, "Track data changed outside an edit before \"%s\": %s\n", edit.name.c_str(),
                      bypassed.c_str());
-        std::abort();
+        if (g_bypassResponse == EditPathBypass::Abort) std::abort();
     }
 #endif
     doc.m_undo->Absorb(doc);

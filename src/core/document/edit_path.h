@@ -52,4 +52,13 @@ struct PendingEdit {
 // Returns apply's Outcome.
 Outcome ApplyEdit(CQuillandrixDoc& doc, const PendingEdit& edit);
 
+// What a build with the edit path's check (QUILL_CHECK_EDIT_PATH) does when
+// the track data changed outside an edit: stop at once, naming the first
+// difference (the default: every test binary), or name it on stderr and take
+// the change into the history unrecorded, as a build without the check does
+// (the editor and the tool a user runs set this, so that a fault of that kind
+// never costs the user the track they are working on).
+enum class EditPathBypass { Abort, Report };
+void SetEditPathBypass(EditPathBypass response);
+
 }  // namespace quill

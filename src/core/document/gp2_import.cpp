@@ -6,6 +6,7 @@
 
 #include "core/commands/command_removal.h"
 #include "core/commands/gp2_command_conversion.h"
+#include "core/document/document_editor.h"
 #include "core/document/edit_path.h"
 #include "core/document/file_io.h"
 #include "core/document/input_limits.h"
@@ -48,15 +49,15 @@ Outcome TakeOverGp2(TrackData& data, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes) {
-    return ApplyEdit(doc, PendingEdit{"Import from GP2file", EditFocus{},
-                                      [bytes](TrackData& track) { return TakeOverGp2(track, bytes); }});
+Outcome ImportGp2Bytes(DocumentEditor& editor, std::span<const uint8_t> bytes) {
+    return editor.Apply(PendingEdit{"Import from GP2file", EditFocus{},
+                                    [bytes](TrackData& track) { return TakeOverGp2(track, bytes); }});
 }
 
-Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path) {
+Outcome ImportGp2File(DocumentEditor& editor, const std::string& path) {
     FileRead read = ReadInputFile(path, kMaxGp2FileBytes);
     if (!read.Ok()) return Outcome{}.Fail(ReadFailureMessage(read, "a GP2 track file", kMaxGp2FileBytes));
-    return ImportGp2Bytes(doc, read.bytes);
+    return ImportGp2Bytes(editor, read.bytes);
 }
 
 }  // namespace quill

@@ -17,7 +17,7 @@
 
 namespace quill {
 
-class CQuillandrixDoc;
+class DocumentEditor;
 struct TrackData;
 
 // Where a GP2 file keeps its section positions (each stored minus 4128).
@@ -33,8 +33,8 @@ Outcome ReadGp2Track(std::span<const uint8_t> bytes, TrackData& track);
 // The whole import from bytes, as one step "Import from GP2file" of the edit
 // path: read into a copy, take it over on success, convert and remove
 // commands. A file that cannot be read changes nothing.
-Outcome ImportGp2Bytes(CQuillandrixDoc& doc, std::span<const uint8_t> bytes);
+Outcome ImportGp2Bytes(DocumentEditor& editor, std::span<const uint8_t> bytes);
 // The same from a file; "Failed to open a file" when it cannot be read.
-Outcome ImportGp2File(CQuillandrixDoc& doc, const std::string& path);
+Outcome ImportGp2File(DocumentEditor& editor, const std::string& path);
 
 }  // namespace quill

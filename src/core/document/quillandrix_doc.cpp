@@ -26,32 +26,16 @@ namespace {
 
 const char* const kSettingsSection = "Settings";
 
-// The seventeen view switches in their declared order, with the registry
-// value and bit that store each.
+// The registry value and bit that store each view switch, by ViewSwitch.
 struct SwitchSlot {
-    int CQuillandrixDoc::*field;
     const char* value;
     int bit;
 };
 
-const SwitchSlot kSwitchSlots[] = {
-    {&CQuillandrixDoc::m_showTrackSectors, "But1", 0},
-    {&CQuillandrixDoc::m_showCrossSections, "But1", 1},
-    {&CQuillandrixDoc::m_showPitSectors, "But1", 2},
-    {&CQuillandrixDoc::m_showCcSectors, "But1", 3},
-    {&CQuillandrixDoc::m_showCcSectors2, "But1", 4},
-    {&CQuillandrixDoc::m_showFences, "But1", 5},
-    {&CQuillandrixDoc::m_showKerbs, "But1", 6},
-    {&CQuillandrixDoc::m_showSectorNumbers, "But1", 7},
-    {&CQuillandrixDoc::m_showScenery, "But2", 0},
-    {&CQuillandrixDoc::m_showScenery2, "But2", 1},
-    {&CQuillandrixDoc::m_showSceneryArms, "But2", 2},
-    {&CQuillandrixDoc::m_noticeToggleCommands, "But2", 3},
-    {&CQuillandrixDoc::m_showCameras, "But2", 4},
-    {&CQuillandrixDoc::m_showBumps, "But2", 5},
-    {&CQuillandrixDoc::m_hiResScenery, "But2", 7},
-    {&CQuillandrixDoc::m_loResScenery, "But2", 6},
-    {&CQuillandrixDoc::m_showBackgroundPicture, "But3", 0},
+const SwitchSlot kSwitchSlots[kViewSwitchCount] = {
+    {"But1", 0}, {"But1", 1}, {"But1", 2}, {"But1", 3}, {"But1", 4}, {"But1", 5},
+    {"But1", 6}, {"But1", 7}, {"But2", 0}, {"But2", 1}, {"But2", 2}, {"But2", 3},
+    {"But2", 4}, {"But2", 5}, {"But2", 7}, {"But2", 6}, {"But3", 0},
 };
 
 int SwitchDefault(const std::string& value) {
@@ -181,17 +165,17 @@ std::string CQuillandrixDoc::GetTitle() const {
     return Utf8FromPath(PathFromUtf8(m_pathName).filename());
 }
 
-int CQuillandrixDoc::AddView(std::function<void()> onUpdate) {
+int CQuillandrixDoc::AddView(std::function<void()> onUpdate) const {
     int id = m_nextViewId++;
     m_views.emplace_back(id, std::move(onUpdate));
     return id;
 }
 
-void CQuillandrixDoc::RemoveView(int id) {
+void CQuillandrixDoc::RemoveView(int id) const {
     std::erase_if(m_views, [id](const auto& v) { return v.first == id; });
 }
 
-void CQuillandrixDoc::UpdateAllViews() {
+void CQuillandrixDoc::UpdateAllViews() const {
     if (m_editDepth > 0) return;  // ApplyEdit tells the views once when the edit is done
     // A view may remove itself while being told; walk a copy.
     auto views = m_views;
@@ -212,21 +196,68 @@ std::string CQuillandrixDoc::InfoValue(int canonicalIndex) const {
 }
 
 void CQuillandrixDoc::LoadViewSwitches() {
-    for (const SwitchSlot& slot : kSwitchSlots) {
+    for (int i = 0; i < kViewSwitchCount; ++i) {
+        const SwitchSlot& slot = kSwitchSlots[i];
         int stored = m_settings.GetInt(kSettingsSection, slot.value, SwitchDefault(slot.value)) & 0xFF;
-        this->*slot.field = (stored >> slot.bit) & 1;
+        Switch(ViewSwitch(i)) = (stored >> slot.bit) & 1;
     }
 }
 
 void CQuillandrixDoc::StoreViewSwitches() const {
     int values[3] = {0, 0, 0};
-    for (const SwitchSlot& slot : kSwitchSlots) {
+    for (int i = 0; i < kViewSwitchCount; ++i) {
+        const SwitchSlot& slot = kSwitchSlots[i];
         int group = slot.value[3] - '1';
-        if (this->*slot.field) values[group] |= 1 << slot.bit;
+        if (Switch(ViewSwitch(i))) values[group] |= 1 << slot.bit;
     }
     m_settings.SetInt(kSettingsSection, "But1", values[0]);
     m_settings.SetInt(kSettingsSection, "But2", values[1]);
     m_settings.SetInt(kSettingsSection, "But3", values[2]);
+}
+
+int& CQuillandrixDoc::Switch(ViewSwitch which) const {
+    switch (which) {
+        case ViewSwitch::TrackSectors:
+            return m_showTrackSectors;
+        case ViewSwitch::CrossSections:
+            return m_showCrossSections;
+        case ViewSwitch::PitSectors:
+            return m_showPitSectors;
+        case ViewSwitch::CcSectors:
+            return m_showCcSectors;
+        case ViewSwitch::CcSectors2:
+            return m_showCcSectors2;
+        case ViewSwitch::Fences:
+            return m_showFences;
+        case ViewSwitch::Kerbs:
+            return m_showKerbs;
+        case ViewSwitch::SectorNumbers:
+            return m_showSectorNumbers;
+        case ViewSwitch::Scenery:
+            return m_showScenery;
+        case ViewSwitch::Scenery2:
+            return m_showScenery2;
+        case ViewSwitch::SceneryArms:
+            return m_showSceneryArms;
+        case ViewSwitch::NoticeToggleCommands:
+            return m_noticeToggleCommands;
+        case ViewSwitch::Cameras:
+            return m_showCameras;
+        case ViewSwitch::Bumps:
+            return m_showBumps;
+        case ViewSwitch::HiResScenery:
+            return m_hiResScenery;
+        case ViewSwitch::LoResScenery:
+            return m_loResScenery;
+        case ViewSwitch::BackgroundPicture:
+            return m_showBackgroundPicture;
+        case ViewSwitch::None:
+            break;
+    }
+    // Asking for no switch is a programming fault; hand back a cell nothing reads.
+    static thread_local int none = 0;
+    none = 0;
+    return none;
 }
 
 }  // namespace quill

@@ -78,6 +78,29 @@ inline constexpr int kInfoName = 0, kInfoCountry = 1, kInfoCreated = 2, kInfoAut
                      kInfoLengthMeters = 10, kInfoLapRecord = 11, kInfoLapRecordQualify = 12,
                      kInfoSplit1 = 13, kInfoSplit2 = 14;
 
+// The map's view switches, in the order the settings store them.
+enum class ViewSwitch : int8_t {
+    None = -1,  // a toolbar command that is not a switch
+    TrackSectors,
+    CrossSections,
+    PitSectors,
+    CcSectors,
+    CcSectors2,
+    Fences,
+    Kerbs,
+    SectorNumbers,
+    Scenery,
+    Scenery2,
+    SceneryArms,
+    NoticeToggleCommands,
+    Cameras,
+    Bumps,
+    HiResScenery,
+    LoResScenery,
+    BackgroundPicture,
+};
+inline constexpr int kViewSwitchCount = 17;
+
 class CQuillandrixDoc : public TrackData {
 public:
     // Reads the game directory. Like the game's
@@ -133,10 +156,12 @@ public:
     void SetPathName(const std::string& path) { m_pathName = path; }
     std::string GetTitle() const;  // file name of the path, or "Untitled"
 
-    // Views are observers; the returned id removes one again.
-    int AddView(std::function<void()> onUpdate);
-    void RemoveView(int id);
-    void UpdateAllViews();
+    // Views are observers; the returned id removes one again. Watching and
+    // telling the watchers change no track data, so a view holding the
+    // document read-only may do both (after it changed the selection, say).
+    int AddView(std::function<void()> onUpdate) const;
+    void RemoveView(int id) const;
+    void UpdateAllViews() const;
 
     void NormaliseInfo();
     // Value of a canonical key after normalisation ("" when absent).
@@ -145,6 +170,8 @@ public:
     // View switches to and from "Settings"/"But1", "But2", "But3".
     void LoadViewSwitches();
     void StoreViewSwitches() const;
+    // One view switch by name: the toolbar flips it on a read-only document.
+    int& Switch(ViewSwitch which) const;
 
     SettingsStore& Settings() const { return m_settings; }
 
@@ -156,12 +183,12 @@ public:
     // What follows is the editor's, not the track's: no edit records it and
     // no undo brings it back. The members a view changes as the user works
     // (selection, view switches, clipboard, background picture placement,
-    // texture cache) are mutable, so that a view holding the document
-    // read-only can select a row or load textures but can never write track
-    // data.
-    std::string m_lastAuthor;    // author remembered by the edit history
-    std::string m_gp3Directory;  // ends in a backslash (or the native separator)
-    int m_layoutUnitCount = 0;   // track units of the last layout; not reset
+    // the game directory of the preferences, texture cache) are mutable, so
+    // that a view holding the document read-only can select a row or load
+    // textures but can never write track data.
+    std::string m_lastAuthor;            // author remembered by the edit history
+    mutable std::string m_gp3Directory;  // ends in a backslash (or the native separator)
+    int m_layoutUnitCount = 0;           // track units of the last layout; not reset
 
     mutable int m_selectionKind = 0;
     mutable int m_selectionCount = 0;
@@ -205,7 +232,7 @@ public:
     std::vector<std::string> m_openReports;
     std::vector<std::string> m_fileCheckProblems;
 
-    // The texture cache: every texture of the jam files, filled by LoadAllJams().
+    // The texture cache: every texture of the jam files, filled by a JamLoadJob.
     mutable TextureCatalogue m_textures;
     mutable int m_jamsLoaded = 0;
 
@@ -223,8 +250,8 @@ private:
     std::unique_ptr<UndoHistory> m_undo;
     int m_editDepth = 0;  // inside ApplyEdit: views are told once at the end
     std::string m_pathName;
-    std::vector<std::pair<int, std::function<void()>>> m_views;
-    int m_nextViewId = 1;
+    mutable std::vector<std::pair<int, std::function<void()>>> m_views;
+    mutable int m_nextViewId = 1;
 };
 
 }  // namespace quill

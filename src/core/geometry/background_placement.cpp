@@ -31,7 +31,7 @@ BackgroundSettings BackgroundSettings::From(const CQuillandrixDoc& doc) {
     return s;
 }
 
-void BackgroundSettings::StoreInto(CQuillandrixDoc& doc) const {
+void BackgroundSettings::StoreInto(const CQuillandrixDoc& doc) const {
     doc.m_backgroundPath = path;
     doc.m_backgroundX = x;
     doc.m_backgroundY = y;

@@ -21,7 +21,8 @@ struct BackgroundSettings {
     bool stretch = false;  // fitted to the world square, centred
 
     static BackgroundSettings From(const CQuillandrixDoc& doc);
-    void StoreInto(CQuillandrixDoc& doc) const;
+    // The placement is the editor's (mutable): no edit records it.
+    void StoreInto(const CQuillandrixDoc& doc) const;
     friend bool operator==(const BackgroundSettings&, const BackgroundSettings&) = default;
 };
 

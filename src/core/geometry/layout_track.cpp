@@ -38,11 +38,6 @@ void StoreLengthMeters(TrackData& track, const TrackLayout& layout) {
     std::snprintf(entry.value, sizeof entry.value, "%s", layout.LengthMetersText().c_str());
 }
 
-void StoreLayoutResults(CQuillandrixDoc& doc, const TrackLayout& layout) {
-    doc.m_layoutUnitCount = layout.m_trackUnitCount;
-    StoreLengthMeters(doc, layout);
-}
-
 void TrackLayout::ComputeLayout(const TrackData& doc) {
     LayTrack(doc);
     ApplyKerbCommands();

@@ -161,9 +161,4 @@ private:
 // "LengthMeters", where entry 10 is that key (the reader normalises the table).
 void StoreLengthMeters(TrackData& track, const TrackLayout& layout);
 
-// What the document takes from a layout: m_layoutUnitCount and "LengthMeters".
-// The edit path does this after every change; tests that lay out a document
-// by hand call it to see the same numbers.
-void StoreLayoutResults(CQuillandrixDoc& doc, const TrackLayout& layout);
-
 }  // namespace quill

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/document/document_editor.h"
 #include "core/document/file_io.h"
 #include "core/document/format_text.h"
 #include "core/document/input_limits.h"
@@ -77,7 +78,8 @@ std::string JamMessage(int fileIndex, const std::string& text) {
     return "Jamfile [" + std::to_string(fileIndex) + "]: " + EscapeControlBytes(text);
 }
 
-JamLoadJob::JamLoadJob(CQuillandrixDoc& doc) : m_doc(doc) {
+JamLoadJob::JamLoadJob(DocumentEditor& editor) : m_doc(editor.m_doc) {
+    CQuillandrixDoc& doc = m_doc;
     doc.m_textures.Clear();
     doc.m_jamsLoaded = 0;
     // The fixed names are the same for every track; set them here too so a
@@ -217,8 +219,8 @@ void JamLoadJob::LoadHardware(int fileIndex) {
     WriteJamSlotResult(m_doc, slot, result);
 }
 
-Outcome LoadAllJams(CQuillandrixDoc& doc) {
-    JamLoadJob job(doc);
+Outcome LoadAllJams(DocumentEditor& editor) {
+    JamLoadJob job(editor);
     while (job.Step()) {
     }
     return job.Finish();

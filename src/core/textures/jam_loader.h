@@ -15,6 +15,7 @@
 namespace quill {
 
 class CQuillandrixDoc;
+class DocumentEditor;
 
 inline constexpr const char* kGp3DirectoryWrongMessage =
     "It seems that GP3 directory is not correct.\nPlease check the path and try again";
@@ -26,8 +27,10 @@ inline constexpr const char* kGp3DirectoryWrongMessage =
 class JamLoadJob {
 public:
     // Empties the texture cache and checks the game directory: when the first
-    // fixed file is not found below it, the job fails at once.
-    explicit JamLoadJob(CQuillandrixDoc& doc);
+    // fixed file is not found below it, the job fails at once. The texture
+    // cache is the editor's; the jam slots' tails are the document's, written
+    // outside any edit (no step records them).
+    explicit JamLoadJob(DocumentEditor& editor);
 
     bool Failed() const { return !m_outcome.ok; }
     // Loads the next file form; false when nothing is left (or the job failed).
@@ -64,7 +67,7 @@ private:
 // Fails, leaving the cache empty, when the first fixed file is not found
 // below the game directory; a missing or damaged file is reported and the
 // others still load.
-Outcome LoadAllJams(CQuillandrixDoc& doc);
+Outcome LoadAllJams(DocumentEditor& editor);
 
 // Whether the texture cache must be (re)loaded before use: never loaded, or
 // loaded from other jam names or another game directory than the document

@@ -27,7 +27,7 @@ void SetAutosaveSeconds(quill::SettingsStore& settings, int seconds) {
     settings.SetInt(kSection, kAutosaveSeconds, seconds <= 0 ? 0 : std::max(seconds, kShortestSeconds));
 }
 
-CAutosave::CAutosave(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, const QString& folder,
+CAutosave::CAutosave(const quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, const QString& folder,
                      QObject* parent)
     : QObject(parent),
       m_doc(doc),

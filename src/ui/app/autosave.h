@@ -32,7 +32,7 @@ public:
     // folder: the recovery folder (created as needed). Takes the session's
     // lock; Active() says whether that worked (without it nothing is written,
     // since another editor could take the copy for a dead one's).
-    CAutosave(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, const QString& folder,
+    CAutosave(const quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, const QString& folder,
               QObject* parent = nullptr);
     // Waits for a write in progress. The copy stays: only Discard removes it.
     ~CAutosave() override;
@@ -64,7 +64,7 @@ signals:
 private:
     void CollectWrite(bool wait);
 
-    quill::CQuillandrixDoc& m_doc;
+    const quill::CQuillandrixDoc& m_doc;
     quill::SettingsStore& m_settings;
     quill::RecoveryFolder m_folder;
     std::string m_id;

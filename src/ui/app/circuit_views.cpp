@@ -12,6 +12,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/panes/left_form.h"
 #include "ui/profile/profile_view.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/view3d/road_view.h"
 #include "ui/view3d/road_view_pane.h"
@@ -70,7 +71,7 @@ CircuitViews::CircuitViews(CMainFrame& frame) : QObject(&frame), m_frame(frame),
     connect(m_profile, &CProfileView::sectorPicked, this, &CircuitViews::Pick);
     connect(m_profile, &CProfileView::positionChanged, this, &CircuitViews::ShowPosition);
     connect(m_profile, &CProfileView::heightTuned, this, [this](int sector, int word) {
-        ApplyEditAndShow(m_frame.Document(), m_frame.Prompts(), HeightTunerEdit(sector, int16_t(word)));
+        ApplyEditAndShow(m_frame.Editor(), m_frame.Prompts(), HeightTunerEdit(sector, int16_t(word)));
     });
     connect(frame.GetLeftForm(), &CLeftForm::selectionPublished, m_profile, &CProfileView::ShowSelection);
     connect(frame.GetLeftForm(), &CLeftForm::selectionPublished, m_road, &CRoadViewPane::ShowSelection);
@@ -117,7 +118,8 @@ void CircuitViews::ToggleHeightTuner() {
     }
 }
 
-void ToggleHeightTuner(CQuillandrixDoc&, UserPrompts&, QWidget* parent) {
+void ToggleHeightTuner(const LaunchContext& context) {
+    QWidget* parent = context.parent;
     if (auto* views = parent ? parent->findChild<CircuitViews*>() : nullptr) views->ToggleHeightTuner();
 }
 

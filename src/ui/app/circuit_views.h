@@ -41,7 +41,7 @@ private:
     CMainFrame& m_frame;
     // Kept apart from the frame: the views go with the frame's children, after
     // the frame itself has been taken down.
-    CQuillandrixDoc& m_doc;
+    const CQuillandrixDoc& m_doc;
     int m_viewId = 0;
     std::string m_shownPath;  // the file whose profile was last shown or hidden by default
     bool m_firstUpdate = true;
@@ -54,9 +54,10 @@ private:
 // Adds the circuit views to the frame (owned by it) and returns them.
 CircuitViews* InstallCircuitViews(CMainFrame& frame);
 
-class UserPrompts;
+struct LaunchContext;
 // The action table's launcher of Track > "Height Tuner" (its dialog column):
-// no dialog, the profile of the frame that is `parent` turns into the tuner.
-void ToggleHeightTuner(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
+// no dialog, the profile of the frame that is the context's parent turns
+// into the tuner.
+void ToggleHeightTuner(const LaunchContext& context);
 
 }  // namespace quill

@@ -4,6 +4,7 @@
 // are all built from it, so a command is declared exactly once.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 class CMainFrame;
@@ -11,8 +12,8 @@ class QWidget;
 
 namespace quill {
 
-class CQuillandrixDoc;
-class UserPrompts;
+struct LaunchContext;
+enum class ViewSwitch : int8_t;
 
 struct ActionSpec;
 
@@ -34,15 +35,16 @@ struct ActionRule {
 };
 
 // Opens a dialog of another part of the editor on the document. A launcher
-// never stores into the document itself: it loads a state object (a Qt-free
-// class in src/core/<subsystem>) from the document, runs the dialog on it
-// through prompts.RunDialog, and when the dialog ends with OK hands the
-// state's one PendingEdit to ApplyEditAndShow (outcome_messages.h), which
+// never stores into the document itself (it sees it read-only): it loads a
+// state object (a Qt-free class in src/core/<subsystem>) from the document,
+// runs the dialog on it through the context's prompts, and when the dialog
+// ends with OK hands the state's one PendingEdit with the context's editor
+// to ApplyEditAndShow (outcome_messages.h), which
 // applies it through the edit path as one undoable step, marks the document,
 // updates the views and shows the messages. A dialog that stores as it goes
 // ("OK && Next", "Prev", "Next") applies one edit per store; Cancel drops
 // only what was never stored.
-using DialogLauncher = void (*)(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
+using DialogLauncher = void (*)(const LaunchContext& context);
 
 struct ActionSpec {
     int id;
@@ -52,7 +54,7 @@ struct ActionSpec {
     const char* icon;         // name of an icon in the resources; null: none
     ActionPredicate rule;     // a member of ActionRule
     void (CMainFrame::*handler)();
-    int CQuillandrixDoc::*viewSwitch;  // the document switch the command flips and shows checked
+    ViewSwitch viewSwitch;  // the document switch the command flips and shows checked; None: none
     DialogLauncher dialog;
 };
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/document/edit_path.h"
 #include "core/version.h"
 #include "ui/app/app_icons.h"
 #include "ui/app/main_frame.h"
@@ -34,6 +35,9 @@ QStringList Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A change that bypassed the edit path is a fault the tests stop at; the
+    // user keeps working (it is named on stderr).
+    quill::SetEditPathBypass(quill::EditPathBypass::Report);
     // Answered before the application starts, so that they need no display
     // (scripts and package checks run them headless). With Qt's own options
     // on the line this first parse fails; the second, on what Qt leaves,

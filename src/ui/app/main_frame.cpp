@@ -24,6 +24,7 @@
 #include "ui/panes/left_form.h"
 #include "ui/panes/navigator_hooks.h"
 #include "ui/problems/problems_dock.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/navigator_list.h"
 #include "ui/shared/user_prompts.h"
 #include "ui/view/track_view.h"
@@ -34,8 +35,12 @@ const QString kTitlePrefix = QStringLiteral("Zentrovale GP3 Quillandrix - ");
 
 }  // namespace
 
-CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), m_doc(doc), m_settings(settings), m_recentFiles(settings) {
+CMainFrame::CMainFrame(quill::DocumentEditor& editor, quill::SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent),
+      m_editor(editor),
+      m_doc(editor.Document()),
+      m_settings(settings),
+      m_recentFiles(settings) {
     setObjectName(QStringLiteral("MainFrame"));
     m_ownPrompts = std::make_unique<quill::QtUserPrompts>(this);
     m_prompts = m_ownPrompts.get();
@@ -52,7 +57,7 @@ CMainFrame::CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settin
     insertToolBarBreak(m_viewSwitchesToolBar);
     CreateStatusBar();
     CreateClientArea();
-    m_guard = new CWorkGuard(*this, m_doc, m_settings);
+    m_guard = new CWorkGuard(*this, m_editor, m_settings);
     quill::InstallCircuitViews(*this);
     setMinimumSize(640, 480);
     setAcceptDrops(true);
@@ -82,6 +87,10 @@ CMainFrame::~CMainFrame() {
     m_doc.RemoveView(m_viewId);
 }
 
+quill::LaunchContext CMainFrame::Context() {
+    return quill::LaunchContext{this, *m_prompts, m_editor};
+}
+
 void CMainFrame::SetPrompts(quill::UserPrompts* prompts) {
     m_prompts = prompts ? prompts : m_ownPrompts.get();
 }
@@ -108,8 +117,9 @@ void CMainFrame::CreateActions() {
             action->setShortcuts(keys);
         }
         if (spec.icon) action->setIcon(quill::AppIcon(spec.icon));
-        action->setCheckable(spec.viewSwitch != nullptr || spec.id == quill::cmd::kViewToolbar ||
-                             spec.id == quill::cmd::kViewStatusBar || spec.id == quill::cmd::kViewProblems);
+        action->setCheckable(spec.viewSwitch != quill::ViewSwitch::None ||
+                             spec.id == quill::cmd::kViewToolbar || spec.id == quill::cmd::kViewStatusBar ||
+                             spec.id == quill::cmd::kViewProblems);
         connect(action, &QAction::triggered, this, [this, &spec] { OnAction(spec); });
         addAction(action);  // shortcuts work whether or not a menu shows the command
         m_actions[spec.id] = action;
@@ -173,13 +183,13 @@ void CMainFrame::CreateClientArea() {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_leftForm = new CLeftForm(&m_doc, m_splitter);
+    m_leftForm = new CLeftForm(&m_editor, m_splitter);
     m_rightFrame = new CRightFrame(&m_doc, m_splitter);
     m_trackView = m_rightFrame->GetTrackView();
     m_dataForm = m_rightFrame->GetDataForm();
     m_leftForm->SetDataForm(m_dataForm);
     m_leftForm->Hooks() = DefaultNavigatorHooks();
-    quill::InstallObjectEditors(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
+    quill::InstallObjectEditors(m_leftForm->Hooks());
     InstallNavigatorDialogs(m_leftForm->Hooks(), [this]() -> quill::UserPrompts& { return *m_prompts; });
     m_splitter->addWidget(m_leftForm);
     m_splitter->addWidget(m_rightFrame);
@@ -272,7 +282,8 @@ void CMainFrame::UpdateActionStates() {
     for (const auto& [id, spec] : m_specs) {
         QAction* action = m_actions.at(id);
         action->setEnabled(spec->rule && spec->rule(*this, *spec));
-        if (spec->viewSwitch) action->setChecked(m_doc.*(spec->viewSwitch) != 0);
+        if (spec->viewSwitch != quill::ViewSwitch::None)
+            action->setChecked(m_doc.Switch(spec->viewSwitch) != 0);
     }
     UpdateUndoTexts();
     if (m_mainToolBar) Action(quill::cmd::kViewToolbar)->setChecked(!m_mainToolBar->isHidden());

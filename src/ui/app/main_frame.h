@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -26,7 +27,10 @@ class QToolBar;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
 class SettingsStore;
+struct LaunchContext;
+enum class ViewSwitch : int8_t;
 class UserPrompts;
 struct ActionSpec;
 }  // namespace quill
@@ -34,9 +38,9 @@ struct ActionSpec;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // The frame keeps references to the document and the settings; both must
-    // outlive it. The recent-file list is read from the settings here.
-    CMainFrame(quill::CQuillandrixDoc& doc, quill::SettingsStore& settings, QWidget* parent = nullptr);
+    // The frame keeps references to the document's editor and the settings;
+    // both must outlive it. The recent-file list is read from the settings here.
+    CMainFrame(quill::DocumentEditor& editor, quill::SettingsStore& settings, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Where messages, questions and file choosers go; null restores the
@@ -45,7 +49,11 @@ public:
     quill::UserPrompts& Prompts() const { return *m_prompts; }
 
     QAction* Action(int id) const;
-    quill::CQuillandrixDoc& Document() const { return m_doc; }
+    const quill::CQuillandrixDoc& Document() const { return m_doc; }
+    // The one way to change the document.
+    quill::DocumentEditor& Editor() const { return m_editor; }
+    // What a dialog the frame opens is launched with.
+    quill::LaunchContext Context();
     CTrackView* GetTrackView() const { return m_trackView; }
     CLeftForm* GetLeftForm() const { return m_leftForm; }
     CDataForm* GetDataForm() const { return m_dataForm; }
@@ -129,14 +137,15 @@ private:
     void SaveBarState();
     void RestoreBarState();
     void OnAction(const quill::ActionSpec& spec);
-    void ToggleViewSwitch(int quill::CQuillandrixDoc::*field);
+    void ToggleViewSwitch(quill::ViewSwitch which);
     void CyclePane(int direction);
     void UpdateLockIndicators();
     void UpdateUndoTexts();
     enum class OpenResult { Opened, Cancelled, Failed };
     OpenResult OpenDocument(const QString& path);
 
-    quill::CQuillandrixDoc& m_doc;
+    quill::DocumentEditor& m_editor;
+    const quill::CQuillandrixDoc& m_doc;
     quill::SettingsStore& m_settings;
     std::unique_ptr<quill::UserPrompts> m_ownPrompts;
     quill::UserPrompts* m_prompts = nullptr;

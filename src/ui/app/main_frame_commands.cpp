@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "core/document/document_editor.h"
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
 #include "map/background_picture.h"
@@ -21,6 +22,7 @@
 #include "ui/panes/data_form.h"
 #include "ui/panes/left_form.h"
 #include "ui/problems/problems_dock.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/user_prompts.h"
 #include "ui/view/background_dialog.h"
 #include "ui/view/background_loading.h"
@@ -31,23 +33,25 @@
 #endif
 
 void CMainFrame::OnAction(const quill::ActionSpec& spec) {
-    if (spec.viewSwitch)
+    if (spec.viewSwitch != quill::ViewSwitch::None)
         ToggleViewSwitch(spec.viewSwitch);
     else if (spec.handler)
         (this->*spec.handler)();
     else if (spec.dialog)
-        spec.dialog(m_doc, *m_prompts, this);
+        spec.dialog(Context());
     UpdateActionStates();
 }
 
-void CMainFrame::ToggleViewSwitch(int quill::CQuillandrixDoc::*field) {
-    m_doc.*field = m_doc.*field ? 0 : 1;
+void CMainFrame::ToggleViewSwitch(quill::ViewSwitch which) {
+    using quill::ViewSwitch;
+    int& value = m_doc.Switch(which);
+    value = value ? 0 : 1;
     // Without high-resolution scenery the low-resolution one comes on, so
     // the scenery does not vanish altogether.
-    if (field == &quill::CQuillandrixDoc::m_hiResScenery && !m_doc.m_hiResScenery) m_doc.m_loResScenery = 1;
+    if (which == ViewSwitch::HiResScenery && !value) m_doc.Switch(ViewSwitch::LoResScenery) = 1;
     // The picture is read when it is turned on, so that a missing file is
     // reported here (and the switch goes off again), never while painting.
-    if (field == &quill::CQuillandrixDoc::m_showBackgroundPicture && m_doc.m_showBackgroundPicture)
+    if (which == ViewSwitch::BackgroundPicture && value)
         quill::EnsureBackgroundLoaded(m_trackView->Background(), m_doc, *m_prompts);
     update();
     m_trackView->RedrawAll();
@@ -63,11 +67,11 @@ void CMainFrame::LoadSwitchedOnBackground() {
 
 // After undo or redo the navigator shows what the step changed.
 void CMainFrame::OnEditUndo() {
-    if (m_doc.CanUndo()) m_leftForm->ShowEditFocus(m_doc.Undo());
+    if (m_doc.CanUndo()) m_leftForm->ShowEditFocus(m_editor.Undo());
 }
 
 void CMainFrame::OnEditRedo() {
-    if (m_doc.CanRedo()) m_leftForm->ShowEditFocus(m_doc.Redo());
+    if (m_doc.CanRedo()) m_leftForm->ShowEditFocus(m_editor.Redo());
 }
 
 void CMainFrame::OnEditCut() {
@@ -115,7 +119,7 @@ void CMainFrame::OnImportGp2() {
     const QString path =
         m_prompts->ChooseFileToOpen(QStringLiteral("Gp2 TrackFile (*.dat);;All Files (*.*)"), QString());
     if (path.isEmpty()) return;
-    quill::Outcome outcome = quill::ImportGp2File(m_doc, path.toStdString());
+    quill::Outcome outcome = quill::ImportGp2File(m_editor, path.toStdString());
     ShowMessages(outcome.messages);
 }
 

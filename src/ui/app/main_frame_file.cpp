@@ -11,9 +11,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "core/document/document_editor.h"
 #include "core/document/file_io.h"
 #include "core/document/quillandrix_doc.h"
-#include "core/document/sample_circuit.h"
 #include "core/document/settings_store.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/work_guard.h"
@@ -47,7 +47,7 @@ CMainFrame::OpenResult CMainFrame::OpenDocument(const QString& path) {
     bool readOnly = false;
     if (!m_guard->MayOpen(path, readOnly) || !SaveModified()) return OpenResult::Cancelled;
     // The reader leaves the document as it was when the file cannot be read.
-    quill::Outcome outcome = m_doc.OnOpenDocument(path.toStdString());
+    quill::Outcome outcome = m_editor.Open(path.toStdString());
     ShowMessages(outcome.messages);
     if (!outcome.ok) return OpenResult::Failed;
     m_guard->DocumentReplaced(path, readOnly);
@@ -101,7 +101,7 @@ bool CMainFrame::DoSave(const QString& requested) {
             QStringLiteral("%1 is read-only.\nSave over it anyway?").arg(QDir::toNativeSeparators(path))))
         return false;
     if (!m_guard->MaySaveOver(path)) return false;
-    quill::Outcome outcome = m_doc.OnSaveDocument(path.toStdString(), readOnly);
+    quill::Outcome outcome = m_editor.Save(path.toStdString(), readOnly);
     ShowMessages(outcome.messages);
     if (!outcome.ok) return false;
     m_guard->Saved(path);
@@ -116,7 +116,7 @@ void CMainFrame::OnFileNew() {
     // A new track is the sample circuit, untitled: a whole working circuit
     // to change, which Save asks a name for. The view switches stay as set.
     m_doc.StoreViewSwitches();
-    quill::BuildSampleCircuit(m_doc);
+    m_editor.NewSampleCircuit();
     m_guard->DocumentReplaced(QString(), false);
     m_doc.UpdateAllViews();
     UpdateTitle();
@@ -201,7 +201,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     m_closed = true;
     // The document closes first (it stores the view switches), then the
     // window: toolbar state, then the game directory.
-    m_doc.OnCloseDocument();
+    m_editor.Close();
     SaveBarState();
     m_settings.SetText("Settings", "Gp3Loc", m_doc.m_gp3Directory);
     event->accept();

@@ -15,28 +15,27 @@
 #include "ui/editors/camera_dialog.h"
 #include "ui/editors/cc_sector_dialog.h"
 #include "ui/editors/track_sector_dialog.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/user_prompts.h"
 #include "ui/textures/jam_name_dialog.h"
 
 namespace {
 
 // Runs one of the command editors; true when the command's bytes changed.
-template <void (*Open)(quill::CQuillandrixDoc&, quill::UserPrompts&, QWidget*, const quill::CommandRef&)>
-bool EditCommand(QWidget* parent, quill::CQuillandrixDoc& doc, bool pitLane, int sector, int command) {
+template <void (*Open)(const quill::LaunchContext&, const quill::CommandRef&)>
+bool EditCommand(const quill::LaunchContext& context, bool pitLane, int sector, int command) {
     const quill::CommandRef ref{pitLane ? quill::SectorList::Pit : quill::SectorList::Track, sector, command};
-    const quill::TrackCommand* before = quill::FindCommand(doc, ref);
+    const quill::TrackCommand* before = quill::FindCommand(context.Document(), ref);
     if (!before) return false;
     const quill::TrackCommand saved = *before;
-    quill::QtUserPrompts prompts(parent);
-    Open(doc, prompts, parent, ref);
-    const quill::TrackCommand* after = quill::FindCommand(doc, ref);
+    Open(context, ref);
+    const quill::TrackCommand* after = quill::FindCommand(context.Document(), ref);
     return after && (after->code != saved.code ||
                      !std::equal(std::begin(saved.args), std::end(saved.args), std::begin(after->args)));
 }
 
-void OpenCommandWithItsEditors(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent,
-                               const quill::CommandRef& ref) {
-    quill::OpenCommand(doc, prompts, parent, ref);
+void OpenCommandWithItsEditors(const quill::LaunchContext& context, const quill::CommandRef& ref) {
+    quill::OpenCommand(context, ref);
 }
 
 }  // namespace
@@ -49,10 +48,7 @@ NavigatorHooks DefaultNavigatorHooks() {
         hooks, [prompts = std::make_shared<quill::QtUserPrompts>(nullptr)]() -> quill::UserPrompts& {
             return *prompts;
         });
-    hooks.renameJamFile = [](QWidget* parent, quill::CQuillandrixDoc& doc, int slot) {
-        quill::QtUserPrompts prompts(parent);
-        quill::CJamNameDialog::Rename(doc, prompts, parent, slot);
-    };
+    hooks.renameJamFile = &quill::CJamNameDialog::Rename;
     hooks.commandEditor = &EditCommand<&OpenCommandWithItsEditors>;
     hooks.newCommandEditor = &EditCommand<&quill::OpenGenericEditor>;
     hooks.showMessage = [](QWidget* parent, const QString& text) {
@@ -61,36 +57,24 @@ NavigatorHooks DefaultNavigatorHooks() {
     for (int category : {quill::kCategoryTrackSector, quill::kCategoryPitSector}) {
         const auto list =
             category == quill::kCategoryTrackSector ? quill::SectorList::Track : quill::SectorList::Pit;
-        hooks.itemEditors[category] = [list](QWidget* parent, quill::CQuillandrixDoc& doc,
+        hooks.itemEditors[category] = [list](const quill::LaunchContext& context,
                                              const std::vector<int>& rows) {
-            quill::QtUserPrompts prompts(parent);
-            return CTrackSectorDialog::Edit(parent, doc, list, rows, prompts);
+            return CTrackSectorDialog::Edit(context, list, rows);
         };
     }
-    hooks.itemEditors[quill::kCategoryBumps] = [](QWidget* parent, quill::CQuillandrixDoc& doc,
-                                                  const std::vector<int>& rows) {
-        quill::QtUserPrompts prompts(parent);
-        return CBumpsDialog::Edit(parent, doc, rows, prompts);
-    };
-    hooks.itemEditors[quill::kCategoryCcSector] = [](QWidget* parent, quill::CQuillandrixDoc& doc,
-                                                     const std::vector<int>& rows) {
-        quill::QtUserPrompts prompts(parent);
-        return CCcSectorDialog::Edit(parent, doc, rows, prompts);
-    };
-    hooks.itemEditors[quill::kCategoryCamera] = [](QWidget* parent, quill::CQuillandrixDoc& doc,
-                                                   const std::vector<int>& rows) {
-        quill::QtUserPrompts prompts(parent);
-        return CCameraDialog::Edit(parent, doc, rows, prompts);
-    };
+    hooks.itemEditors[quill::kCategoryBumps] = &CBumpsDialog::Edit;
+    hooks.itemEditors[quill::kCategoryCcSector] = &CCcSectorDialog::Edit;
+    hooks.itemEditors[quill::kCategoryCamera] = &CCameraDialog::Edit;
     return hooks;
 }
 
 void InstallNavigatorDialogs(NavigatorHooks& hooks, std::function<quill::UserPrompts&()> prompts) {
+    hooks.prompts = prompts;
     hooks.askInsertItem = [prompts](QWidget* parent) { return CInsertItemDialog::Ask(prompts(), parent); };
     // The scenery editor only shows its sketch: it never changes the track.
-    hooks.itemEditors[quill::kCategoryScenery] = [prompts](QWidget* parent, quill::CQuillandrixDoc&,
-                                                           const std::vector<int>&) {
-        CSceneryEditorDialog::Run(prompts(), parent);
+    hooks.itemEditors[quill::kCategoryScenery] = [](const quill::LaunchContext& context,
+                                                    const std::vector<int>&) {
+        CSceneryEditorDialog::Run(context.prompts, context.parent);
         return false;
     };
 }

@@ -16,6 +16,6 @@ namespace quill {
 class UserPrompts;
 }
 
-// The "Insert Item" dialog and the scenery editor, run through the prompts
-// in use when they open (the frame's, which tests replace).
+// The prompts the navigator's editors run through (the frame's, which tests
+// replace), and the "Insert Item" dialog and the scenery editor on them.
 void InstallNavigatorDialogs(NavigatorHooks& hooks, std::function<quill::UserPrompts&()> prompts);

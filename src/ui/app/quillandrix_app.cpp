@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/document/document_editor.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/qt_settings_store.h"
@@ -70,10 +71,11 @@ bool CQuillandrixApp::InitInstance(const StartOptions& options) {
     // The document reads the game directory when it is made, the view
     // switches when it is reset.
     m_doc = std::make_unique<quill::CQuillandrixDoc>(*settings);
-    m_frame = std::make_unique<CMainFrame>(*m_doc, *settings);
+    m_editor = std::make_unique<quill::DocumentEditor>(*m_doc);
+    m_frame = std::make_unique<CMainFrame>(*m_editor, *settings);
     if (m_prompts) m_frame->SetPrompts(m_prompts);
     if (!m_dataFolder.isEmpty()) m_frame->WorkGuard()->EnableDataFolder(m_dataFolder);
-    m_doc->OnNewDocument();
+    m_editor->New();
     m_doc->UpdateAllViews();
     m_frame->LoadSwitchedOnBackground();
     if (options.file.isEmpty()) return true;

@@ -11,6 +11,7 @@ class CMainFrame;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
 class GameDirectoryOverride;
 class SettingsStore;
 class UserPrompts;
@@ -49,7 +50,7 @@ public:
     void SetDataFolder(const QString& folder) { m_dataFolder = folder; }
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
-    quill::CQuillandrixDoc* Document() const { return m_doc.get(); }
+    const quill::CQuillandrixDoc* Document() const { return m_doc.get(); }
 
 private:
     quill::SettingsStore& m_userSettings;
@@ -57,5 +58,6 @@ private:
     QString m_dataFolder;
     std::unique_ptr<quill::GameDirectoryOverride> m_override;
     std::unique_ptr<quill::CQuillandrixDoc> m_doc;
+    std::unique_ptr<quill::DocumentEditor> m_editor;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -6,7 +6,7 @@
 #include "ui/panes/data_form.h"
 #include "ui/view/track_view.h"
 
-CRightFrame::CRightFrame(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent) {
+CRightFrame::CRightFrame(const quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RightFrame"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -15,7 +15,7 @@ class CQuillandrixDoc;
 class CRightFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit CRightFrame(quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
+    explicit CRightFrame(const quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
 
     CTrackView* GetTrackView() const { return m_trackView; }
     CDataForm* GetDataForm() const { return m_dataForm; }

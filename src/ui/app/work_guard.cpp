@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/document/document_editor.h"
 #include "core/document/quillandrix_doc.h"
 #include "ui/app/autosave.h"
 #include "ui/app/main_frame.h"
@@ -36,8 +37,8 @@ std::unique_ptr<QLockFile> LockFileAt(const QString& path) {
 
 }  // namespace
 
-CWorkGuard::CWorkGuard(CMainFrame& frame, quill::CQuillandrixDoc& doc, quill::SettingsStore& settings)
-    : QObject(&frame), m_frame(frame), m_doc(doc), m_settings(settings) {
+CWorkGuard::CWorkGuard(CMainFrame& frame, quill::DocumentEditor& editor, quill::SettingsStore& settings)
+    : QObject(&frame), m_frame(frame), m_editor(editor), m_doc(editor.Document()), m_settings(settings) {
     m_viewId = m_doc.AddView([this] {
         if (m_autosave) m_autosave->NoteChange();
     });
@@ -60,7 +61,7 @@ CWorkGuard::CWorkGuard(CMainFrame& frame, quill::CQuillandrixDoc& doc, quill::Se
         if (!goOn) return manager.cancel();
         if (m_doc.IsModified()) {  // the user chose to drop the changes: closing must not ask again
             ChangesDropped();
-            m_doc.SetModifiedFlag(false);
+            m_editor.SetModified(false);
         }
     });
 }
@@ -189,7 +190,7 @@ void CWorkGuard::CheckOpenFile() {
         if (answer != 0) return;
     }
     const QString path = m_watched;
-    const quill::Outcome outcome = m_doc.OnOpenDocument(path.toStdString());
+    const quill::Outcome outcome = m_editor.Open(path.toStdString());
     m_frame.ShowMessages(outcome.messages);
     if (!outcome.ok) return;  // the document is as it was
     DocumentReplaced(path, m_readOnly);
@@ -247,7 +248,7 @@ void CWorkGuard::OfferRecovery() {
     const Left& chosen = left[size_t(dialog.Chosen())];
     const quill::RecoveryRecord& record = chosen.entry.record;
     const std::string copy = quill::Utf8FromPath(folder.TrackPath(chosen.entry.id));
-    const quill::Outcome outcome = m_doc.OnOpenDocument(copy);
+    const quill::Outcome outcome = m_editor.Open(copy);
     m_frame.ShowMessages(outcome.messages);
     if (!outcome.ok) {
         m_frame.Prompts().ShowMessage(
@@ -256,9 +257,9 @@ void CWorkGuard::OfferRecovery() {
     }
     // Named as the original, with changes to save; no step of it is a saved state.
     const QString original = QString::fromStdString(record.originalPath);
-    m_doc.SetPathName(record.originalPath);
-    m_doc.SetModifiedFlag(true);
-    m_doc.OnTrackDataReplaced();
+    m_editor.SetPathName(record.originalPath);
+    m_editor.SetModified(true);
+    m_editor.StartHistoryHere();
     DocumentReplaced(original, false);
     m_stamp = record.original;  // Save asks when the original changed since the copy's editor read it
     if (!original.isEmpty()) m_answeredFor = quill::StampOfFile(original.toStdString());

@@ -18,13 +18,14 @@ class CMainFrame;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
 class SettingsStore;
 }  // namespace quill
 
 class CWorkGuard : public QObject {
     Q_OBJECT
 public:
-    CWorkGuard(CMainFrame& frame, quill::CQuillandrixDoc& doc, quill::SettingsStore& settings);
+    CWorkGuard(CMainFrame& frame, quill::DocumentEditor& editor, quill::SettingsStore& settings);
     ~CWorkGuard() override;
 
     // Turns on autosave, recovery and the open-file locks under dataFolder
@@ -61,7 +62,8 @@ private:
     QString Title() const;
 
     CMainFrame& m_frame;
-    quill::CQuillandrixDoc& m_doc;
+    quill::DocumentEditor& m_editor;
+    const quill::CQuillandrixDoc& m_doc;
     quill::SettingsStore& m_settings;
     QString m_dataFolder;
     std::unique_ptr<CAutosave> m_autosave;

@@ -44,7 +44,7 @@ std::optional<quill::FieldRefusal> CBankingDialog::ReadFields() {
     return m_state.ReadFields(texts);
 }
 
-quill::CommandEditorResult RunBankingEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                            QWidget* parent, const quill::CommandRef& ref) {
-    return RunCommandEditorDialog<CBankingDialog, quill::BankingEditorState>(doc, prompts, parent, ref);
+quill::CommandEditorResult RunBankingEditor(const quill::LaunchContext& context,
+                                            const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CBankingDialog, quill::BankingEditorState>(context, ref);
 }

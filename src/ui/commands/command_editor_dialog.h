@@ -14,6 +14,7 @@
 #include "core/commands/command_fields.h"
 #include "core/commands/command_ref.h"
 #include "ui/shared/field_binder.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
 
@@ -60,28 +61,30 @@ private:
 };
 
 // Runs one of these editors on the referenced command: loads State, runs
-// Dialog on it through prompts.RunDialog (so tests can drive it), and on OK
+// Dialog on it through the context's prompts (so tests can drive it), and on OK
 // or "Change CMD" stores the state as one step. A command that is gone when
 // the editor opens, or by the time it stores, ends it with Cancel.
 template <class Dialog, class State>
-quill::CommandEditorResult RunCommandEditorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                  QWidget* parent, const quill::CommandRef& ref) {
+quill::CommandEditorResult RunCommandEditorDialog(const quill::LaunchContext& context,
+                                                  const quill::CommandRef& ref) {
+    quill::UserPrompts& prompts = context.prompts;
+    QWidget* parent = context.parent;
     State state;
-    if (!state.Load(doc, ref)) {
+    if (!state.Load(context.Document(), ref)) {
         prompts.ShowMessage(quill::kCommandGoneMessage);
         return quill::CommandEditorResult::Cancel;
     }
     // An editor that opens other windows on the document (the texture list)
-    // takes the document too.
+    // takes the context too.
     std::unique_ptr<Dialog> dialog;
-    if constexpr (std::is_constructible_v<Dialog, quill::CQuillandrixDoc&, State&, quill::UserPrompts&,
-                                          QWidget*>)
-        dialog = std::make_unique<Dialog>(doc, state, prompts, parent);
+    if constexpr (std::is_constructible_v<Dialog, const quill::LaunchContext&, State&>)
+        dialog = std::make_unique<Dialog>(context, state);
     else
         dialog = std::make_unique<Dialog>(state, prompts, parent);
     prompts.RunDialog(*dialog);
     const quill::CommandEditorResult result = dialog->Result();
     if (result == quill::CommandEditorResult::Cancel) return result;
-    return quill::ApplyEditAndShow(doc, prompts, state.MakeEdit()).ok ? result
-                                                                      : quill::CommandEditorResult::Cancel;
+    return quill::ApplyEditAndShow(context.editor, prompts, state.MakeEdit()).ok
+               ? result
+               : quill::CommandEditorResult::Cancel;
 }

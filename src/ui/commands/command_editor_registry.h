@@ -17,17 +17,16 @@ class QWidget;
 
 namespace quill {
 
-class CQuillandrixDoc;
-class UserPrompts;
+struct LaunchContext;
 
 // Runs one command editor modally on the command `ref` names (through
-// prompts.RunDialog, so tests can drive it). On opening it checks that the
+// context.prompts.RunDialog, so tests can drive it). On opening it checks that the
 // command still exists (FindCommand) and ends with Cancel when it does not.
 // On OK and on "Change command" it stores its values as one step, before
 // returning: ApplyEditAndShow with its state's edit (MakeCommandEdit,
 // core/commands/command_edit.h).
-using CommandEditorLauncher = std::function<CommandEditorResult(CQuillandrixDoc& doc, UserPrompts& prompts,
-                                                                QWidget* parent, const CommandRef& ref)>;
+using CommandEditorLauncher =
+    std::function<CommandEditorResult(const LaunchContext& context, const CommandRef& ref)>;
 
 class CommandEditorRegistry {
 public:

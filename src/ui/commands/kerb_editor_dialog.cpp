@@ -53,7 +53,6 @@ CKerbEditorDialog::CKerbEditorDialog(KerbEditorState& state, quill::UserPrompts&
     layout->addWidget(ButtonRow());
 }
 
-quill::CommandEditorResult RunKerbEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                         QWidget* parent, const quill::CommandRef& ref) {
-    return RunCommandEditorDialog<CKerbEditorDialog, quill::KerbEditorState>(doc, prompts, parent, ref);
+quill::CommandEditorResult RunKerbEditor(const quill::LaunchContext& context, const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CKerbEditorDialog, quill::KerbEditorState>(context, ref);
 }

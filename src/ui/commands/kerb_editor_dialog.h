@@ -25,5 +25,4 @@ private:
 };
 
 // The launcher the command editor registry runs for this dialog.
-quill::CommandEditorResult RunKerbEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                         QWidget* parent, const quill::CommandRef& ref);
+quill::CommandEditorResult RunKerbEditor(const quill::LaunchContext& context, const quill::CommandRef& ref);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/commands/command_choice_list.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
 
@@ -71,7 +72,9 @@ const quill::CommandRemovalState& CRemoveCommandsDialog::State() {
     return m_state;
 }
 
-void CRemoveCommandsDialog::Run(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent) {
-    CRemoveCommandsDialog dialog(quill::CommandRemovalState::From(doc), prompts, parent);
-    if (prompts.RunDialog(dialog)) quill::ApplyEditAndShow(doc, prompts, dialog.State().MakeEdit());
+void CRemoveCommandsDialog::Run(const quill::LaunchContext& context) {
+    CRemoveCommandsDialog dialog(quill::CommandRemovalState::From(context.Document()), context.prompts,
+                                 context.parent);
+    if (context.prompts.RunDialog(dialog))
+        quill::ApplyEditAndShow(context.editor, context.prompts, dialog.State().MakeEdit());
 }

@@ -14,6 +14,7 @@ class QCheckBox;
 namespace quill {
 class CQuillandrixDoc;
 class UserPrompts;
+struct LaunchContext;
 }  // namespace quill
 
 class CRemoveCommandsDialog : public QDialog {
@@ -35,7 +36,7 @@ public:
 
     // Track > "Remove Commands": runs the dialog and on OK removes the
     // commands as one step.
-    static void Run(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, QWidget* parent);
+    static void Run(const quill::LaunchContext& context);
 
 private:
     quill::CommandRemovalState m_state;

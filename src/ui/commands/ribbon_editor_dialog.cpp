@@ -60,7 +60,7 @@ CRibbonEditorDialog::CRibbonEditorDialog(RibbonEditorState& state, quill::UserPr
     layout->addWidget(ButtonRow());
 }
 
-quill::CommandEditorResult RunRibbonEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                           QWidget* parent, const quill::CommandRef& ref) {
-    return RunCommandEditorDialog<CRibbonEditorDialog, quill::RibbonEditorState>(doc, prompts, parent, ref);
+quill::CommandEditorResult RunRibbonEditor(const quill::LaunchContext& context,
+                                           const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CRibbonEditorDialog, quill::RibbonEditorState>(context, ref);
 }

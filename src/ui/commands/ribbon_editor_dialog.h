@@ -28,5 +28,4 @@ private:
 };
 
 // The launcher the command editor registry runs for this dialog.
-quill::CommandEditorResult RunRibbonEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                           QWidget* parent, const quill::CommandRef& ref);
+quill::CommandEditorResult RunRibbonEditor(const quill::LaunchContext& context, const quill::CommandRef& ref);

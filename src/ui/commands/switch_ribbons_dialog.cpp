@@ -57,7 +57,7 @@ void CSwitchRibbonsDialog::ShowValues() {
     for (int bit = 0; bit < 16; ++bit) m_boxes[bit]->setChecked(m_state.IsOn(bit));
 }
 
-quill::CommandEditorResult RunSwitchRibbonsEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                  QWidget* parent, const quill::CommandRef& ref) {
-    return RunCommandEditorDialog<CSwitchRibbonsDialog, quill::RibbonSwitchState>(doc, prompts, parent, ref);
+quill::CommandEditorResult RunSwitchRibbonsEditor(const quill::LaunchContext& context,
+                                                  const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CSwitchRibbonsDialog, quill::RibbonSwitchState>(context, ref);
 }

@@ -27,5 +27,5 @@ private:
 };
 
 // The launcher the command editor registry runs for this dialog.
-quill::CommandEditorResult RunSwitchRibbonsEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                  QWidget* parent, const quill::CommandRef& ref);
+quill::CommandEditorResult RunSwitchRibbonsEditor(const quill::LaunchContext& context,
+                                                  const quill::CommandRef& ref);

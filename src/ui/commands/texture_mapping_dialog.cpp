@@ -21,12 +21,10 @@ QString FromBytes(const std::string& bytes) {
 
 }  // namespace
 
-CTextureMappingDialog::CTextureMappingDialog(quill::CQuillandrixDoc& doc, TextureMappingState& state,
-                                             quill::UserPrompts& prompts, QWidget* parent)
-    : CCommandEditorDialog(QString::fromStdString(state.Title()), prompts, parent),
-      m_doc(doc),
-      m_state(state),
-      m_prompts(prompts) {
+CTextureMappingDialog::CTextureMappingDialog(const quill::LaunchContext& context, TextureMappingState& state)
+    : CCommandEditorDialog(QString::fromStdString(state.Title()), context.prompts, context.parent),
+      m_context(context),
+      m_state(state) {
     setObjectName("textureMappingDialog");
     const int count = state.ArgumentCount();
     // The default texture's location code is chosen from the list or typed:
@@ -113,20 +111,18 @@ void CTextureMappingDialog::OnLocationChosen(int position) {
 
 void CTextureMappingDialog::OnChooseTexture() {
     const std::optional<uint16_t> chosen = quill::CTexturesDialog::Choose(
-        m_doc, m_prompts, this, uint16_t(m_state.Argument(TextureMappingState::kTextureIdArgument)));
+        m_context.From(this), uint16_t(m_state.Argument(TextureMappingState::kTextureIdArgument)));
     if (!chosen) return;
     m_state.SetTextureId(*chosen);
     Fields().ShowField(TextureMappingState::kTextureIdArgument - 1);
 }
 
-quill::CommandEditorResult RunTextureMappingEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                   QWidget* parent, const quill::CommandRef& ref) {
-    return RunCommandEditorDialog<CTextureMappingDialog, quill::TextureMappingEditorState>(doc, prompts,
-                                                                                           parent, ref);
+quill::CommandEditorResult RunTextureMappingEditor(const quill::LaunchContext& context,
+                                                   const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CTextureMappingDialog, quill::TextureMappingEditorState>(context, ref);
 }
 
-quill::CommandEditorResult RunDefaultTextureEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                   QWidget* parent, const quill::CommandRef& ref) {
-    return RunCommandEditorDialog<CTextureMappingDialog, quill::DefaultTextureEditorState>(doc, prompts,
-                                                                                           parent, ref);
+quill::CommandEditorResult RunDefaultTextureEditor(const quill::LaunchContext& context,
+                                                   const quill::CommandRef& ref) {
+    return RunCommandEditorDialog<CTextureMappingDialog, quill::DefaultTextureEditorState>(context, ref);
 }

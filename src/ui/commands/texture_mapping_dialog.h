@@ -17,8 +17,8 @@ class QComboBox;
 class CTextureMappingDialog : public CCommandEditorDialog {
     Q_OBJECT
 public:
-    CTextureMappingDialog(quill::CQuillandrixDoc& doc, quill::TextureMappingState& state,
-                          quill::UserPrompts& prompts, QWidget* parent = nullptr);
+    // The context's document and editor serve the texture chooser.
+    CTextureMappingDialog(const quill::LaunchContext& context, quill::TextureMappingState& state);
 
     // Argument n's value field (n from 1).
     QLineEdit* ArgumentField(int n) const { return m_fields[size_t(n - 1)]; }
@@ -31,9 +31,8 @@ private:
     void OnLocationChosen(int position);
     void OnChooseTexture();
 
-    quill::CQuillandrixDoc& m_doc;
+    quill::LaunchContext m_context;
     quill::TextureMappingState& m_state;
-    quill::UserPrompts& m_prompts;
     std::vector<QLineEdit*> m_fields;
     std::vector<QLineEdit*> m_descriptions;
     QComboBox* m_locations = nullptr;
@@ -42,7 +41,7 @@ private:
 };
 
 // The launchers the command editor registry runs: 0xE8 and 0xE9, and 0xC8.
-quill::CommandEditorResult RunTextureMappingEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                   QWidget* parent, const quill::CommandRef& ref);
-quill::CommandEditorResult RunDefaultTextureEditor(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
-                                                   QWidget* parent, const quill::CommandRef& ref);
+quill::CommandEditorResult RunTextureMappingEditor(const quill::LaunchContext& context,
+                                                   const quill::CommandRef& ref);
+quill::CommandEditorResult RunDefaultTextureEditor(const quill::LaunchContext& context,
+                                                   const quill::CommandRef& ref);

@@ -10,6 +10,7 @@
 #include "ui/document/object_shaping_dialog.h"
 #include "ui/document/track_config_dialog.h"
 #include "ui/panes/navigator_hooks.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
 
@@ -19,65 +20,67 @@ namespace {
 
 // The dialog's state, copied into the step: it is what OK confirmed.
 template <class State>
-bool Store(CQuillandrixDoc& doc, UserPrompts& prompts, std::string name, EditFocus focus,
-           const State& state) {
+bool Store(const LaunchContext& context, std::string name, EditFocus focus, const State& state) {
     PendingEdit edit{std::move(name), focus, [state](TrackData& d) { return state.Apply(d); }};
-    return ApplyEditAndShow(doc, prompts, edit).ok;
+    return ApplyEditAndShow(context.editor, context.prompts, edit).ok;
 }
 
 }  // namespace
 
-void RunGp3InfoDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent) {
-    CInfoDialog dialog(InfoDialogState::From(doc), prompts, parent);
-    if (prompts.RunDialog(dialog)) Store(doc, prompts, "GP3 Info", {}, dialog.State());
+void RunGp3InfoDialog(const LaunchContext& context) {
+    CInfoDialog dialog(InfoDialogState::From(context.Document()), context.prompts, context.parent);
+    if (context.prompts.RunDialog(dialog)) Store(context, "GP3 Info", {}, dialog.State());
 }
 
-void RunTrackConfigDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent) {
-    CTrackConfigDialog dialog(TrackConfigState::From(doc), prompts, parent);
-    if (prompts.RunDialog(dialog)) Store(doc, prompts, "Track Config", {}, dialog.State());
+void RunTrackConfigDialog(const LaunchContext& context) {
+    CTrackConfigDialog dialog(TrackConfigState::From(context.Document()), context.prompts, context.parent);
+    if (context.prompts.RunDialog(dialog)) Store(context, "Track Config", {}, dialog.State());
 }
 
-void RunCcLineConfigDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent) {
-    CCcLineConfigDialog dialog(CcLineConfigState::From(doc), prompts, parent);
-    if (prompts.RunDialog(dialog)) Store(doc, prompts, "CC Line Config", {}, dialog.State());
+void RunCcLineConfigDialog(const LaunchContext& context) {
+    CCcLineConfigDialog dialog(CcLineConfigState::From(context.Document()), context.prompts, context.parent);
+    if (context.prompts.RunDialog(dialog)) Store(context, "CC Line Config", {}, dialog.State());
 }
 
-void RunMagicDataDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent) {
+void RunMagicDataDialog(const LaunchContext& context) {
+    const CQuillandrixDoc& doc = context.Document();
+    UserPrompts& prompts = context.prompts;
     const MagicDialogState state = MagicDialogState::From(doc);
-    CMagicDataDialog dialog(state, QString::fromStdString(doc.m_gp3Directory), prompts, parent);
+    CMagicDataDialog dialog(state, QString::fromStdString(doc.m_gp3Directory), prompts, context.parent);
     // Without magic data the dialog offers the import first; No closes it.
     if (state.NeedsImportQuestion()) {
         if (!prompts.AskYesNo(QString::fromLatin1(MagicDialogState::ImportQuestion()))) return;
         dialog.Import();
     }
-    if (prompts.RunDialog(dialog))
-        Store(doc, prompts, "Magic data", {kCategoryBumps, -1, -1}, dialog.State());
+    if (prompts.RunDialog(dialog)) Store(context, "Magic data", {kCategoryBumps, -1, -1}, dialog.State());
 }
 
-bool RunObjectSetupDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int setup) {
+bool RunObjectSetupDialog(const LaunchContext& context, int setup) {
+    const CQuillandrixDoc& doc = context.Document();
     if (setup < 0 || setup >= doc.m_objectSetupCount) return false;
-    CObjectSetupDialog dialog(ObjectSetupState::From(doc, setup), prompts, parent);
-    if (!prompts.RunDialog(dialog) || !dialog.State().Changes(doc)) return false;
-    return Store(doc, prompts, "Object Setting " + std::to_string(setup), {kCategoryObjectSetting, setup, -1},
+    CObjectSetupDialog dialog(ObjectSetupState::From(doc, setup), context.prompts, context.parent);
+    if (!context.prompts.RunDialog(dialog) || !dialog.State().Changes(doc)) return false;
+    return Store(context, "Object Setting " + std::to_string(setup), {kCategoryObjectSetting, setup, -1},
                  dialog.State());
 }
 
-bool RunObjectShapingDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int shape) {
+bool RunObjectShapingDialog(const LaunchContext& context, int shape) {
+    const CQuillandrixDoc& doc = context.Document();
     if (shape < 0 || shape >= doc.m_objectShapeCount) return false;
-    CObjectShapingDialog dialog(ObjectShapeState::From(doc, shape), prompts, parent);
-    if (!prompts.RunDialog(dialog) || !dialog.State().Changes(doc)) return false;
-    return Store(doc, prompts, "Object Shaping " + std::to_string(shape), {kCategoryObjectShaping, shape, -1},
+    CObjectShapingDialog dialog(ObjectShapeState::From(doc, shape), context.prompts, context.parent);
+    if (!context.prompts.RunDialog(dialog) || !dialog.State().Changes(doc)) return false;
+    return Store(context, "Object Shaping " + std::to_string(shape), {kCategoryObjectShaping, shape, -1},
                  dialog.State());
 }
 
-void InstallObjectEditors(NavigatorHooks& hooks, std::function<UserPrompts&()> prompts) {
-    hooks.itemEditors[kCategoryObjectSetting] = [prompts](QWidget* parent, CQuillandrixDoc& doc,
-                                                          const std::vector<int>& rows) {
-        return !rows.empty() && RunObjectSetupDialog(doc, prompts(), parent, rows.front());
+void InstallObjectEditors(NavigatorHooks& hooks) {
+    hooks.itemEditors[kCategoryObjectSetting] = [](const LaunchContext& context,
+                                                   const std::vector<int>& rows) {
+        return !rows.empty() && RunObjectSetupDialog(context, rows.front());
     };
-    hooks.itemEditors[kCategoryObjectShaping] = [prompts](QWidget* parent, CQuillandrixDoc& doc,
-                                                          const std::vector<int>& rows) {
-        return !rows.empty() && RunObjectShapingDialog(doc, prompts(), parent, rows.front());
+    hooks.itemEditors[kCategoryObjectShaping] = [](const LaunchContext& context,
+                                                   const std::vector<int>& rows) {
+        return !rows.empty() && RunObjectShapingDialog(context, rows.front());
     };
 }
 

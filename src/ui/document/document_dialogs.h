@@ -4,27 +4,22 @@
 // undoable step, the document marked, the views updated, messages shown).
 #pragma once
 
-#include <functional>
-
-class QWidget;
 struct NavigatorHooks;
 
 namespace quill {
 
-class CQuillandrixDoc;
-class UserPrompts;
+struct LaunchContext;
 
 // Track Setup > "GP3 Info", "Track Config", "CC Line Config", "Magic data".
-void RunGp3InfoDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
-void RunTrackConfigDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
-void RunCcLineConfigDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
-void RunMagicDataDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
+void RunGp3InfoDialog(const LaunchContext& context);
+void RunTrackConfigDialog(const LaunchContext& context);
+void RunCcLineConfigDialog(const LaunchContext& context);
+void RunMagicDataDialog(const LaunchContext& context);
 
 // The double-click editors of the navigator's "Object Setting" and "Object
 // Shaping" rows (the marked row); true when OK changed the record.
-bool RunObjectSetupDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int setup);
-bool RunObjectShapingDialog(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int shape);
-// `prompts` gives the prompts in use when an editor opens.
-void InstallObjectEditors(NavigatorHooks& hooks, std::function<UserPrompts&()> prompts);
+bool RunObjectSetupDialog(const LaunchContext& context, int setup);
+bool RunObjectShapingDialog(const LaunchContext& context, int shape);
+void InstallObjectEditors(NavigatorHooks& hooks);
 
 }  // namespace quill

@@ -9,14 +9,15 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/editors/editor_dialog_parts.h"
 #include "ui/shared/field_binder.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
 
-CBumpsDialog::CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+CBumpsDialog::CBumpsDialog(quill::DocumentEditor& editor, quill::UserPrompts& prompts,
                            quill::BumpEditorState state, QWidget* parent)
     : QDialog(parent),
-      m_doc(doc),
+      m_editor(editor),
       m_prompts(prompts),
       m_state(std::move(state)),
       m_fields(new quill::FieldBinder(this)) {
@@ -66,14 +67,16 @@ CBumpsDialog::CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prom
 // OK stores before the dialog closes: a refused store keeps it open.
 void CBumpsDialog::accept() {
     if (!m_fields->Confirm(m_prompts)) return;
-    if (quill::ApplyEditAndShow(m_doc, m_prompts, m_state.MakeEdit()).ok) QDialog::accept();
+    if (quill::ApplyEditAndShow(m_editor, m_prompts, m_state.MakeEdit()).ok) QDialog::accept();
 }
 
-bool CBumpsDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
-                        quill::UserPrompts& prompts) {
+bool CBumpsDialog::Edit(const quill::LaunchContext& context, const std::vector<int>& rows) {
+    const quill::CQuillandrixDoc& doc = context.Document();
+    quill::UserPrompts& prompts = context.prompts;
+    QWidget* parent = context.parent;
     if (rows.empty()) return false;
     std::optional<quill::BumpEditorState> state = quill::BumpEditorState::Open(doc, rows.front());
     if (!state) return false;
-    CBumpsDialog dialog(doc, prompts, *state, parent);
+    CBumpsDialog dialog(context.editor, prompts, *state, parent);
     return prompts.RunDialog(dialog);
 }

@@ -13,6 +13,8 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
+struct LaunchContext;
 class FieldBinder;
 class UserPrompts;
 }  // namespace quill
@@ -20,7 +22,7 @@ class UserPrompts;
 class CBumpsDialog : public QDialog {
     Q_OBJECT
 public:
-    CBumpsDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, quill::BumpEditorState state,
+    CBumpsDialog(quill::DocumentEditor& editor, quill::UserPrompts& prompts, quill::BumpEditorState state,
                  QWidget* parent = nullptr);
 
     const quill::BumpEditorState& State() const { return m_state; }
@@ -28,13 +30,12 @@ public:
     // Runs the dialog on the bump of the marked row (the first of `rows`);
     // OK stores it as one step. Nothing opens when the row names no
     // bump. Returns whether the dialog ended with OK.
-    static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
-                     quill::UserPrompts& prompts);
+    static bool Edit(const quill::LaunchContext& context, const std::vector<int>& rows);
 
     void accept() override;
 
 private:
-    quill::CQuillandrixDoc& m_doc;
+    quill::DocumentEditor& m_editor;
     quill::UserPrompts& m_prompts;
     quill::BumpEditorState m_state;
     quill::FieldBinder* m_fields;

@@ -12,6 +12,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/editors/editor_dialog_parts.h"
 #include "ui/shared/field_binder.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
 
@@ -52,14 +53,14 @@ const char* const kFlagNames[CameraEditorState::kFlagCount] = {"Camera Position 
 
 }  // namespace
 
-CCameraDialog::CCameraDialog(quill::CQuillandrixDoc& doc, CameraEditorState state,
+CCameraDialog::CCameraDialog(quill::DocumentEditor& editor, CameraEditorState state,
                              quill::UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_state(std::move(state)),
       m_prompts(prompts),
       m_binder(new quill::FieldBinder(this)),
       m_steps(
-          doc, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
+          editor, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
           [this] {
               m_binder->ShowAll();
               Show();
@@ -154,11 +155,13 @@ void CCameraDialog::Show() {
     m_maxDistance->setText(QString::number(m_state.MaxDistance()));
 }
 
-bool CCameraDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
-                         quill::UserPrompts& prompts) {
+bool CCameraDialog::Edit(const quill::LaunchContext& context, const std::vector<int>& rows) {
+    const quill::CQuillandrixDoc& doc = context.Document();
+    quill::UserPrompts& prompts = context.prompts;
+    QWidget* parent = context.parent;
     if (rows.empty()) return false;
     std::optional<CameraEditorState> state = CameraEditorState::Open(doc, rows.front());
     if (!state) return false;
-    CCameraDialog dialog(doc, std::move(*state), prompts, parent);
+    CCameraDialog dialog(context.editor, std::move(*state), prompts, parent);
     return prompts.RunDialog(dialog);
 }

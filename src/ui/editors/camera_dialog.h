@@ -18,6 +18,8 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
+struct LaunchContext;
 class FieldBinder;
 class UserPrompts;
 }  // namespace quill
@@ -25,7 +27,7 @@ class UserPrompts;
 class CCameraDialog : public QDialog {
     Q_OBJECT
 public:
-    CCameraDialog(quill::CQuillandrixDoc& doc, quill::CameraEditorState state, quill::UserPrompts& prompts,
+    CCameraDialog(quill::DocumentEditor& editor, quill::CameraEditorState state, quill::UserPrompts& prompts,
                   QWidget* parent = nullptr);
 
     const quill::CameraEditorState& State() const { return m_state; }
@@ -39,8 +41,7 @@ public:
 
     // Opens the editor on the first of `rows` (the navigator's marked row);
     // nothing opens when that camera does not exist. True when it ended with OK.
-    static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
-                     quill::UserPrompts& prompts);
+    static bool Edit(const quill::LaunchContext& context, const std::vector<int>& rows);
 
 private:
     void Show();

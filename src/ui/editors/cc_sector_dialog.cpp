@@ -14,6 +14,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/editors/editor_dialog_parts.h"
 #include "ui/shared/field_binder.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
 
@@ -56,14 +57,14 @@ protected:
 
 }  // namespace
 
-CCcSectorDialog::CCcSectorDialog(quill::CQuillandrixDoc& doc, CcSectorEditorState state,
+CCcSectorDialog::CCcSectorDialog(quill::DocumentEditor& editor, CcSectorEditorState state,
                                  quill::UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_state(std::move(state)),
       m_prompts(prompts),
       m_binder(new quill::FieldBinder(this)),
       m_steps(
-          doc, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
+          editor, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
           [this] {
               m_binder->ShowAll();
               Show();
@@ -240,10 +241,12 @@ void CCcSectorDialog::ShowDerived() {
     for (QWidget* widget : m_secondCurve) widget->setVisible(m_state.ShowsSecondCurve());
 }
 
-bool CCcSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
-                           quill::UserPrompts& prompts) {
+bool CCcSectorDialog::Edit(const quill::LaunchContext& context, const std::vector<int>& rows) {
+    const quill::CQuillandrixDoc& doc = context.Document();
+    quill::UserPrompts& prompts = context.prompts;
+    QWidget* parent = context.parent;
     std::optional<CcSectorEditorState> state = CcSectorEditorState::Open(doc, rows);
     if (!state) return false;
-    CCcSectorDialog dialog(doc, std::move(*state), prompts, parent);
+    CCcSectorDialog dialog(context.editor, std::move(*state), prompts, parent);
     return prompts.RunDialog(dialog);
 }

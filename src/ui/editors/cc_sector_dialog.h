@@ -19,6 +19,8 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
+struct LaunchContext;
 class FieldBinder;
 class UserPrompts;
 }  // namespace quill
@@ -29,7 +31,7 @@ public:
     using Field = quill::CcSectorEditorState::Field;
     static constexpr int kFieldCount = 8;
 
-    CCcSectorDialog(quill::CQuillandrixDoc& doc, quill::CcSectorEditorState state,
+    CCcSectorDialog(quill::DocumentEditor& editor, quill::CcSectorEditorState state,
                     quill::UserPrompts& prompts, QWidget* parent = nullptr);
 
     const quill::CcSectorEditorState& State() const { return m_state; }
@@ -46,8 +48,7 @@ public:
     // Opens the editor on the selected rows (ascending; the first is the
     // current sector); nothing opens when a row names no existing sector.
     // True when it ended with OK.
-    static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, const std::vector<int>& rows,
-                     quill::UserPrompts& prompts);
+    static bool Edit(const quill::LaunchContext& context, const std::vector<int>& rows);
 
 private:
     int64_t FieldValue(Field field) const;

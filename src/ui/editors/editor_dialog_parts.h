@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/document/document_editor.h"
 #include "ui/shared/outcome_messages.h"
 
 class QDialog;
@@ -19,6 +20,7 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
 class FieldBinder;
 class UserPrompts;
 }  // namespace quill
@@ -49,13 +51,13 @@ class RecordSteps {
 public:
     // State has MakeEdit() and Move(doc, delta); show() puts its values into the fields.
     template <class State>
-    RecordSteps(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts, State& state,
+    RecordSteps(quill::DocumentEditor& editor, quill::UserPrompts& prompts, State& state,
                 std::function<bool()> readFields, std::function<void()> show)
-        : m_store([&doc, &prompts, &state, readFields = std::move(readFields)] {
-              return readFields() && quill::ApplyEditAndShow(doc, prompts, state.MakeEdit()).ok;
+        : m_store([&editor, &prompts, &state, readFields = std::move(readFields)] {
+              return readFields() && quill::ApplyEditAndShow(editor, prompts, state.MakeEdit()).ok;
           }),
-          m_move([&doc, &state, show = std::move(show)](int delta) {
-              state.Move(doc, delta);
+          m_move([&editor, &state, show = std::move(show)](int delta) {
+              state.Move(editor.Document(), delta);
               show();
           }) {}
     // The buttons' connections hold on to this object.

@@ -13,6 +13,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/editors/editor_dialog_parts.h"
 #include "ui/shared/field_binder.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/spin_box.h"
 #include "ui/shared/user_prompts.h"
@@ -75,14 +76,14 @@ QString SectorListText(const std::vector<int>& sectors) {
 
 }  // namespace
 
-CTrackSectorDialog::CTrackSectorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+CTrackSectorDialog::CTrackSectorDialog(quill::DocumentEditor& editor, quill::UserPrompts& prompts,
                                        quill::TrackSectorEditorState state, QWidget* parent)
     : QDialog(parent),
       m_prompts(prompts),
       m_state(std::move(state)),
       m_binder(new quill::FieldBinder(this)),
       m_steps(
-          doc, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
+          editor, prompts, m_state, [this] { return m_binder->Confirm(m_prompts); },
           [this] {
               m_binder->ShowAll();
               Show();
@@ -328,10 +329,13 @@ void CTrackSectorDialog::accept() {
     if (m_steps.Store()) QDialog::accept();
 }
 
-bool CTrackSectorDialog::Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quill::SectorList list,
-                              const std::vector<int>& rows, quill::UserPrompts& prompts) {
+bool CTrackSectorDialog::Edit(const quill::LaunchContext& context, quill::SectorList list,
+                              const std::vector<int>& rows) {
+    const quill::CQuillandrixDoc& doc = context.Document();
+    quill::UserPrompts& prompts = context.prompts;
+    QWidget* parent = context.parent;
     std::optional<quill::TrackSectorEditorState> state = quill::TrackSectorEditorState::Open(doc, list, rows);
     if (!state) return false;
-    CTrackSectorDialog dialog(doc, prompts, *state, parent);
+    CTrackSectorDialog dialog(context.editor, prompts, *state, parent);
     return prompts.RunDialog(dialog);
 }

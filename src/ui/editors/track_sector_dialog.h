@@ -22,6 +22,8 @@ class SpinField;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
+struct LaunchContext;
 class FieldBinder;
 class UserPrompts;
 }  // namespace quill
@@ -29,7 +31,7 @@ class UserPrompts;
 class CTrackSectorDialog : public QDialog {
     Q_OBJECT
 public:
-    CTrackSectorDialog(quill::CQuillandrixDoc& doc, quill::UserPrompts& prompts,
+    CTrackSectorDialog(quill::DocumentEditor& editor, quill::UserPrompts& prompts,
                        quill::TrackSectorEditorState state, QWidget* parent = nullptr);
 
     const quill::TrackSectorEditorState& State() const { return m_state; }
@@ -37,8 +39,8 @@ public:
     // Runs the dialog on the given sectors of the track or the pit lane; OK
     // stores its values as one step. Nothing opens when a row names no
     // sector. Returns whether the dialog ended with OK.
-    static bool Edit(QWidget* parent, quill::CQuillandrixDoc& doc, quill::SectorList list,
-                     const std::vector<int>& rows, quill::UserPrompts& prompts);
+    static bool Edit(const quill::LaunchContext& context, quill::SectorList list,
+                     const std::vector<int>& rows);
 
     void accept() override;
 

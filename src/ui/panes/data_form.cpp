@@ -8,7 +8,7 @@
 #include "ui/panes/property_rows.h"
 #include "ui/shared/navigator_list.h"
 
-CDataForm::CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+CDataForm::CDataForm(const quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     m_table = new NavigatorList(this);
     m_table->setObjectName("propertyList");
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -17,7 +17,7 @@ class TrackLayout;
 class CDataForm : public QWidget {
     Q_OBJECT
 public:
-    explicit CDataForm(quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
+    explicit CDataForm(const quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
     ~CDataForm() override;
 
     QTreeWidget* Table() const;
@@ -33,7 +33,7 @@ protected:
 private:
     void LayOut();
 
-    quill::CQuillandrixDoc* m_doc;
+    const quill::CQuillandrixDoc* m_doc;
     NavigatorList* m_table = nullptr;
     int m_viewId = 0;
 };

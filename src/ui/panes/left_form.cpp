@@ -12,9 +12,12 @@
 #include "core/textures/jam_name_state.h"
 #include "ui/panes/data_form.h"
 #include "ui/panes/navigator_rows.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/strip_icons.h"
+#include "ui/shared/user_prompts.h"
 
-CLeftForm::CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+CLeftForm::CLeftForm(quill::DocumentEditor* editor, QWidget* parent)
+    : QWidget(parent), m_editor(editor), m_doc(editor ? &editor->Document() : nullptr) {
     m_selectedRow.fill(-1);
     BuildControls();
     FillItemList(kCategoryTrackSector);
@@ -216,7 +219,7 @@ void CLeftForm::OnItemDoubleClicked() {
     if (rows.empty() && cat != kCategoryScenery) return;
     // The editor applies what it changed through the edit path, which marks
     // the document and updates the views.
-    m_hooks.itemEditors[cat](this, *m_doc, rows);
+    m_hooks.itemEditors[cat](Context(), rows);
 }
 
 void CLeftForm::OnCommandDoubleClicked() {
@@ -227,7 +230,7 @@ void CLeftForm::OnCommandDoubleClicked() {
     const int command = m_commandList->FirstSelectedRow();
     const bool pit = cat == kCategoryPitSector;
     if (item < 0 || item >= SectorCount() || command < 0) return;
-    m_hooks.commandEditor(this, *m_doc, pit, item, command);
+    m_hooks.commandEditor(Context(), pit, item, command);
     ShowProperties(cat, item, command);
     const quill::TrackSector& sector = pit ? m_doc->m_pitSectors[item] : m_doc->m_trackSectors[item];
     if (command < sector.commandCount && command < m_commandList->topLevelItemCount()) {
@@ -285,7 +288,7 @@ QMenu* CLeftForm::CreateItemMenu() {
 void CLeftForm::OnRenameJamfile() {
     if (!m_doc || m_currentCategory != kCategoryJamfile || !m_hooks.renameJamFile) return;
     const std::optional<int> slot = quill::JamNameState::SlotOfRow(*m_doc, m_itemList->MarkedRow());
-    if (slot) m_hooks.renameJamFile(this, *m_doc, *slot);
+    if (slot) m_hooks.renameJamFile(Context(), *slot);
 }
 
 QMenu* CLeftForm::CreateCommandMenu() {
@@ -301,4 +304,13 @@ QMenu* CLeftForm::CreateCommandMenu() {
                        {"Copy Command", "copyCommand", &CLeftForm::OnCopyCommand},
                        {"Paste Before", "pasteCommandBefore", &CLeftForm::OnPasteCommandBefore},
                        {"Paste After", "pasteCommandAfter", &CLeftForm::OnPasteCommandAfter}});
+}
+
+quill::LaunchContext CLeftForm::Context() {
+    if (!m_hooks.prompts) {
+        // A navigator nobody gave prompts to asks with its own.
+        auto own = std::make_shared<quill::QtUserPrompts>(this);
+        m_hooks.prompts = [own]() -> quill::UserPrompts& { return *own; };
+    }
+    return quill::LaunchContext{this, m_hooks.prompts(), *m_editor};
 }

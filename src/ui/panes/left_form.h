@@ -26,6 +26,8 @@ class CDataForm;
 
 namespace quill {
 class CQuillandrixDoc;
+class DocumentEditor;
+struct LaunchContext;
 class TrackLayout;
 struct TrackSector;
 }  // namespace quill
@@ -33,7 +35,9 @@ struct TrackSector;
 class CLeftForm : public QWidget {
     Q_OBJECT
 public:
-    explicit CLeftForm(quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
+    // The navigator reads the editor's document and changes it only through
+    // the editor; null: an empty navigator.
+    explicit CLeftForm(quill::DocumentEditor* editor, QWidget* parent = nullptr);
     ~CLeftForm() override;
 
     // Where ShowProperties goes. Without one the navigator looks for the
@@ -142,7 +146,11 @@ private:
     // The sector the command popup works on, or -1.
     int CommandSector() const;
 
-    quill::CQuillandrixDoc* m_doc;
+    // The context the navigator's editors are launched with.
+    quill::LaunchContext Context();
+
+    quill::DocumentEditor* m_editor;
+    const quill::CQuillandrixDoc* m_doc;
     CDataForm* m_dataForm = nullptr;
     NavigatorHooks m_hooks;
     int m_viewId = 0;

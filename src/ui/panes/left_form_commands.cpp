@@ -9,6 +9,7 @@
 #include "core/document/quillandrix_doc.h"
 #include "ui/panes/editing_support.h"
 #include "ui/panes/left_form.h"
+#include "ui/shared/launch_context.h"
 
 // --- "Command" popup ----------------------------------------------------------
 
@@ -40,7 +41,7 @@ void CLeftForm::OnInsertCommand() {
         });
     // The command editor stores its own change as a step of its own.
     if (outcome.ok && count == 1 && m_hooks.newCommandEditor)
-        m_hooks.newCommandEditor(this, *m_doc, cat == kCategoryPitSector, sector, inserted);
+        m_hooks.newCommandEditor(Context(), cat == kCategoryPitSector, sector, inserted);
 }
 
 void CLeftForm::OnDeleteCommand() {

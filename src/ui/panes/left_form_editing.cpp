@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/document/document_editor.h"
 #include "core/document/edit_path.h"
 #include "core/document/editing_sectors.h"
 #include "core/document/quillandrix_doc.h"
@@ -47,7 +48,7 @@ void CLeftForm::ShowMessages(const std::vector<std::string>& messages) {
 quill::Outcome CLeftForm::ApplyStep(std::string name, quill::EditFocus focus,
                                     std::function<quill::Outcome(quill::TrackData&)> change) {
     const quill::Outcome outcome =
-        quill::ApplyEdit(*m_doc, quill::PendingEdit{std::move(name), focus, std::move(change)});
+        m_editor->Apply(quill::PendingEdit{std::move(name), focus, std::move(change)});
     ShowMessages(outcome.messages);
     return outcome;
 }

@@ -8,8 +8,8 @@
 #include "core/problems/track_findings.h"
 #include "ui/problems/findings_model.h"
 
-CProblemsDock::CProblemsDock(quill::CQuillandrixDoc& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("Problems (0)"), parent), m_doc(doc), m_observed(doc) {
+CProblemsDock::CProblemsDock(const quill::CQuillandrixDoc& doc, QWidget* parent)
+    : QDockWidget(QStringLiteral("Problems (0)"), parent), m_doc(doc) {
     setObjectName(QStringLiteral("ProblemsDock"));
     setAccessibleName(QStringLiteral("Problems"));
     m_model = new CFindingsModel(this);
@@ -43,7 +43,7 @@ CProblemsDock::CProblemsDock(quill::CQuillandrixDoc& doc, QWidget* parent)
 }
 
 CProblemsDock::~CProblemsDock() {
-    m_observed.RemoveView(m_viewId);
+    m_doc.RemoveView(m_viewId);
 }
 
 void CProblemsDock::Refresh() {

@@ -24,7 +24,7 @@ class CProblemsDock : public QDockWidget {
 public:
     // Registers itself as a view of the document (which must outlive it) and
     // reads it only.
-    explicit CProblemsDock(quill::CQuillandrixDoc& doc, QWidget* parent = nullptr);
+    explicit CProblemsDock(const quill::CQuillandrixDoc& doc, QWidget* parent = nullptr);
     ~CProblemsDock() override;
 
     // Lists the findings again. A refresh that finds errors or warnings in a
@@ -45,7 +45,6 @@ signals:
 
 private:
     const quill::CQuillandrixDoc& m_doc;
-    quill::CQuillandrixDoc& m_observed;  // only to leave the document's views
     int m_viewId = 0;
     CFindingsModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;

@@ -18,12 +18,12 @@ CProfileView::CProfileView(const quill::CQuillandrixDoc* doc, QWidget* parent) :
     setFocusPolicy(Qt::ClickFocus);
     setMinimumHeight(100);
     // Adding a view to a const document: views observe, they never write.
-    m_viewId = const_cast<quill::CQuillandrixDoc*>(m_doc)->AddView([this] { Refresh(); });
+    m_viewId = m_doc->AddView([this] { Refresh(); });
     Refresh();
 }
 
 CProfileView::~CProfileView() {
-    const_cast<quill::CQuillandrixDoc*>(m_doc)->RemoveView(m_viewId);
+    m_doc->RemoveView(m_viewId);
 }
 
 void CProfileView::Refresh() {

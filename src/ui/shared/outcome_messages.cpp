@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/document/edit_path.h"
+#include "core/document/document_editor.h"
 #include "ui/shared/user_prompts.h"
 
 namespace quill {
@@ -19,8 +19,8 @@ void ShowOutcomeMessages(UserPrompts& prompts, const std::vector<std::string>& m
     prompts.ShowMessageList(QStringLiteral("%1 more messages:").arg(rest.size()), rest);
 }
 
-Outcome ApplyEditAndShow(CQuillandrixDoc& doc, UserPrompts& prompts, const PendingEdit& edit) {
-    Outcome outcome = ApplyEdit(doc, edit);
+Outcome ApplyEditAndShow(DocumentEditor& editor, UserPrompts& prompts, const PendingEdit& edit) {
+    Outcome outcome = editor.Apply(edit);
     ShowOutcomeMessages(prompts, outcome.messages);
     return outcome;
 }

@@ -8,7 +8,7 @@
 
 namespace quill {
 
-class CQuillandrixDoc;
+class DocumentEditor;
 class UserPrompts;
 struct PendingEdit;
 
@@ -19,7 +19,7 @@ inline constexpr int kMessagesShownSingly = 5;
 
 void ShowOutcomeMessages(UserPrompts& prompts, const std::vector<std::string>& messages);
 
-// The end of every dialog's OK: ApplyEdit(doc, edit) and its messages shown.
-Outcome ApplyEditAndShow(CQuillandrixDoc& doc, UserPrompts& prompts, const PendingEdit& edit);
+// The end of every dialog's OK: the edit applied and its messages shown.
+Outcome ApplyEditAndShow(DocumentEditor& editor, UserPrompts& prompts, const PendingEdit& edit);
 
 }  // namespace quill

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
 
@@ -42,11 +43,12 @@ void CJamNameDialog::accept() {
     QDialog::accept();
 }
 
-void CJamNameDialog::Rename(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int slot) {
+void CJamNameDialog::Rename(const LaunchContext& context, int slot) {
     JamNameState state;
-    if (!state.Load(doc, slot)) return;
-    CJamNameDialog dialog(state, prompts, parent);
-    if (prompts.RunDialog(dialog)) ApplyEditAndShow(doc, prompts, state.MakeEdit());
+    if (!state.Load(context.Document(), slot)) return;
+    CJamNameDialog dialog(state, context.prompts, context.parent);
+    if (context.prompts.RunDialog(dialog))
+        ApplyEditAndShow(context.editor, context.prompts, state.MakeEdit());
 }
 
 }  // namespace quill

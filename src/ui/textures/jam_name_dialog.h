@@ -12,6 +12,7 @@ class QLineEdit;
 namespace quill {
 
 class UserPrompts;
+struct LaunchContext;
 
 class CJamNameDialog : public QDialog {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     // Renames the track's jam slot `slot`: runs the dialog and on OK stores
     // the path through the edit path. A slot that is not the track's does
     // nothing.
-    static void Rename(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent, int slot);
+    static void Rename(const LaunchContext& context, int slot);
 
 private:
     JamNameState& m_state;

@@ -23,6 +23,7 @@
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
 #include "map/texture_qimage.h"
+#include "ui/shared/launch_context.h"
 #include "ui/shared/outcome_messages.h"
 #include "ui/shared/user_prompts.h"
 #include "ui/textures/texture_preview.h"
@@ -39,12 +40,15 @@ constexpr int kFileColumnWidth = 180;
 
 }  // namespace
 
-CTexturesDialog::CTexturesDialog(CQuillandrixDoc& doc, UserPrompts& prompts, std::optional<uint16_t> chooseId,
-                                 QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_prompts(prompts), m_chooseId(chooseId) {
+CTexturesDialog::CTexturesDialog(const LaunchContext& context, std::optional<uint16_t> chooseId)
+    : QDialog(context.parent),
+      m_doc(context.Document()),
+      m_editor(context.editor),
+      m_prompts(context.prompts),
+      m_chooseId(chooseId) {
     setObjectName("texturesDialog");
     BuildControls();
-    if (TexturesNeedLoading(doc)) {
+    if (TexturesNeedLoading(m_doc)) {
         m_loading = true;
         setWindowTitle(kLoadingTexturesTitle);
         SetControlsEnabled(false);
@@ -212,7 +216,7 @@ void CTexturesDialog::done(int result) {
 void CTexturesDialog::LoadSomeFiles() {
     if (!m_job) {
         // The game directory is checked here, once the window shows its title.
-        m_job = std::make_unique<JamLoadJob>(m_doc);
+        m_job = std::make_unique<JamLoadJob>(m_editor);
         m_progress->setRange(0, m_job->StepCount());
     }
     QElapsedTimer clock;
@@ -308,15 +312,14 @@ void CTexturesDialog::accept() {
     QDialog::accept();
 }
 
-void CTexturesDialog::Browse(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent) {
-    CTexturesDialog dialog(doc, prompts, std::nullopt, parent);
-    prompts.RunDialog(dialog);
+void CTexturesDialog::Browse(const LaunchContext& context) {
+    CTexturesDialog dialog(context, std::nullopt);
+    context.prompts.RunDialog(dialog);
 }
 
-std::optional<uint16_t> CTexturesDialog::Choose(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent,
-                                                uint16_t currentId) {
-    CTexturesDialog dialog(doc, prompts, currentId, parent);
-    if (!prompts.RunDialog(dialog)) return std::nullopt;
+std::optional<uint16_t> CTexturesDialog::Choose(const LaunchContext& context, uint16_t currentId) {
+    CTexturesDialog dialog(context, currentId);
+    if (!context.prompts.RunDialog(dialog)) return std::nullopt;
     return dialog.ChosenId();
 }
 

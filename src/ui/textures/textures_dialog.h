@@ -28,6 +28,8 @@ namespace quill {
 
 class CQuillandrixDoc;
 class CTexturePreview;
+class DocumentEditor;
+struct LaunchContext;
 class JamLoadJob;
 class UserPrompts;
 
@@ -36,17 +38,16 @@ inline constexpr const char* kLoadingTexturesTitle = "Loading all jamfiles... pl
 class CTexturesDialog : public QDialog {
     Q_OBJECT
 public:
-    // chooseId: choose mode with the id the command holds; nothing: browse mode.
-    CTexturesDialog(CQuillandrixDoc& doc, UserPrompts& prompts, std::optional<uint16_t> chooseId,
-                    QWidget* parent = nullptr);
+    // chooseId: choose mode with the id the command holds; nothing: browse
+    // mode. The context's editor loads the textures.
+    CTexturesDialog(const LaunchContext& context, std::optional<uint16_t> chooseId);
     ~CTexturesDialog() override;
 
     // Jam > "Texture Preview" (the main window's dialog launcher).
-    static void Browse(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent);
+    static void Browse(const LaunchContext& context);
     // The texture chooser: the id of the texture the user confirmed with OK
     // and a row selected; nothing otherwise (the command keeps its id).
-    static std::optional<uint16_t> Choose(CQuillandrixDoc& doc, UserPrompts& prompts, QWidget* parent,
-                                          uint16_t currentId);
+    static std::optional<uint16_t> Choose(const LaunchContext& context, uint16_t currentId);
 
     // Whether the textures are still being loaded (the list is empty then).
     bool Loading() const { return m_loading; }
@@ -80,7 +81,8 @@ private:
     void Redraw();
     void SetControlsEnabled(bool enabled);
 
-    CQuillandrixDoc& m_doc;
+    const CQuillandrixDoc& m_doc;
+    DocumentEditor& m_editor;
     UserPrompts& m_prompts;
     std::optional<uint16_t> m_chooseId;
     std::optional<TextureListState> m_state;

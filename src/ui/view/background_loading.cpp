@@ -6,7 +6,7 @@
 
 namespace quill {
 
-bool EnsureBackgroundLoaded(BackgroundPicture& picture, CQuillandrixDoc& doc, UserPrompts& prompts) {
+bool EnsureBackgroundLoaded(BackgroundPicture& picture, const CQuillandrixDoc& doc, UserPrompts& prompts) {
     if (picture.IsLoaded() && !picture.ReloadDue()) return true;
     if (picture.Load(QString::fromStdString(doc.m_backgroundPath))) return true;
     prompts.ShowMessage(QStringLiteral("Bitmap not found!"));

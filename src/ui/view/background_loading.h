@@ -11,6 +11,6 @@ class UserPrompts;
 // Loads the document's picture when none is loaded or a reload is due. On
 // failure: the message "Bitmap not found!", and the document's switch goes
 // off. True when a picture is ready.
-bool EnsureBackgroundLoaded(BackgroundPicture& picture, CQuillandrixDoc& doc, UserPrompts& prompts);
+bool EnsureBackgroundLoaded(BackgroundPicture& picture, const CQuillandrixDoc& doc, UserPrompts& prompts);
 
 }  // namespace quill

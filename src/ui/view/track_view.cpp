@@ -24,7 +24,7 @@ constexpr double kCameraNumberPixels = 8.0;
 
 }  // namespace
 
-CTrackView::CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent)
+CTrackView::CTrackView(const quill::CQuillandrixDoc* doc, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_background(std::make_unique<quill::BackgroundPicture>()) {
     setObjectName(QStringLiteral("TrackView"));
     viewport()->setBackgroundRole(QPalette::Base);

@@ -32,10 +32,10 @@ class TrackLayout;
 class CTrackView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit CTrackView(quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
+    explicit CTrackView(const quill::CQuillandrixDoc* doc, QWidget* parent = nullptr);
     ~CTrackView() override;
 
-    quill::CQuillandrixDoc* GetDocument() const { return m_doc; }
+    const quill::CQuillandrixDoc* GetDocument() const { return m_doc; }
 
     // The layout it draws: the document's.
     const quill::TrackLayout& Layout() const;
@@ -136,7 +136,7 @@ private:
     // Space held down or let go; false for any other key.
     bool OnSpaceKey(QKeyEvent* event, bool held);
 
-    quill::CQuillandrixDoc* m_doc;
+    const quill::CQuillandrixDoc* m_doc;
     std::unique_ptr<quill::BackgroundPicture> m_background;
     mutable quill::NumberLabels m_numberLabels;  // the picture lays them out when it draws
     quill::MapPicture m_picture;                 // kept between repaints

@@ -22,12 +22,12 @@ CRoadView::CRoadView(const quill::CQuillandrixDoc* doc, QWidget* parent) : QOpen
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
     // Adding a view to a const document: views observe, they never write.
-    m_viewId = const_cast<quill::CQuillandrixDoc*>(m_doc)->AddView([this] { Rebuild(); });
+    m_viewId = m_doc->AddView([this] { Rebuild(); });
     Rebuild();
 }
 
 CRoadView::~CRoadView() {
-    const_cast<quill::CQuillandrixDoc*>(m_doc)->RemoveView(m_viewId);
+    m_doc->RemoveView(m_viewId);
     if (m_ready && context()) {
         makeCurrent();
         m_renderer.Release();

@@ -19,6 +19,7 @@
 #include "core/document/track_file_writer.h"
 #include "core/document/undo_history.h"
 #include "core/geometry/track_layout.h"
+#include "fixtures/editor_shorthands.h"
 #include "fixtures/gp2_file_builder.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/test_document.h"
@@ -273,8 +274,9 @@ TEST(EditPath, AFailedEditLeavesTheTrackAsItWas) {
 
 // A change that reached the track data by another road than an edit is a
 // fault. Builds with the check (this project's own) stop at the next edit and
-// name the record; others take the change in, unrecorded: the next step
-// neither undoes it nor, when it fails, puts it back.
+// name the record, unless the program asked for a report (the editor and the
+// tool do); others, and a report, take the change in, unrecorded: the next
+// step neither undoes it nor, when it fails, puts it back.
 #ifdef QUILL_CHECK_EDIT_PATH
 TEST(EditPathDeathTest, AChangeByAnotherRoadStopsTheNextEditNamingTheRecord) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -304,15 +306,25 @@ TEST(EditPathDeathTest, AChangeByAnotherRoadStopsTheNextEditNamingTheRecord) {
             std::string("Track data changed outside an edit before \"Track Sector 1\": ") + c.named);
     }
 }
-#else
+#endif
+
 TEST(EditPath, WhatChangedByAnotherRoadIsNeitherUndoneNorPutBack) {
+    SetEditPathBypass(EditPathBypass::Report);
     SampleDocument f;
     CQuillandrixDoc& doc = *f.doc;
     doc.m_cameras[1].words[2] = 4321;  // by hand, as a fixture or a tool fills a track
+    ::testing::internal::CaptureStderr();
     ApplyEdit(doc, Edit("Insert Sector", [](TrackData& d) {
                   InsertSectors(d, SectorList::Track, 0, 1, 0);
                   return Outcome{}.Fail("refused");
               }));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    SetEditPathBypass(EditPathBypass::Abort);
+#ifdef QUILL_CHECK_EDIT_PATH
+    EXPECT_EQ(reported, "Track data changed outside an edit before \"Insert Sector\": m_cameras[1] byte 4\n");
+#else
+    EXPECT_EQ(reported, "");
+#endif
     EXPECT_EQ(doc.m_cameras[1].words[2], 4321);
     ApplyEdit(doc, Edit("Track Sector 1", [](TrackData& d) {
                   d.m_trackSectors[1].height = 77;
@@ -322,8 +334,6 @@ TEST(EditPath, WhatChangedByAnotherRoadIsNeitherUndoneNorPutBack) {
     EXPECT_NE(doc.m_trackSectors[1].height, 77);
     EXPECT_EQ(doc.m_cameras[1].words[2], 4321);
 }
-
-#endif
 
 // What a step would never record is no difference: record padding, the jam
 // slots' loader part, the save history. Filling the track by hand and then

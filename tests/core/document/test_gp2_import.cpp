@@ -10,6 +10,7 @@
 #include "core/document/gp2_import.h"
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
+#include "fixtures/editor_shorthands.h"
 #include "fixtures/gp2_file_builder.h"
 #include "fixtures/test_document.h"
 

@@ -17,6 +17,7 @@
 #include "core/document/object_shape_file.h"
 #include "core/document/settings_store.h"
 #include "core/document/track_file_reader.h"
+#include "fixtures/editor_shorthands.h"
 #include "fixtures/sparse_file.h"
 #include "fixtures/test_document.h"
 #include "fixtures/track_file_builder.h"

@@ -33,10 +33,12 @@ struct LayoutFixture {
         for (uint16_t a : args) command.args[i++] = a;
         return command;
     }
-    // Lays the track out and stores what the edit path stores from a layout.
+    // Lays the track out and stores what the edit path stores from a layout:
+    // the unit count and "LengthMeters".
     TrackLayout& Compute() {
         layout->ComputeLayout(*doc);
-        StoreLayoutResults(*doc, *layout);
+        doc->m_layoutUnitCount = layout->m_trackUnitCount;
+        StoreLengthMeters(*doc, *layout);
         return *layout;
     }
 

@@ -8,6 +8,7 @@
 #include "core/geometry/track_layout.h"
 #include "core/problems/track_findings.h"
 #include "core/textures/jam_loader.h"
+#include "fixtures/editor_shorthands.h"
 #include "fixtures/sample_circuit.h"
 #include "fixtures/test_document.h"
 

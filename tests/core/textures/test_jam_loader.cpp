@@ -6,6 +6,7 @@
 #include "core/document/input_limits.h"
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
+#include "fixtures/editor_shorthands.h"
 #include "fixtures/sparse_file.h"
 #include "game_dir_fixture.h"
 

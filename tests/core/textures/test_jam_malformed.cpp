@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/textures/jam_loader.h"
+#include "fixtures/editor_shorthands.h"
 #include "game_dir_fixture.h"
 
 namespace quill {

@@ -2,6 +2,7 @@
 
 #include "core/textures/jam_loader.h"
 #include "core/textures/texture_decoder.h"
+#include "fixtures/editor_shorthands.h"
 #include "fixtures/sample_game_dir.h"
 #include "game_dir_fixture.h"
 

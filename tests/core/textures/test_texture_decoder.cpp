@@ -5,6 +5,7 @@
 #include "core/textures/jam_loader.h"
 #include "core/textures/jam_slots.h"
 #include "core/textures/texture_decoder.h"
+#include "fixtures/editor_shorthands.h"
 #include "game_dir_fixture.h"
 
 namespace quill {

@@ -4,6 +4,7 @@
 
 #include "core/textures/jam_loader.h"
 #include "core/textures/texture_list_state.h"
+#include "fixtures/editor_shorthands.h"
 #include "game_dir_fixture.h"
 
 namespace quill {
