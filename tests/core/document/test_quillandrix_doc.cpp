@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "core/document/quillandrix_doc.h"
 #include "core/document/settings_store.h"
@@ -67,6 +69,50 @@ TEST_F(DocFixture, ClosingStoresSwitchesThatTheNextStartReadsBack) {
     EXPECT_EQ(doc->m_showKerbs, 1);
     EXPECT_EQ(doc->m_loResScenery, 1);
     EXPECT_EQ(doc->m_hiResScenery, 0);
+}
+
+// Each switch, flipped by name alone on a read-only document, is its own
+// member and its own bit of the stored values.
+TEST_F(DocFixture, EachSwitchByNameIsItsMemberAndItsStoredBit) {
+    struct Row {
+        ViewSwitch which;
+        int CQuillandrixDoc::*member;
+        const char* value;
+        int bit;
+    };
+    const Row rows[] = {
+        {ViewSwitch::TrackSectors, &CQuillandrixDoc::m_showTrackSectors, "But1", 0},
+        {ViewSwitch::CrossSections, &CQuillandrixDoc::m_showCrossSections, "But1", 1},
+        {ViewSwitch::PitSectors, &CQuillandrixDoc::m_showPitSectors, "But1", 2},
+        {ViewSwitch::CcSectors, &CQuillandrixDoc::m_showCcSectors, "But1", 3},
+        {ViewSwitch::CcSectors2, &CQuillandrixDoc::m_showCcSectors2, "But1", 4},
+        {ViewSwitch::Fences, &CQuillandrixDoc::m_showFences, "But1", 5},
+        {ViewSwitch::Kerbs, &CQuillandrixDoc::m_showKerbs, "But1", 6},
+        {ViewSwitch::SectorNumbers, &CQuillandrixDoc::m_showSectorNumbers, "But1", 7},
+        {ViewSwitch::Scenery, &CQuillandrixDoc::m_showScenery, "But2", 0},
+        {ViewSwitch::Scenery2, &CQuillandrixDoc::m_showScenery2, "But2", 1},
+        {ViewSwitch::SceneryArms, &CQuillandrixDoc::m_showSceneryArms, "But2", 2},
+        {ViewSwitch::NoticeToggleCommands, &CQuillandrixDoc::m_noticeToggleCommands, "But2", 3},
+        {ViewSwitch::Cameras, &CQuillandrixDoc::m_showCameras, "But2", 4},
+        {ViewSwitch::Bumps, &CQuillandrixDoc::m_showBumps, "But2", 5},
+        {ViewSwitch::LoResScenery, &CQuillandrixDoc::m_loResScenery, "But2", 6},
+        {ViewSwitch::HiResScenery, &CQuillandrixDoc::m_hiResScenery, "But2", 7},
+        {ViewSwitch::BackgroundPicture, &CQuillandrixDoc::m_showBackgroundPicture, "But3", 0},
+    };
+    static_assert(std::size(rows) == kViewSwitchCount);
+    Make();
+    const CQuillandrixDoc& shown = *doc;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bit);
+        for (int i = 0; i < kViewSwitchCount; ++i) shown.Switch(ViewSwitch(i)) = 0;
+        shown.Switch(row.which) = 1;
+        EXPECT_EQ(&shown.Switch(row.which), &((*doc).*row.member));
+        shown.StoreViewSwitches();
+        for (const char* value : {"But1", "But2", "But3"})
+            EXPECT_EQ(settings.GetInt("Settings", value, -1),
+                      std::string(value) == row.value ? 1 << row.bit : 0)
+                << value;
+    }
 }
 
 TEST_F(DocFixture, NormaliseInfoKeepsCanonicalKeysInOrderAndLastValueWins) {
