@@ -12,7 +12,6 @@ class CommandChoiceList;
 class QCheckBox;
 
 namespace quill {
-class CQuillandrixDoc;
 class UserPrompts;
 struct LaunchContext;
 }  // namespace quill

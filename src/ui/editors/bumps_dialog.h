@@ -12,7 +12,6 @@ class QLineEdit;
 class SpinField;
 
 namespace quill {
-class CQuillandrixDoc;
 class DocumentEditor;
 struct LaunchContext;
 class FieldBinder;

@@ -18,7 +18,6 @@ class QRadioButton;
 class SpinField;
 
 namespace quill {
-class CQuillandrixDoc;
 class DocumentEditor;
 struct LaunchContext;
 class FieldBinder;

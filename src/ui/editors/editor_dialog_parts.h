@@ -19,7 +19,6 @@ class QPushButton;
 class SpinField;
 
 namespace quill {
-class CQuillandrixDoc;
 class DocumentEditor;
 class FieldBinder;
 class UserPrompts;

@@ -21,7 +21,6 @@ class QPushButton;
 class SpinField;
 
 namespace quill {
-class CQuillandrixDoc;
 class DocumentEditor;
 struct LaunchContext;
 class FieldBinder;
