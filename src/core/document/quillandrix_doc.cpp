@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "core/document/file_io.h"
 #include "core/document/info_text.h"
@@ -26,17 +27,34 @@ namespace {
 
 const char* const kSettingsSection = "Settings";
 
-// The registry value and bit that store each view switch, by ViewSwitch.
+// Each view switch by ViewSwitch, with the registry value and bit that
+// store it.
 struct SwitchSlot {
+    int CQuillandrixDoc::*field;
     const char* value;
     int bit;
 };
 
-const SwitchSlot kSwitchSlots[kViewSwitchCount] = {
-    {"But1", 0}, {"But1", 1}, {"But1", 2}, {"But1", 3}, {"But1", 4}, {"But1", 5},
-    {"But1", 6}, {"But1", 7}, {"But2", 0}, {"But2", 1}, {"But2", 2}, {"But2", 3},
-    {"But2", 4}, {"But2", 5}, {"But2", 7}, {"But2", 6}, {"But3", 0},
+const SwitchSlot kSwitchSlots[] = {
+    {&CQuillandrixDoc::m_showTrackSectors, "But1", 0},
+    {&CQuillandrixDoc::m_showCrossSections, "But1", 1},
+    {&CQuillandrixDoc::m_showPitSectors, "But1", 2},
+    {&CQuillandrixDoc::m_showCcSectors, "But1", 3},
+    {&CQuillandrixDoc::m_showCcSectors2, "But1", 4},
+    {&CQuillandrixDoc::m_showFences, "But1", 5},
+    {&CQuillandrixDoc::m_showKerbs, "But1", 6},
+    {&CQuillandrixDoc::m_showSectorNumbers, "But1", 7},
+    {&CQuillandrixDoc::m_showScenery, "But2", 0},
+    {&CQuillandrixDoc::m_showScenery2, "But2", 1},
+    {&CQuillandrixDoc::m_showSceneryArms, "But2", 2},
+    {&CQuillandrixDoc::m_noticeToggleCommands, "But2", 3},
+    {&CQuillandrixDoc::m_showCameras, "But2", 4},
+    {&CQuillandrixDoc::m_showBumps, "But2", 5},
+    {&CQuillandrixDoc::m_hiResScenery, "But2", 7},
+    {&CQuillandrixDoc::m_loResScenery, "But2", 6},
+    {&CQuillandrixDoc::m_showBackgroundPicture, "But3", 0},
 };
+static_assert(std::size(kSwitchSlots) == kViewSwitchCount);
 
 int SwitchDefault(const std::string& value) {
     if (value == "But1") return 1;
@@ -196,19 +214,17 @@ std::string CQuillandrixDoc::InfoValue(int canonicalIndex) const {
 }
 
 void CQuillandrixDoc::LoadViewSwitches() {
-    for (int i = 0; i < kViewSwitchCount; ++i) {
-        const SwitchSlot& slot = kSwitchSlots[i];
+    for (const SwitchSlot& slot : kSwitchSlots) {
         int stored = m_settings.GetInt(kSettingsSection, slot.value, SwitchDefault(slot.value)) & 0xFF;
-        Switch(ViewSwitch(i)) = (stored >> slot.bit) & 1;
+        this->*slot.field = (stored >> slot.bit) & 1;
     }
 }
 
 void CQuillandrixDoc::StoreViewSwitches() const {
     int values[3] = {0, 0, 0};
-    for (int i = 0; i < kViewSwitchCount; ++i) {
-        const SwitchSlot& slot = kSwitchSlots[i];
+    for (const SwitchSlot& slot : kSwitchSlots) {
         int group = slot.value[3] - '1';
-        if (Switch(ViewSwitch(i))) values[group] |= 1 << slot.bit;
+        if (this->*slot.field) values[group] |= 1 << slot.bit;
     }
     m_settings.SetInt(kSettingsSection, "But1", values[0]);
     m_settings.SetInt(kSettingsSection, "But2", values[1]);
@@ -216,48 +232,9 @@ void CQuillandrixDoc::StoreViewSwitches() const {
 }
 
 int& CQuillandrixDoc::Switch(ViewSwitch which) const {
-    switch (which) {
-        case ViewSwitch::TrackSectors:
-            return m_showTrackSectors;
-        case ViewSwitch::CrossSections:
-            return m_showCrossSections;
-        case ViewSwitch::PitSectors:
-            return m_showPitSectors;
-        case ViewSwitch::CcSectors:
-            return m_showCcSectors;
-        case ViewSwitch::CcSectors2:
-            return m_showCcSectors2;
-        case ViewSwitch::Fences:
-            return m_showFences;
-        case ViewSwitch::Kerbs:
-            return m_showKerbs;
-        case ViewSwitch::SectorNumbers:
-            return m_showSectorNumbers;
-        case ViewSwitch::Scenery:
-            return m_showScenery;
-        case ViewSwitch::Scenery2:
-            return m_showScenery2;
-        case ViewSwitch::SceneryArms:
-            return m_showSceneryArms;
-        case ViewSwitch::NoticeToggleCommands:
-            return m_noticeToggleCommands;
-        case ViewSwitch::Cameras:
-            return m_showCameras;
-        case ViewSwitch::Bumps:
-            return m_showBumps;
-        case ViewSwitch::HiResScenery:
-            return m_hiResScenery;
-        case ViewSwitch::LoResScenery:
-            return m_loResScenery;
-        case ViewSwitch::BackgroundPicture:
-            return m_showBackgroundPicture;
-        case ViewSwitch::None:
-            break;
-    }
-    // Asking for no switch is a programming fault; hand back a cell nothing reads.
-    static thread_local int none = 0;
-    none = 0;
-    return none;
+    // The switches are mutable members: writing one through a read-only
+    // document is what they are mutable for.
+    return const_cast<CQuillandrixDoc*>(this)->*kSwitchSlots[static_cast<size_t>(which)].field;
 }
 
 }  // namespace quill

@@ -80,7 +80,6 @@ inline constexpr int kInfoName = 0, kInfoCountry = 1, kInfoCreated = 2, kInfoAut
 
 // The map's view switches, in the order the settings store them.
 enum class ViewSwitch : int8_t {
-    None = -1,  // a toolbar command that is not a switch
     TrackSectors,
     CrossSections,
     PitSectors,

@@ -119,8 +119,8 @@ void CircuitViews::ToggleHeightTuner() {
 }
 
 void ToggleHeightTuner(const LaunchContext& context) {
-    QWidget* parent = context.parent;
-    if (auto* views = parent ? parent->findChild<CircuitViews*>() : nullptr) views->ToggleHeightTuner();
+    if (auto* views = context.parent ? context.parent->findChild<CircuitViews*>() : nullptr)
+        views->ToggleHeightTuner();
 }
 
 CircuitViews* InstallCircuitViews(CMainFrame& frame) {

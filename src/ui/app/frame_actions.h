@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class CMainFrame;
@@ -13,6 +14,7 @@ class QWidget;
 namespace quill {
 
 struct LaunchContext;
+// Declared with its underlying type, so complete here (quillandrix_doc.h).
 enum class ViewSwitch : int8_t;
 
 struct ActionSpec;
@@ -54,7 +56,7 @@ struct ActionSpec {
     const char* icon;         // name of an icon in the resources; null: none
     ActionPredicate rule;     // a member of ActionRule
     void (CMainFrame::*handler)();
-    ViewSwitch viewSwitch;  // the document switch the command flips and shows checked; None: none
+    std::optional<ViewSwitch> viewSwitch;  // the document switch the command flips and shows checked
     DialogLauncher dialog;
 };
 

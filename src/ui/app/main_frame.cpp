@@ -117,9 +117,8 @@ void CMainFrame::CreateActions() {
             action->setShortcuts(keys);
         }
         if (spec.icon) action->setIcon(quill::AppIcon(spec.icon));
-        action->setCheckable(spec.viewSwitch != quill::ViewSwitch::None ||
-                             spec.id == quill::cmd::kViewToolbar || spec.id == quill::cmd::kViewStatusBar ||
-                             spec.id == quill::cmd::kViewProblems);
+        action->setCheckable(spec.viewSwitch || spec.id == quill::cmd::kViewToolbar ||
+                             spec.id == quill::cmd::kViewStatusBar || spec.id == quill::cmd::kViewProblems);
         connect(action, &QAction::triggered, this, [this, &spec] { OnAction(spec); });
         addAction(action);  // shortcuts work whether or not a menu shows the command
         m_actions[spec.id] = action;
@@ -282,8 +281,7 @@ void CMainFrame::UpdateActionStates() {
     for (const auto& [id, spec] : m_specs) {
         QAction* action = m_actions.at(id);
         action->setEnabled(spec->rule && spec->rule(*this, *spec));
-        if (spec->viewSwitch != quill::ViewSwitch::None)
-            action->setChecked(m_doc.Switch(spec->viewSwitch) != 0);
+        if (spec->viewSwitch) action->setChecked(m_doc.Switch(*spec->viewSwitch) != 0);
     }
     UpdateUndoTexts();
     if (m_mainToolBar) Action(quill::cmd::kViewToolbar)->setChecked(!m_mainToolBar->isHidden());

@@ -33,8 +33,8 @@
 #endif
 
 void CMainFrame::OnAction(const quill::ActionSpec& spec) {
-    if (spec.viewSwitch != quill::ViewSwitch::None)
-        ToggleViewSwitch(spec.viewSwitch);
+    if (spec.viewSwitch)
+        ToggleViewSwitch(*spec.viewSwitch);
     else if (spec.handler)
         (this->*spec.handler)();
     else if (spec.dialog)

@@ -71,12 +71,10 @@ void CBumpsDialog::accept() {
 }
 
 bool CBumpsDialog::Edit(const quill::LaunchContext& context, const std::vector<int>& rows) {
-    const quill::CQuillandrixDoc& doc = context.Document();
-    quill::UserPrompts& prompts = context.prompts;
-    QWidget* parent = context.parent;
     if (rows.empty()) return false;
-    std::optional<quill::BumpEditorState> state = quill::BumpEditorState::Open(doc, rows.front());
+    std::optional<quill::BumpEditorState> state =
+        quill::BumpEditorState::Open(context.Document(), rows.front());
     if (!state) return false;
-    CBumpsDialog dialog(context.editor, prompts, *state, parent);
-    return prompts.RunDialog(dialog);
+    CBumpsDialog dialog(context.editor, context.prompts, *state, context.parent);
+    return context.prompts.RunDialog(dialog);
 }

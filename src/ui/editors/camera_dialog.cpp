@@ -156,12 +156,9 @@ void CCameraDialog::Show() {
 }
 
 bool CCameraDialog::Edit(const quill::LaunchContext& context, const std::vector<int>& rows) {
-    const quill::CQuillandrixDoc& doc = context.Document();
-    quill::UserPrompts& prompts = context.prompts;
-    QWidget* parent = context.parent;
     if (rows.empty()) return false;
-    std::optional<CameraEditorState> state = CameraEditorState::Open(doc, rows.front());
+    std::optional<CameraEditorState> state = CameraEditorState::Open(context.Document(), rows.front());
     if (!state) return false;
-    CCameraDialog dialog(context.editor, std::move(*state), prompts, parent);
-    return prompts.RunDialog(dialog);
+    CCameraDialog dialog(context.editor, std::move(*state), context.prompts, context.parent);
+    return context.prompts.RunDialog(dialog);
 }

@@ -242,11 +242,8 @@ void CCcSectorDialog::ShowDerived() {
 }
 
 bool CCcSectorDialog::Edit(const quill::LaunchContext& context, const std::vector<int>& rows) {
-    const quill::CQuillandrixDoc& doc = context.Document();
-    quill::UserPrompts& prompts = context.prompts;
-    QWidget* parent = context.parent;
-    std::optional<CcSectorEditorState> state = CcSectorEditorState::Open(doc, rows);
+    std::optional<CcSectorEditorState> state = CcSectorEditorState::Open(context.Document(), rows);
     if (!state) return false;
-    CCcSectorDialog dialog(context.editor, std::move(*state), prompts, parent);
-    return prompts.RunDialog(dialog);
+    CCcSectorDialog dialog(context.editor, std::move(*state), context.prompts, context.parent);
+    return context.prompts.RunDialog(dialog);
 }

@@ -331,11 +331,9 @@ void CTrackSectorDialog::accept() {
 
 bool CTrackSectorDialog::Edit(const quill::LaunchContext& context, quill::SectorList list,
                               const std::vector<int>& rows) {
-    const quill::CQuillandrixDoc& doc = context.Document();
-    quill::UserPrompts& prompts = context.prompts;
-    QWidget* parent = context.parent;
-    std::optional<quill::TrackSectorEditorState> state = quill::TrackSectorEditorState::Open(doc, list, rows);
+    std::optional<quill::TrackSectorEditorState> state =
+        quill::TrackSectorEditorState::Open(context.Document(), list, rows);
     if (!state) return false;
-    CTrackSectorDialog dialog(context.editor, prompts, *state, parent);
-    return prompts.RunDialog(dialog);
+    CTrackSectorDialog dialog(context.editor, context.prompts, *state, context.parent);
+    return context.prompts.RunDialog(dialog);
 }

@@ -14,7 +14,6 @@
 #include "ui/panes/navigator_rows.h"
 #include "ui/shared/launch_context.h"
 #include "ui/shared/strip_icons.h"
-#include "ui/shared/user_prompts.h"
 
 CLeftForm::CLeftForm(quill::DocumentEditor* editor, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_doc(editor ? &editor->Document() : nullptr) {
@@ -307,10 +306,5 @@ QMenu* CLeftForm::CreateCommandMenu() {
 }
 
 quill::LaunchContext CLeftForm::Context() {
-    if (!m_hooks.prompts) {
-        // A navigator nobody gave prompts to asks with its own.
-        auto own = std::make_shared<quill::QtUserPrompts>(this);
-        m_hooks.prompts = [own]() -> quill::UserPrompts& { return *own; };
-    }
     return quill::LaunchContext{this, m_hooks.prompts(), *m_editor};
 }

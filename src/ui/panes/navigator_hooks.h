@@ -41,7 +41,7 @@ struct NavigatorHooks {
     // the jam name dialog, which stores through the edit path.
     std::function<void(const quill::LaunchContext& context, int slot)> renameJamFile;
     // Where the editors run and their messages go: the frame's prompts
-    // (which tests replace); unset, the navigator's own.
+    // (which tests replace); DefaultNavigatorHooks sets prompts of its own.
     std::function<quill::UserPrompts&()> prompts;
     // Asks how many records to insert and where; the default runs the
     // "Insert Item" dialog.
